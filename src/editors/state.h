@@ -1,0 +1,13 @@
+#pragma once
+// The distance model, in millimetres.
+extern double Wert_BZ; // blind zone
+extern double Wert_DR; // detect range
+extern double Wert_FS; // foreground suppression
+extern double Wert_XA, Wert_XB, Wert_XC, Wert_XD, Wert_XE, Wert_XF, Wert_XG, Wert_XH;
+extern double Wert_YA, Wert_YB, Wert_YC, Wert_YD, Wert_YE, Wert_YF, Wert_YG, Wert_YH;
+extern double Hysterese_HA, Hysterese_HB, Hysterese_HC, Hysterese_HD;
+extern double Hysterese_HE, Hysterese_HF, Hysterese_HG, Hysterese_HH;
+
+namespace editorstate {
+void reset();
+}

@@ -1,0 +1,60 @@
+#pragma once
+// Program-wide state of the serial link: sensor identity, transfer job flags and
+// prepared telegrams. The documents attach some of these to windows
+// (MainDlg->Senden, Form_Kommunikation->nur_auslesen); here they are plain
+// variables with the same names.
+#include <QByteArray>
+#include <QString>
+
+// Sensor identity.
+extern QString Sensor_Familie;      // "qel" or "vrt"
+extern QString Sensor_Typ;          // kind within the family, up to four characters
+extern QString Typcode_vrt;         // "000".."013"
+extern quint16 Sensor_Typnummer;    // type number of the block-protocol reply
+extern QString Sensor_Bezeichnung;  // designation shown to the user
+extern QString Version_Text;        // "1.4 " or "3.0 "
+extern QString Modellvariante;
+extern bool Flag_pic;
+extern bool Flag_pym;
+
+// Transfer job flags.
+extern bool Senden;
+extern bool Do_TK;
+extern bool Do_MS;
+extern bool Do_TM;
+extern bool DW_send;
+extern bool DR_send;
+extern bool XR_send;
+extern bool YR_send;
+extern bool XW_send;
+extern bool YW_send;
+extern bool Kommu;
+extern bool wait4blah;
+extern bool Abfrage_Sensor_einlesen;
+extern bool nur_auslesen;
+
+// Prepared telegrams (serial bytes).
+extern QByteArray dump;
+extern QByteArray dump_Arbeitsbereich;
+extern QByteArray dump_Default;
+
+// The abort flag: the third exit of every wait.
+extern bool Abbruch;
+// The identity of the connected sensor has been read.
+extern bool Parameter_gelesen;
+
+// Detection state.
+extern bool Skip_neues_Protokoll;
+extern bool vrtplus_Probe_gesendet;
+extern bool erster_Start;
+extern int Timeout_000; // ms
+extern int Timeout_078; // ms
+
+// Serial front end.
+extern quint8 ComPort_Nr;
+extern bool Debugmodus;
+
+namespace linkstate {
+// Back to the values at program start (test fixtures).
+void reset();
+}

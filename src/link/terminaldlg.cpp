@@ -1,0 +1,7 @@
+#include "link/terminaldlg.h"
+
+TTerminalDlg::TTerminalDlg(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TerminalDlg"));
+    setWindowTitle(tr("Quillbridge Terminal"));
+}

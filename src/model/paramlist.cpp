@@ -1,0 +1,7 @@
+#include "model/paramlist.h"
+
+TParamList::TParamList(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("ParamList"));
+    setWindowTitle(tr("Parameterliste"));
+}

@@ -1,0 +1,23 @@
+#include "model/state.h"
+
+std::array<quint8, 1000> Parameter_Abbild;
+quint8 Wert_EM;
+quint16 Haltezeit_groesser;
+quint16 Haltezeit_kleiner;
+quint16 Wert_AT;
+quint16 Wert_TB;
+quint8 Filter_a;
+quint8 Filter_a2a;
+
+namespace modelstate {
+void reset()
+{
+    Parameter_Abbild.fill(0);
+    Wert_EM = 0;
+    Haltezeit_groesser = Haltezeit_kleiner = 0;
+    Wert_AT = Wert_TB = 0;
+    Filter_a = Filter_a2a = 0;
+}
+
+const bool kInitialised = [] { reset(); return true; }();
+} // namespace modelstate

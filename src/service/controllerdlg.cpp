@@ -1,0 +1,7 @@
+#include "service/controllerdlg.h"
+
+TControllerDlg::TControllerDlg(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("ControllerDlg"));
+    setWindowTitle(tr("Controller"));
+}

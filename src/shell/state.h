@@ -1,0 +1,35 @@
+#pragma once
+// Program-wide state of the application shell.
+#include <QString>
+#include <bitset>
+
+using RegisterSet = std::bitset<256>;
+
+// Register sets of the register-by-register read, fixed at program start.
+extern RegisterSet Registersatz_qel;
+extern RegisterSet Registersatz_vrt;
+extern RegisterSet Registersatz_vrt_geschuetzt;
+extern RegisterSet Registersatz_ypz;
+extern RegisterSet Registersatz_kibo;
+extern RegisterSet Registersatz_kibo_geschuetzt;
+
+// Software version number of the connected sensor; 99999 before any read.
+extern int VS_Nummer_Sensor;
+
+extern QString Programmversion;
+extern QString Dateiversion;
+
+// The lower-cased word entered in the password dialog (never shown unmasked).
+extern QString Modus_Wort;
+
+// Program paths, each ending in a path separator.
+extern QString Quilb_EXE_Path;
+extern QString User_Data_Path;
+extern QString Public_Data_Path;
+extern QString Quilb_INI_path;
+extern QString Parameter_Path;
+
+namespace shellstate {
+void reset();
+RegisterSet registerRange(int first, int last);
+}

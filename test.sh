@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the test configuration (sanitizers on) and runs ctest.
+set -euo pipefail
+cd "$(dirname "$0")"
+. scripts/deps.sh
+qb_install_deps
+qb_configure build-test -DCMAKE_BUILD_TYPE=Debug -DQB_SANITIZE=ON -DQB_BUILD_TESTS=ON \
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g"
+cmake --build build-test -j"$(nproc)"
+export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
+cd build-test
+ctest --output-on-failure -j"$(nproc)" "$@"
