@@ -1,0 +1,3 @@
+#pragma once
+// Opens the help page of a context number in the current language.
+void ShowHelpContext(int context);
