@@ -39,7 +39,7 @@ QString programDir()
 }
 
 // Four program numbers and the list version: the text is cut at its first four
-// "." and every piece must be an integer.
+// "." and every field must be an integer.
 struct VersionNumbers {
     int n[5] = {};
     const int *programBegin() const { return n; }
@@ -51,16 +51,16 @@ bool parseVersion(const QString &text, VersionNumbers *v)
 {
     QString rest = text;
     for (int i = 0; i < 5; ++i) {
-        QString piece = rest;
+        QString field = rest;
         if (i < 4) {
             const int dot = rest.indexOf(QLatin1Char('.'));
             if (dot < 0)
                 return false;
-            piece = rest.left(dot);
+            field = rest.left(dot);
             rest = rest.mid(dot + 1);
         }
         bool ok = false;
-        v->n[i] = piece.toInt(&ok);
+        v->n[i] = field.toInt(&ok);
         if (!ok)
             return false;
     }
