@@ -50,7 +50,7 @@ QPixmap adapterPicture(bool pluggedIn)
 }
 
 // "\r" in the message texts is a line break.
-QString lines(const QString &text)
+QString withBreaks(const QString &text)
 {
     QString t = text;
     return t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -289,7 +289,7 @@ void TForm_Comm::Timer1Timer()
 
 void TForm_Comm::promptSearch(const QString &text)
 {
-    Button_findCOM->setText(lines(text));
+    Button_findCOM->setText(withBreaks(text));
     Button_findCOM->setEnabled(true);
     Button_findCOM->show();
     Button_findCOM->setFocus();

@@ -35,7 +35,7 @@ protected:
         FormsTest::TearDown();
     }
     PseudoTerminal pty;
-    ui::TimeScaleGuard fast{0.05};
+    ui::TimeScaleGuard fast{0.01};
 };
 
 TEST_F(SerialPort, PortNumbersMapToDevices)
