@@ -194,10 +194,10 @@ KindAResult kindAStep(const HexRecord &record, const ControllerEntry &entry)
         log(record.type == 2 ? QStringLiteral("recordtype = 2") : QStringLiteral("recordtype <> 0"));
         return out;
     }
-    // A frame holds 16 data bytes at most: a longer record goes out in pieces of
+    // A frame holds 16 data bytes at most: a longer record goes out in parts of
     // 16 bytes, each at its own word address and sorted into its own area.
     for (int offset = 0; offset < record.data.size(); offset += 16) {
-        const QByteArray piece = record.data.mid(offset, 16);
+        const QByteArray chunk = record.data.mid(offset, 16);
         const int byteAddress = record.address + offset;
         const int w = byteAddress / 2;
         if (entry.bootArea.contains(w)) {
@@ -216,14 +216,14 @@ KindAResult kindAStep(const HexRecord &record, const ControllerEntry &entry)
             continue;
         }
         // The controller takes whole words: half a word would shift every later byte
-        // and an odd program piece would carry one fill byte too many.
-        if (byteAddress % 2 != 0 || piece.size() % 2 != 0) {
+        // and an odd program chunk would carry one fill byte too many.
+        if (byteAddress % 2 != 0 || chunk.size() % 2 != 0) {
             out.items.clear();
             out.error = recordError(record, HexFirmware::tr(
                 "ungerade Adresse oder Byteanzahl, der Datensatz enthält halbe Worte."));
             return out;
         }
-        out.items.append({QString(), frameA(w, piece, eeprom, entry)});
+        out.items.append({QString(), frameA(w, chunk, eeprom, entry)});
     }
     return out;
 }
