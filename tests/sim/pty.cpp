@@ -63,6 +63,15 @@ int openMaster(QString *slavePath, QString *error, int baud)
     return fd;
 }
 
+void discardUnread(const QString &slavePath)
+{
+    const int fd = ::open(slavePath.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ioctl(fd, TCFLSH, TCIFLUSH);
+    ::close(fd);
+}
+
 Rates rates(int masterFd)
 {
     struct termios2 t {};

@@ -10,6 +10,10 @@ namespace sim::pty {
 // until a program opens the slave. Returns -1 and sets `error` on failure.
 int openMaster(QString *slavePath, QString *error, int baud = 9600);
 
+// Drops what the sensor sent and the program did not read before it closed the
+// port, as a real port does not keep bytes for its next opening.
+void discardUnread(const QString &slavePath);
+
 // The rates set on the slave side, read through the master (on Linux the
 // termios calls of a master act on its slave). Output = what the program sends
 // at, input = what it listens at. -1 when the call fails.

@@ -222,8 +222,10 @@ void Sensor::setConnected(bool on)
         // look for the next program at a gentle pace instead.
         if (m_notifier)
             m_notifier->setEnabled(false);
-        if (m_fd >= 0)
+        if (m_fd >= 0) {
+            pty::discardUnread(m_slavePath);
             m_pollTimer->start();
+        }
     }
     emit connectedChanged(on);
 }
@@ -232,7 +234,6 @@ void Sensor::hangUp()
 {
     if (m_fd < 0)
         return;
-    setConnected(false);
     m_pollTimer->stop();
     m_measureTimer->stop();
     // hangUp() may run inside the notifier's own signal.
@@ -241,6 +242,7 @@ void Sensor::hangUp()
     m_notifier = nullptr;
     ::close(m_fd);
     m_fd = -1;
+    setConnected(false);
 }
 
 // ---- receiving --------------------------------------------------------------

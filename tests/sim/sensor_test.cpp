@@ -70,6 +70,19 @@ TEST_F(SimLine, BytesAtAnotherRateThanThePortsArriveGarbled)
     EXPECT_FALSE(got.contains('\r'));
 }
 
+TEST_F(SimLine, WhatWasSentWhileThePortWasClosedIsGoneWhenItOpensAgain)
+{
+    start(QStringLiteral("qelV3"), 2400);
+    port.close();
+    // Sent before the sensor noticed the close (at full speed it goes out at once).
+    sensor->sendLine("stale");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sensor->isConnected(); }, 2000));
+    ASSERT_TRUE(port.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sensor->isConnected(); }, 2000));
+    send("000\r", 2400);
+    EXPECT_EQ(await(10), QByteArray("000\rqelV3\r"));
+}
+
 TEST_F(SimLine, LinkInThePortsFolderPointsAtTheSlave)
 {
     QTemporaryDir home;
