@@ -171,8 +171,10 @@ Response writeClassic(Sensor &s, const Command &c)
     return Response::echoOnly();
 }
 
-Response unlock(Sensor &s, const Command &)
+Response unlock(Sensor &s, const Command &c)
 {
+    if (s.personality().unlockWord.isEmpty() || c.line != s.personality().unlockWord)
+        return Response::echoOnly();
     s.state().insert(QStringLiteral("unlocked"), true);
     return answer(s.personality().unlockReply);
 }
@@ -316,7 +318,8 @@ Personality registerPersonality(const RegisterKind &k)
         p.unlockReply = "WR FREI";
         p.escMenu = {"<esc> ", "qel Menue", "SP Schaltpunkt", "OM Schliesser/Oeffner"};
         p.banner = p.escMenu;
-        p.rules.append(makeRule("unlock", QStringLiteral("^wrfrei$"), kSlow, unlock));
+        // Any word of six lower-case letters; the handler compares it with unlockWord.
+        p.rules.append(makeRule("unlock", QStringLiteral("^[a-z]{6}$"), kSlow, unlock));
         p.rules.append(makeRule("rd", QStringLiteral("^rd") + digits + QStringLiteral("$"), kSlow,
                             readRegister));
         p.rules.append(makeRule("wr", QStringLiteral("^wr") + digits + QStringLiteral(":(\\d+)$"),

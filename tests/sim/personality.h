@@ -2,6 +2,38 @@
 // What a simulated sensor understands and how it answers: a table of rules per
 // protocol, filled by Personality::forFamily() and open to extension (prepend a
 // rule with addRule() to add or override a command).
+//
+// The standard rules, [name] and what they answer. Every command a rule answers is
+// echoed first (the ESC byte is not); a line no rule knows is only echoed, and only
+// when it came at a rate the personality listens at.
+//  Block protocol (welo fyrf hovf vrt+ gavx vqe q_ta nyl113), all at 38400:
+//    [probe]  forty or more '0'  -> type reply with typeNumber
+//    [RD]     RD frame           -> RP frame from the image; a frame whose check is
+//                                   wrong gets only its echo
+//    [WR]     WR telegram        -> status reply: 0000 stored, 0001 check wrong,
+//                                   0002 data length differs from the count;
+//                                   forcedStatus answers instead (stores only at 0)
+//  Dump protocol (qelV3 nyl+ hub+ gavm):
+//    [type]   "000" at 2400      -> typeAnswer
+//    [HR] [DR] [XR] [YR] at 38400 -> count, values and check in one line (areas at
+//                                   the bases below; HR/DR give dumpCount values)
+//    [HW] [DW] [TK] [XW] [YW] at 38400 -> first letter O: the new check is right and
+//                                   the values are stored, N: it is wrong; second
+//                                   letter K: the check the program gave for the
+//                                   sensor's block is the one the sensor last reported
+//                                   or took, C: it is not (so "OC" asks for a new
+//                                   read). Malformed: "NC". forcedAck answers instead.
+//    [TM] [NM] (nyl+ hub+ gavm) at 38400 -> "OK"; test mode on / off
+//  Register protocol (qel vrt pic yqs ssi yq4 nyl ypz qrv gak gav fyr zefa kibo pef),
+//  all at 2400:
+//    [ESC]    the ESC byte       -> escMenu: the menu of the classic qel, "<esc> _"
+//                                   of the pef, "!" of the others
+//    [type]   "000"              -> typeAnswer; [variant] "078" -> variantAnswer (vrt, pic)
+//    [read]   "AAA"              -> the value, valueDigits wide
+//    [write]  "AAA:VVV"          -> stored, "!"
+//    classic qel ("qel") instead of read/write: [unlock] unlockWord (default
+//    "wrfrei") -> unlockReply (default "WR FREI"), another six-letter word -> echo;
+//    [rd] "rdAAA" -> the value; [wr] "wrAAA:VVV" -> stored after the unlock, no answer
 #include <QByteArray>
 #include <QList>
 #include <QRegularExpression>

@@ -205,6 +205,17 @@ TEST_F(SimLine, ClassicQelWritesOnlyAfterTheUnlockWord)
               QByteArray("<esc> \rqel Menue\rSP Schaltpunkt\rOM Schliesser/Oeffner\r"));
 }
 
+TEST_F(SimLine, ClassicQelUnlockWordIsConfigurable)
+{
+    start(QStringLiteral("qel"), 2400);
+    sensor->personality().unlockWord = "oeffne";
+    sensor->personality().unlockReply = "OFFEN 1";
+    EXPECT_EQ(exchange("wrfrei\r", 2400, 7), QByteArray("wrfrei\r"));
+    EXPECT_FALSE(sensor->state().value(QStringLiteral("unlocked")).toBool());
+    EXPECT_EQ(exchange("oeffne\r", 2400, 15), QByteArray("oeffne\rOFFEN 1\r"));
+    EXPECT_TRUE(sensor->state().value(QStringLiteral("unlocked")).toBool());
+}
+
 // ---- extension -------------------------------------------------------------------
 
 TEST_F(SimLine, RulesCanBeAddedWithoutTouchingTheSensor)

@@ -278,7 +278,7 @@ void Sensor::takeBytes(const QByteArray &bytes, int baud)
             dispatch(QByteArray(1, c), baud, true);
         } else if (c == '\r') {
             const QByteArray line = m_line;
-            const int lineBaud = m_lineBaud;
+            const int lineBaud = line.isEmpty() ? baud : m_lineBaud;
             m_line.clear();
             dispatch(line, lineBaud, false);
         } else if (c != '\n') {

@@ -23,6 +23,10 @@
 // goes out at the rate the command came at, paced at 10 bits per byte. A byte that
 // goes out at a rate other than the one the program listens at arrives garbled (a
 // byte with bit 7 set, never a CR). Nothing travels while no program holds the port.
+// The rate of received bytes is read when the sensor reads them, on its next turn of
+// the event loop: a program that writes and changes the rate before the loop runs
+// again has those bytes counted at the new rate (as bytes still in a real UART's
+// buffer go out at the new rate).
 #include "sim/frames.h"
 #include "sim/personality.h"
 
