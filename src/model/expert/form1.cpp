@@ -143,24 +143,29 @@ TForm1::TForm1(QWidget *parent) : QDialog(parent, Qt::Tool)
 
 QWidget *TForm1::buildTopArea()
 {
+    constexpr int kPerRow = 8;
     auto *top = new QWidget(this);
-    auto *grid = new QGridLayout(top);
-    grid->setContentsMargins(0, 0, 0, 0);
-    int column = 0;
-    int row = 0;
+    auto *rows = new QVBoxLayout(top);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(2);
+    QHBoxLayout *row = nullptr;
+    int inRow = 0;
     auto group = [&](const char *name, const QString &title, std::initializer_list<QWidget *> widgets) {
+        if (!row || inRow == kPerRow) {
+            row = new QHBoxLayout;
+            rows->addLayout(row);
+            inRow = 0;
+        }
         QGroupBox *g = expert::groupBox(name, title, top);
         auto *h = new QHBoxLayout(g);
         h->setContentsMargins(3, 3, 3, 3);
         for (QWidget *w : widgets) {
             w->setParent(g);
+            w->setMaximumWidth(qMin(w->maximumWidth(), 64));
             h->addWidget(w);
         }
-        grid->addWidget(g, row, column++);
-        if (column == 8) {
-            column = 0;
-            ++row;
-        }
+        row->addWidget(g);
+        ++inRow;
     };
 
     ComboBox_OT = named<QComboBox>("ComboBox_OT", top);
@@ -170,6 +175,7 @@ QWidget *TForm1::buildTopArea()
     Edit_OT = named<QLineEdit>("Edit_OT", top);
     // One digit typed; the combo's handler writes the whole value (also two digits).
     Edit_OT->setValidator(new QIntValidator(0, 9, Edit_OT));
+    Edit_OT->setMaximumWidth(28);
     group("GroupBox_output", tr("output"), {ComboBox_OT, Edit_OT});
 
     ComboBox_TY = named<QComboBox>("ComboBox_TY", top);
@@ -179,6 +185,7 @@ QWidget *TForm1::buildTopArea()
     group("GroupBox_type", tr("type"), {ComboBox_TY});
 
     Edit_DI = named<QLineEdit>("Edit_DI", top);
+    Edit_DI->setMaximumWidth(36);
     ComboBox_DI = named<QComboBox>("ComboBox_DI", top);
     group("GroupBox_device_ID", tr("device ID"), {Edit_DI, ComboBox_DI});
     ComboBox_Art = named<QComboBox>("ComboBox_Art", top);
@@ -237,7 +244,7 @@ QWidget *TForm1::buildTopArea()
                        static_cast<QWidget *>(AbColBitBtn_Online), static_cast<QWidget *>(AbLED1),
                        static_cast<QWidget *>(BitBtn_Close)})
         buttons->addWidget(w);
-    grid->addLayout(buttons, row, column, 1, qMax(1, 8 - column));
+    rows->addLayout(buttons);
     return top;
 }
 
