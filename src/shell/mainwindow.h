@@ -27,6 +27,11 @@ public:
     // Panels: article number, sensor, port, baud rate, voltage, current.
     StatusPanels *StatusBar1;
 
+    // Password dialog and the service modes it opens; the temperature button
+    // resets the mode word (shell/password.cpp).
+    void SperrClick();
+    void BitBtn_TempClick();
+
     void setDebugPageVisible(bool visible);
     bool debugPageVisible() const;
 
