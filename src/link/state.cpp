@@ -38,6 +38,13 @@ bool erster_Start;
 int Timeout_000;
 int Timeout_078;
 
+bool ESC_senden;
+bool Antwort_unterdruecken;
+
+quint32 LineCounter_new;
+unsigned Messwert_Teiler;
+unsigned Messwert_Zaehler;
+
 quint8 ComPort_Nr;
 bool Debugmodus;
 
@@ -73,6 +80,13 @@ void reset()
     erster_Start = true;
     Timeout_000 = 250;
     Timeout_078 = 1000;
+
+    ESC_senden = false;
+    Antwort_unterdruecken = false;
+
+    LineCounter_new = 0;
+    Messwert_Teiler = 0;
+    Messwert_Zaehler = 0;
 
     ComPort_Nr = 2;
     Debugmodus = false;
