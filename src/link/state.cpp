@@ -1,4 +1,5 @@
 #include "link/state.h"
+#include "link/pending.h"
 
 QString Sensor_Familie;
 QString Sensor_Typ;
@@ -90,6 +91,8 @@ void reset()
 
     ComPort_Nr = 2;
     Debugmodus = false;
+
+    linkpending::reset();
 }
 
 // Program start values, before any window exists.

@@ -1,0 +1,84 @@
+#pragma once
+// What the detection window reads and calls in other windows that are still
+// being built elsewhere. Each accessor or routine here is a small stand-in whose
+// comment says what it stands for; once the owner has landed, its body becomes a
+// plain member access or call, and the callers stay as they are.
+#include <QString>
+
+class QAbstractButton;
+class QLabel;
+class QSpinBox;
+class QWidget;
+class LevelBar;
+
+namespace linkpending {
+
+// Controls of other windows are found by their object name. While the owning
+// window does not carry the control yet, a hidden one of that name is made on it,
+// so that the link code and its tests have something to read and set.
+
+// Expert form Form1 (stands for its members of the same names).
+QSpinBox *SpinEdit_Wait();    // pause after a baud change or a probe, ms (100)
+QSpinBox *SpinEdit_WaitEsc(); // pause before a banner is answered, ms (100)
+QAbstractButton *CheckBox_le(); // "only_le": no new sensor is read in
+QLabel *Label_angSensor();
+QWidget *Button_qel_Abgleich_Unterbrechung(); // Tag 1: a V3 output calibration is wanted
+QWidget *Button_kibo_geschuetzter_Bereich();  // Tag 1: read the protected area
+QWidget *Abgleich_kibo_IU_Start();     // red: analog-output calibration start
+QWidget *Abgleich_kibo_Sender_Start(); // yellow: transmitter calibration start
+QAbstractButton *CheckBox_Bank1();     // "Endwertbegrenzung"
+QWidget *Button_zefa_Abgleich();       // Tag 1..5: requested zefa step
+QWidget *Button_zefa_vh();
+QWidget *Button_zefa_vl();
+QWidget *Button_zefa_ch();
+QWidget *Button_zefa_cl();
+QSpinBox *SpinEdit_zefa_vh();
+QSpinBox *SpinEdit_zefa_vl();
+QSpinBox *SpinEdit_zefa_ch();
+QSpinBox *SpinEdit_zefa_cl();
+
+// Main window MainDlg (stands for its members of the same names).
+QAbstractButton *CheckBox_Messwerte(); // measured values are shown
+QWidget *Panel_Messung();
+QWidget *Panel_Target();
+QWidget *Panel_Label_Target();
+QLabel *Label_Target();
+LevelBar *AbBar_Amplitude();
+LevelBar *AbBar_Guete();
+
+// Temperature adjustment TempDlg (stands for its members of the same names).
+QLabel *Label_Echolaufzeit();
+QLabel *Label_qel_Temp();
+QSpinBox *SpinEdit_Entfernung();
+
+// Stands for the mode display of the main window (Label_ShowPassword, one "*" per
+// character of Modus_Wort), refreshed after the mode word changed.
+void refreshModeDisplay();
+
+// Stands for the model's DR_Vergleich and Nachkommastellen.
+extern bool DR_Vergleich;
+extern int Nachkommastellen;
+
+// Stands for TForm_Etiketten_gavx::Teach_Befehl, the WR telegram (without CR)
+// the teach-in wizard leaves for the next block-protocol detection.
+extern QString Teach_Befehl;
+
+// Stands for EdittoPos of the distance editors: millimetres to the pixel
+// position on the distance scale.
+int EdittoPos(double mm);
+
+// Stand for TMainDlg::Get_Offlineantwort_qelV3 and Get_Offlineantwort_welo, which
+// wait for and evaluate the reply to a write telegram. They do nothing.
+void Get_Offlineantwort_qelV3();
+void Get_Offlineantwort_welo();
+
+// Stand for TMainDlg::LEDS (the main window's output lamps, which it does not have
+// yet) and for the DoMeasure of the numeric display and the recorder.
+void LEDS(double Wert);
+void NumericDlg_DoMeasure();
+void SchreibDlg_DoMeasure();
+
+// The stand-in variables back to their start values (with the link state).
+void reset();
+
+} // namespace linkpending
