@@ -49,6 +49,14 @@ unsigned Messwert_Zaehler;
 quint8 ComPort_Nr;
 bool Debugmodus;
 
+int Anzahl_Adressen;
+int ErrorCount;
+int Letzte_CHK;
+int Sensor_CHK;
+bool V5_Protokoll;
+
+QColor Fensterfarbe;
+
 namespace linkstate {
 void reset()
 {
@@ -91,6 +99,14 @@ void reset()
 
     ComPort_Nr = 2;
     Debugmodus = false;
+
+    Anzahl_Adressen = 0;
+    ErrorCount = 0;
+    Letzte_CHK = 0;
+    Sensor_CHK = 0;
+    V5_Protokoll = false;
+
+    Fensterfarbe = QColor();
 
     linkpending::reset();
 }
