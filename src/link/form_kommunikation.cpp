@@ -3,6 +3,11 @@
 #include "link/detect_tables.h"
 #include "link/pending.h"
 #include "link/state.h"
+#include "model/expert/form1.h"
+#include "model/expert/page_abgleich_kibo.h"
+#include "model/expert/page_abgleich_qel.h"
+#include "model/expert/page_abgleich_zefa.h"
+#include "model/expert/page_kibo.h"
 #include "measure/measurement.h"
 #include "measure/state.h"
 #include "shell/appsettings.h"
@@ -16,6 +21,8 @@
 #include "version.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLocale>
@@ -53,10 +60,10 @@ void progressMax(int m) { FormGetPut->ProgressBar1->setMaximum(m); }
 void progressPos(int p) { FormGetPut->ProgressBar1->setValue(p); }
 void closeProgress() { FormGetPut->close(); }
 
-void showDesignation() { Label_angSensor()->setText(Sensor_Bezeichnung); }
+void showDesignation() { Form1->Label_angSensor->setText(Sensor_Bezeichnung); }
 
-int waitMs() { return SpinEdit_Wait()->value(); }
-int waitEscMs() { return SpinEdit_WaitEsc()->value(); }
+int waitMs() { return Form1->SpinEdit_Wait->value(); }
+int waitEscMs() { return Form1->SpinEdit_WaitEsc->value(); }
 
 bool isActive(const QWidget *w) { return w && QApplication::activeWindow() == w; }
 
@@ -166,7 +173,7 @@ void TForm_Kommunikation::Handle_Memo1Change(QObject *)
     while (mirror->count() >= 1000)
         mirror->del(0);
 
-    const bool onlyLe = CheckBox_le()->isChecked();
+    const bool onlyLe = Form1->CheckBox_le->isChecked();
 
     // A vrt+ sensor announces itself while it streams; probe it at once.
     if (L.contains(QLatin1String("vrt+")) && !onlyLe) {
@@ -341,7 +348,7 @@ bool TForm_Kommunikation::runBannerRow(const detect::BannerRow &row)
         readSoon(100);
         break;
     case BannerAction::QelV3:
-        if (ui::tag(Button_qel_Abgleich_Unterbrechung()) == 1)
+        if (ui::tag(Form1->TabSheet_Abgleich_qel->Button_qel_Abgleich_Unterbrechung) == 1)
             timersStart(Timer_Start_Abgleich_IU, 100);
         else
             timersStart(Timer_send_HR, 100);
@@ -537,7 +544,7 @@ void TForm_Kommunikation::Werte_Antwort_auf_000_aus(const QString &Antwort)
         baud(38400);
         if (Senden)
             dumpWrite(v3 ? DumpForm::V3 : DumpForm::TM);
-        else if (v3 && ui::tag(Button_qel_Abgleich_Unterbrechung()) == 1)
+        else if (v3 && ui::tag(Form1->TabSheet_Abgleich_qel->Button_qel_Abgleich_Unterbrechung) == 1)
             timersStart(Timer_Start_Abgleich_IU, 100);
         else
             timersStart(Timer_send_HR, 100);
@@ -672,9 +679,9 @@ void TForm_Kommunikation::Werte_neues_Protokoll_aus()
             send(dump_Arbeitsbereich + '\r');
             const bool slowEnd = Sensor_Typ == QLatin1String("vrt+") || Sensor_Typ == QLatin1String("q_ta");
             progressPos(slowEnd ? 220 : 256);
-        } else if (ui::buttonColour(Abgleich_kibo_IU_Start()) == ui::ButtonColour::Red) {
+        } else if (ui::buttonColour(Form1->TabSheet_kibo->TabSheet_Abgleich_kibo->Abgleich_kibo_IU_Start) == ui::ButtonColour::Red) {
             send("MO0200\r");
-        } else if (ui::buttonColour(Abgleich_kibo_Sender_Start()) == ui::ButtonColour::Yellow) {
+        } else if (ui::buttonColour(Form1->TabSheet_kibo->TabSheet_Abgleich_kibo->Abgleich_kibo_Sender_Start) == ui::ButtonColour::Yellow) {
             send("MO0103\r");
         } else if (DW_send) {
             DW_send = false;
@@ -705,7 +712,7 @@ void TForm_Kommunikation::Werte_neues_Protokoll_aus()
 
     Adresse = 0;
     progressPos(256);
-    QWidget *protectedButton = Button_kibo_geschuetzter_Bereich();
+    QPushButton *protectedButton = Form1->TabSheet_kibo->Button_kibo_geschuetzter_Bereich;
     const bool geschuetzt = ui::tag(protectedButton) == 1;
     ui::setTag(protectedButton, 0);
     send(detect::readFrameFor(Sensor_Typ, geschuetzt));
@@ -764,50 +771,53 @@ void TForm_Kommunikation::Timer_Start_Abgleich_IUTimer()
 void TForm_Kommunikation::Starte_EX_Abgleich()
 {
     baud(38400);
-    send(CheckBox_Bank1()->isChecked() ? QByteArray("EX711\r") : QByteArray("EX011\r"));
+    send(Form1->TabSheet_Abgleich_qel->CheckBox_Bank1->isChecked() ? QByteArray("EX711\r") : QByteArray("EX011\r"));
     Wait_ms(100);
 }
 
 void TForm_Kommunikation::Zefa_Abgleich_Schritt()
 {
+    using Page = AbgleichZefaPage;
     // One row per requested step: the step buttons' Tags afterwards, the step's
-    // start command and its value address.
+    // start command and the address its value goes to.
     struct Step {
         int tags[4]; // vh, vl, ch, cl
         const char *start;
         const char *address;
-        QSpinBox *(*value)();
+        SpinEdit *Page::*value;
     };
     static const Step kSteps[] = {
-        {{1, 0, 0, 0}, "113:001\r", "910:", SpinEdit_zefa_vh},
-        {{0, 1, 0, 0}, "112:001\r", "912:", SpinEdit_zefa_vl},
-        {{0, 0, 1, 0}, "113:001\r", "914:", SpinEdit_zefa_ch},
-        {{0, 0, 0, 1}, "112:001\r", "916:", SpinEdit_zefa_cl},
+        {{1, 0, 0, 0}, "113:001\r", "910:", &Page::SpinEdit_zefa_vh},
+        {{0, 1, 0, 0}, "112:001\r", "912:", &Page::SpinEdit_zefa_vl},
+        {{0, 0, 1, 0}, "113:001\r", "914:", &Page::SpinEdit_zefa_ch},
+        {{0, 0, 0, 1}, "112:001\r", "916:", &Page::SpinEdit_zefa_cl},
         {{0, 0, 0, 0}, nullptr, nullptr, nullptr},
     };
-    QWidget *const stepButtons[4] = {Button_zefa_vh(), Button_zefa_vl(), Button_zefa_ch(), Button_zefa_cl()};
+    const QPointer<Page> page(Form1->TabSheet_Abgleich_zefa);
+    QPushButton *const steps[4] = {page->Button_zefa_vh, page->Button_zefa_vl, page->Button_zefa_ch,
+                                   page->Button_zefa_cl};
 
-    if (ui::tag(stepButtons[0]) == 1 || ui::tag(stepButtons[2]) == 1)
+    if (ui::tag(steps[0]) == 1 || ui::tag(steps[2]) == 1)
         send("113:000\r");
-    else if (ui::tag(stepButtons[1]) == 1 || ui::tag(stepButtons[3]) == 1)
+    else if (ui::tag(steps[1]) == 1 || ui::tag(steps[3]) == 1)
         send("112:000\r");
-    const QPointer<TForm_Kommunikation> self(this);
     Wait_ms(200);
-    if (!self || !Form1)
+    if (!page)
         return;
 
-    const int requested = ui::tag(Button_zefa_Abgleich());
+    const int requested = ui::tag(page->Button_zefa_Abgleich);
     if (requested >= 1 && requested <= 5) {
         const Step &step = kSteps[requested - 1];
         for (int i = 0; i < 4; ++i)
-            ui::setTag(stepButtons[i], step.tags[i]);
+            ui::setTag(steps[i], step.tags[i]);
         if (step.start)
             send(step.start);
         Wait_ms(100);
-        if (!self || !Form1)
+        if (!page)
             return;
         if (step.address)
-            send(QByteArray(step.address) + QString::asprintf("%.5d", step.value()->value()).toLatin1() + '\r');
+            send(QByteArray(step.address) + QString::asprintf("%.5d", (page->*step.value)->value()).toLatin1()
+                 + '\r');
     }
-    ui::setTag(Button_zefa_Abgleich(), 0);
+    ui::setTag(page->Button_zefa_Abgleich, 0);
 }

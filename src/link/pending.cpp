@@ -39,40 +39,9 @@ Find *control(QWidget *window, const char *name, void (*init)(Make *) = nullptr)
     return c;
 }
 
-void waitDefault(SpinEdit *s)
-{
-    s->setLimits(0, 0);
-    s->setValue(100);
-}
-
 void noLimits(SpinEdit *s) { s->setLimits(0, 0); }
 
 } // namespace
-
-QSpinBox *SpinEdit_Wait() { return control<QSpinBox, SpinEdit>(Form1, "SpinEdit_Wait", waitDefault); }
-QSpinBox *SpinEdit_WaitEsc() { return control<QSpinBox, SpinEdit>(Form1, "SpinEdit_WaitEsc", waitDefault); }
-QAbstractButton *CheckBox_le() { return control<QAbstractButton, QCheckBox>(Form1, "CheckBox_le"); }
-QLabel *Label_angSensor() { return control<QLabel>(Form1, "Label_angSensor"); }
-QWidget *Button_qel_Abgleich_Unterbrechung()
-{
-    return control<QWidget, QPushButton>(Form1, "Button_qel_Abgleich_Unterbrechung");
-}
-QWidget *Button_kibo_geschuetzter_Bereich()
-{
-    return control<QWidget, QPushButton>(Form1, "Button_kibo_geschuetzter_Bereich");
-}
-QWidget *Abgleich_kibo_IU_Start() { return control<QWidget, QPushButton>(Form1, "Abgleich_kibo_IU_Start"); }
-QWidget *Abgleich_kibo_Sender_Start() { return control<QWidget, QPushButton>(Form1, "Abgleich_kibo_Sender_Start"); }
-QAbstractButton *CheckBox_Bank1() { return control<QAbstractButton, QCheckBox>(Form1, "CheckBox_Bank1"); }
-QWidget *Button_zefa_Abgleich() { return control<QWidget, QPushButton>(Form1, "Button_zefa_Abgleich"); }
-QWidget *Button_zefa_vh() { return control<QWidget, QPushButton>(Form1, "Button_zefa_vh"); }
-QWidget *Button_zefa_vl() { return control<QWidget, QPushButton>(Form1, "Button_zefa_vl"); }
-QWidget *Button_zefa_ch() { return control<QWidget, QPushButton>(Form1, "Button_zefa_ch"); }
-QWidget *Button_zefa_cl() { return control<QWidget, QPushButton>(Form1, "Button_zefa_cl"); }
-QSpinBox *SpinEdit_zefa_vh() { return control<QSpinBox, SpinEdit>(Form1, "SpinEdit_zefa_vh", noLimits); }
-QSpinBox *SpinEdit_zefa_vl() { return control<QSpinBox, SpinEdit>(Form1, "SpinEdit_zefa_vl", noLimits); }
-QSpinBox *SpinEdit_zefa_ch() { return control<QSpinBox, SpinEdit>(Form1, "SpinEdit_zefa_ch", noLimits); }
-QSpinBox *SpinEdit_zefa_cl() { return control<QSpinBox, SpinEdit>(Form1, "SpinEdit_zefa_cl", noLimits); }
 
 QAbstractButton *CheckBox_Messwerte() { return control<QAbstractButton, QCheckBox>(MainDlg, "CheckBox_Messwerte"); }
 QWidget *Panel_Messung() { return control<QWidget>(MainDlg, "Panel_Messung"); }

@@ -17,26 +17,6 @@ namespace linkpending {
 // window does not carry the control yet, a hidden one of that name is made on it,
 // so that the link code and its tests have something to read and set.
 
-// Expert form Form1 (stands for its members of the same names).
-QSpinBox *SpinEdit_Wait();    // pause after a baud change or a probe, ms (100)
-QSpinBox *SpinEdit_WaitEsc(); // pause before a banner is answered, ms (100)
-QAbstractButton *CheckBox_le(); // "only_le": no new sensor is read in
-QLabel *Label_angSensor();
-QWidget *Button_qel_Abgleich_Unterbrechung(); // Tag 1: a V3 output calibration is wanted
-QWidget *Button_kibo_geschuetzter_Bereich();  // Tag 1: read the protected area
-QWidget *Abgleich_kibo_IU_Start();     // red: analog-output calibration start
-QWidget *Abgleich_kibo_Sender_Start(); // yellow: transmitter calibration start
-QAbstractButton *CheckBox_Bank1();     // "Endwertbegrenzung"
-QWidget *Button_zefa_Abgleich();       // Tag 1..5: requested zefa step
-QWidget *Button_zefa_vh();
-QWidget *Button_zefa_vl();
-QWidget *Button_zefa_ch();
-QWidget *Button_zefa_cl();
-QSpinBox *SpinEdit_zefa_vh();
-QSpinBox *SpinEdit_zefa_vl();
-QSpinBox *SpinEdit_zefa_ch();
-QSpinBox *SpinEdit_zefa_cl();
-
 // Main window MainDlg (stands for its members of the same names).
 QAbstractButton *CheckBox_Messwerte(); // measured values are shown
 QWidget *Panel_Messung();

@@ -23,15 +23,15 @@ protected:
 
     void setStepTags(int vh, int vl, int ch, int cl)
     {
-        ui::setTag(linkpending::Button_zefa_vh(), vh);
-        ui::setTag(linkpending::Button_zefa_vl(), vl);
-        ui::setTag(linkpending::Button_zefa_ch(), ch);
-        ui::setTag(linkpending::Button_zefa_cl(), cl);
+        ui::setTag(Form1->TabSheet_Abgleich_zefa->Button_zefa_vh, vh);
+        ui::setTag(Form1->TabSheet_Abgleich_zefa->Button_zefa_vl, vl);
+        ui::setTag(Form1->TabSheet_Abgleich_zefa->Button_zefa_ch, ch);
+        ui::setTag(Form1->TabSheet_Abgleich_zefa->Button_zefa_cl, cl);
     }
     QList<int> stepTags()
     {
-        return {ui::tag(linkpending::Button_zefa_vh()), ui::tag(linkpending::Button_zefa_vl()),
-                ui::tag(linkpending::Button_zefa_ch()), ui::tag(linkpending::Button_zefa_cl())};
+        return {ui::tag(Form1->TabSheet_Abgleich_zefa->Button_zefa_vh), ui::tag(Form1->TabSheet_Abgleich_zefa->Button_zefa_vl),
+                ui::tag(Form1->TabSheet_Abgleich_zefa->Button_zefa_ch), ui::tag(Form1->TabSheet_Abgleich_zefa->Button_zefa_cl)};
     }
     QList<QByteArray> commands() const
     {
@@ -48,15 +48,15 @@ protected:
 TEST_F(CalibrationStart, ZefaStepVLAfterVH)
 {
     setStepTags(1, 0, 0, 0);
-    ui::setTag(linkpending::Button_zefa_Abgleich(), 2);
-    linkpending::SpinEdit_zefa_vl()->setValue(7);
+    ui::setTag(Form1->TabSheet_Abgleich_zefa->Button_zefa_Abgleich, 2);
+    Form1->TabSheet_Abgleich_zefa->SpinEdit_zefa_vl->setValue(7);
     Form_Kommunikation->Zefa_Abgleich_Schritt();
     ASSERT_TRUE(sawTail("912:00007\r"));
     ASSERT_EQ(commands(), (QList<QByteArray>{"113:000\r", "112:001\r", "912:00007\r"}));
     EXPECT_GE(got[1].second - got[0].second, 190);
     EXPECT_GE(got[2].second - got[1].second, 90);
     EXPECT_EQ(stepTags(), (QList<int>{0, 1, 0, 0}));
-    EXPECT_EQ(ui::tag(linkpending::Button_zefa_Abgleich()), 0);
+    EXPECT_EQ(ui::tag(Form1->TabSheet_Abgleich_zefa->Button_zefa_Abgleich), 0);
 }
 
 TEST_F(CalibrationStart, ZefaStepsByTag)
@@ -72,21 +72,21 @@ TEST_F(CalibrationStart, ZefaStepsByTag)
         {5, {0, 0, 0, 1}, {0, 0, 0, 0}, {"112:000\r"}},
         {0, {0, 0, 0, 1}, {0, 0, 0, 1}, {"112:000\r"}},
     };
-    linkpending::SpinEdit_zefa_vh()->setValue(11);
-    linkpending::SpinEdit_zefa_ch()->setValue(12345);
-    linkpending::SpinEdit_zefa_cl()->setValue(0);
+    Form1->TabSheet_Abgleich_zefa->SpinEdit_zefa_vh->setValue(11);
+    Form1->TabSheet_Abgleich_zefa->SpinEdit_zefa_ch->setValue(12345);
+    Form1->TabSheet_Abgleich_zefa->SpinEdit_zefa_cl->setValue(0);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.tag);
         got.clear();
         setStepTags(c.before[0], c.before[1], c.before[2], c.before[3]);
-        ui::setTag(linkpending::Button_zefa_Abgleich(), c.tag);
+        ui::setTag(Form1->TabSheet_Abgleich_zefa->Button_zefa_Abgleich, c.tag);
         Form_Kommunikation->Zefa_Abgleich_Schritt();
         drain();
         QList<QByteArray> sent = commands();
         sent.removeLast(); // the marker
         EXPECT_EQ(sent, c.sent);
         EXPECT_EQ(stepTags(), c.after);
-        EXPECT_EQ(ui::tag(linkpending::Button_zefa_Abgleich()), 0);
+        EXPECT_EQ(ui::tag(Form1->TabSheet_Abgleich_zefa->Button_zefa_Abgleich), 0);
     }
 }
 
@@ -94,7 +94,7 @@ TEST_F(CalibrationStart, ExStartByBankLimit)
 {
     for (bool bank : {true, false}) {
         SCOPED_TRACE(bank);
-        linkpending::CheckBox_Bank1()->setChecked(bank);
+        Form1->TabSheet_Abgleich_qel->CheckBox_Bank1->setChecked(bank);
         Form_Comm->SetBaudrate(2400);
         QElapsedTimer t;
         t.start();
@@ -120,10 +120,10 @@ TEST_F(CalibrationStart, TimerActsByKind)
     EXPECT_EQ(drain(), QByteArray("EX011\r"));
 
     Sensor_Typ = QStringLiteral("zefa");
-    ui::setTag(linkpending::Button_zefa_Abgleich(), 5);
+    ui::setTag(Form1->TabSheet_Abgleich_zefa->Button_zefa_Abgleich, 5);
     Form_Kommunikation->Timer_Start_Abgleich_IUTimer();
     EXPECT_FALSE(FormGetPut->isVisible());
-    EXPECT_EQ(ui::tag(linkpending::Button_zefa_Abgleich()), 0);
+    EXPECT_EQ(ui::tag(Form1->TabSheet_Abgleich_zefa->Button_zefa_Abgleich), 0);
 }
 
 } // namespace

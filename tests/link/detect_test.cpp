@@ -78,7 +78,7 @@ TEST_F(Detect, BlockProtocolTypeNumbers)
         EXPECT_EQ(Sensor_Typnummer, c.number);
         EXPECT_EQ(Sensor_Bezeichnung, QLatin1String(c.bezeichnung));
         EXPECT_EQ(Sensor_Typ, QLatin1String(c.typ));
-        EXPECT_EQ(linkpending::Label_angSensor()->text(), QLatin1String(c.bezeichnung));
+        EXPECT_EQ(Form1->Label_angSensor->text(), QLatin1String(c.bezeichnung));
         EXPECT_EQ(Form_Kommunikation->Timer_Get->interval(), 100);
         EXPECT_TRUE(Form_Kommunikation->Timer_Get->isActive());
         stopTimers();
@@ -91,11 +91,11 @@ TEST_F(Detect, BlockProtocolTypeNumbers)
 
 TEST_F(Detect, ProtectedAreaIsReadOnce)
 {
-    ui::setTag(linkpending::Button_kibo_geschuetzter_Bereich(), 1);
+    ui::setTag(Form1->TabSheet_kibo->Button_kibo_geschuetzter_Bereich, 1);
     detect();
     stopTimers();
     ASSERT_TRUE(sawTail("RD0080008016\r"));
-    EXPECT_EQ(ui::tag(linkpending::Button_kibo_geschuetzter_Bereich()), 0);
+    EXPECT_EQ(ui::tag(Form1->TabSheet_kibo->Button_kibo_geschuetzter_Bereich), 0);
 }
 
 TEST_F(Detect, DetectOnlyTakesTheTypeNumber)
@@ -201,7 +201,7 @@ TEST_F(Detect, OlderProtocolsByTypeAnswer)
             EXPECT_EQ(FormGetPut->ProgressBar1->maximum(), c.progressMax);
             EXPECT_EQ(FormGetPut->ProgressBar1->value(), 0);
             EXPECT_EQ(FormGetPut->Label_Warn->text(), QLatin1String("Bitte warten ..."));
-            EXPECT_EQ(linkpending::Label_angSensor()->text(), QLatin1String(c.bezeichnung));
+            EXPECT_EQ(Form1->Label_angSensor->text(), QLatin1String(c.bezeichnung));
         }
         QTimer *t = Form_Kommunikation->findChild<QTimer *>(QLatin1String(c.timer));
         ASSERT_NE(t, nullptr);
@@ -387,7 +387,7 @@ TEST_F(DetectWrite, WithoutAWriteTheDumpIsRead)
     Form_Kommunikation->Werte_Antwort_auf_000_aus(QStringLiteral("qelV3"));
     EXPECT_TRUE(Form_Kommunikation->Timer_send_HR->isActive());
     stopTimers();
-    ui::setTag(linkpending::Button_qel_Abgleich_Unterbrechung(), 1);
+    ui::setTag(Form1->TabSheet_Abgleich_qel->Button_qel_Abgleich_Unterbrechung, 1);
     Form_Kommunikation->Werte_Antwort_auf_000_aus(QStringLiteral("qelV3"));
     EXPECT_TRUE(Form_Kommunikation->Timer_Start_Abgleich_IU->isActive());
     stopTimers();
@@ -437,8 +437,8 @@ TEST_F(DetectWrite, BlockWriteByMode)
         DW_send = c.dwBefore;
         Senden = true;
         Do_TK = true;
-        ui::setButtonColour(linkpending::Abgleich_kibo_IU_Start(), c.iu);
-        ui::setButtonColour(linkpending::Abgleich_kibo_Sender_Start(), c.sender);
+        ui::setButtonColour(Form1->TabSheet_kibo->TabSheet_Abgleich_kibo->Abgleich_kibo_IU_Start, c.iu);
+        ui::setButtonColour(Form1->TabSheet_kibo->TabSheet_Abgleich_kibo->Abgleich_kibo_Sender_Start, c.sender);
         Sensor_Typnummer = c.number;
         FormGetPut->ProgressBar1->setValue(0);
         MainDlg->Memo3->lines()->clear();

@@ -104,7 +104,7 @@ TEST_F(Dispatcher, BannerTable)
         Typcode_vrt = QStringLiteral("C?");
         Sensor_Bezeichnung = QStringLiteral("B?");
         Flag_pic = true;
-        linkpending::Label_angSensor()->setText(QStringLiteral("L?"));
+        Form1->Label_angSensor->setText(QStringLiteral("L?"));
         drain();
         comm()->clear();
         comm()->add(QStringLiteral("earlier line"));
@@ -129,7 +129,7 @@ TEST_F(Dispatcher, BannerTable)
         expectField(Sensor_Typ, c.typ, "T?");
         expectField(Typcode_vrt, c.typcode, "C?");
         expectField(Sensor_Bezeichnung, c.bezeichnung, "B?");
-        expectField(linkpending::Label_angSensor()->text(), c.bezeichnung, "L?");
+        expectField(Form1->Label_angSensor->text(), c.bezeichnung, "L?");
         EXPECT_EQ(Flag_pic, !c.flagPicCleared);
         EXPECT_EQ(Form_Comm->GetBaudrate(), c.baud ? c.baud : 2400);
         EXPECT_EQ(drain(), c.bytes);
@@ -191,7 +191,7 @@ TEST_F(Dispatcher, BannerIsAnsweredOnlyFromTheProgramsOwnWindows)
 
 TEST_F(Dispatcher, OnlyLeIgnoresNewSensors)
 {
-    linkpending::CheckBox_le()->setChecked(true);
+    Form1->CheckBox_le->setChecked(true);
     linkpending::CheckBox_Messwerte()->setChecked(true);
     Messwert_Teiler = 100; // the skip counter shows which lines reach the measured values
     Sensor_Bezeichnung = QStringLiteral("nyl+");
@@ -217,7 +217,7 @@ TEST_F(Dispatcher, VrtPlusIsProbedEvenWhileMeasuring)
 
 TEST_F(Dispatcher, QelBannerStartsTheCalibrationWhenAsked)
 {
-    ui::setTag(linkpending::Button_qel_Abgleich_Unterbrechung(), 1);
+    ui::setTag(Form1->TabSheet_Abgleich_qel->Button_qel_Abgleich_Unterbrechung, 1);
     dispatch(QStringLiteral("<qel> V3"));
     EXPECT_TRUE(Form_Kommunikation->Timer_Start_Abgleich_IU->isActive());
     EXPECT_FALSE(Form_Kommunikation->Timer_send_HR->isActive());

@@ -7,6 +7,11 @@
 #include "link/formgetput.h"
 #include "link/pending.h"
 #include "link/state.h"
+#include "model/expert/form1.h"
+#include "model/expert/page_abgleich_kibo.h"
+#include "model/expert/page_abgleich_qel.h"
+#include "model/expert/page_abgleich_zefa.h"
+#include "model/expert/page_kibo.h"
 #include "shell/appsettings.h"
 #include "sim/sensor.h"
 #include "support/fixtures.h"
@@ -14,7 +19,9 @@
 #include "ui/memo.h"
 #include "ui/wait.h"
 
+#include <QCheckBox>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSpinBox>
@@ -39,8 +46,8 @@ protected:
         MainDlg->show();
         MainDlg->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(MainDlg));
-        linkpending::SpinEdit_Wait()->setValue(20);
-        linkpending::SpinEdit_WaitEsc()->setValue(1);
+        Form1->SpinEdit_Wait->setValue(20);
+        Form1->SpinEdit_WaitEsc->setValue(1);
     }
 
     void TearDown() override
