@@ -4,6 +4,7 @@
 #include "link/pending.h"
 #include "link/state.h"
 #include "model/expert/form1.h"
+#include "model/state.h"
 #include "model/expert/page_abgleich_kibo.h"
 #include "model/expert/page_abgleich_qel.h"
 #include "model/expert/page_abgleich_zefa.h"

@@ -62,7 +62,6 @@ void refreshModeDisplay()
 }
 
 bool DR_Vergleich = false;
-int Nachkommastellen = 0;
 QString Teach_Befehl;
 
 int EdittoPos(double mm)
@@ -76,7 +75,6 @@ void Get_Offlineantwort_welo() {}
 void reset()
 {
     DR_Vergleich = false;
-    Nachkommastellen = 0;
     Teach_Befehl.clear();
 }
 

@@ -35,9 +35,9 @@ QSpinBox *SpinEdit_Entfernung();
 // character of Modus_Wort), refreshed after the mode word changed.
 void refreshModeDisplay();
 
-// Stands for the model's DR_Vergleich and Nachkommastellen.
+// Stands for the model's DR_Vergleich (the measured value is compared with the
+// detect range), set by the family dispatch.
 extern bool DR_Vergleich;
-extern int Nachkommastellen;
 
 // Stands for TForm_Etiketten_gavx::Teach_Befehl, the WR telegram (without CR)
 // the teach-in wizard leaves for the next block-protocol detection.

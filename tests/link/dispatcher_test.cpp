@@ -4,6 +4,7 @@
 
 #include "editors/state.h"
 #include "measure/state.h"
+#include "model/state.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -272,7 +273,7 @@ TEST_F(Dispatcher, TargetMarkerFollowsTheMeasuredValue)
     Sensor_Typ = QStringLiteral("nyl+");
     linkpending::CheckBox_Messwerte()->setChecked(true);
     linkpending::DR_Vergleich = true;
-    linkpending::Nachkommastellen = 1;
+    Nachkommastellen = 1;
     Wert_DR = 300;
     dispatch(QStringLiteral("00120 00301 -25"));
     EXPECT_EQ(Messwert_Vorzeichen, QLatin1Char('-'));
