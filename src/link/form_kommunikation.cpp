@@ -1,12 +1,119 @@
 #include "link/form_kommunikation.h"
+#include "editors/state.h"
+#include "link/detect_tables.h"
+#include "link/pending.h"
+#include "link/state.h"
+#include "model/expert/form1.h"
+#include "model/state.h"
+#include "model/expert/page_abgleich_kibo.h"
+#include "model/expert/page_abgleich_qel.h"
+#include "model/expert/page_abgleich_zefa.h"
+#include "model/expert/page_kibo.h"
+#include "measure/measurement.h"
+#include "measure/state.h"
+#include "shell/appsettings.h"
 #include "shell/forms.h"
+#include "shell/state.h"
+#include "ui/controls.h"
+#include "ui/dialogs.h"
+#include "ui/indicators.h"
+#include "ui/memo.h"
+#include "ui/wait.h"
+#include "version.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QPointer>
+#include <QProgressBar>
+#include <QScopedValueRollback>
+#include <QSpinBox>
 #include <QTimer>
+#include <cmath>
+
+using namespace linkpending;
+
+namespace {
+
+const QByteArray kZeroProbe = QByteArray(40, '0') + '\r';
+const QByteArray kEsc("\x1b", 1);
+
+Lines *commLog() { return MainDlg->MemoCOMM->lines(); }
+
+void send(const QByteArray &bytes) { Form_Comm->CommWrite(bytes); }
+void baud(int rate) { Form_Comm->SetBaudrate(rate); }
+
+// Sent telegrams are logged without their CR.
+void logSent(const QByteArray &bytes) { MainDlg->Memo3->lines()->add(QString::fromLatin1(bytes)); }
+
+void trace(const QString &text)
+{
+    if (Debugmodus)
+        MainDlg->Memo5->lines()->add(text);
+}
+
+QString bitteWarten() { return QCoreApplication::translate("TForm_Kommunikation", "Bitte warten ..."); }
+void warn(const QString &text) { FormGetPut->Label_Warn->setText(text); }
+void progressMax(int m) { FormGetPut->ProgressBar1->setMaximum(m); }
+void progressPos(int p) { FormGetPut->ProgressBar1->setValue(p); }
+void closeProgress() { FormGetPut->close(); }
+
+void showDesignation() { Form1->Label_angSensor->setText(Sensor_Bezeichnung); }
+
+int waitMs() { return Form1->SpinEdit_Wait->value(); }
+int waitEscMs() { return Form1->SpinEdit_WaitEsc->value(); }
+
+bool isActive(const QWidget *w) { return w && QApplication::activeWindow() == w; }
+
+// "Default" is set only by the default-parameter write, never by a typed word
+// (typed words are lower-cased).
+bool defaultMode() { return Modus_Wort == QLatin1String("Default"); }
+bool productionMode() { return Modus_Wort == appsettings::Zugangswort_Produktion() || defaultMode(); }
+
+void leaveDefaultMode()
+{
+    if (defaultMode()) {
+        Modus_Wort.clear();
+        refreshModeDisplay();
+    }
+}
+
+// A distance as the program shows it: fixed point, 7 significant digits.
+QString formatDistance(double v, int decimals)
+{
+    if (std::fabs(v) >= 1e7)
+        return QLocale().toString(v, 'e', 6);
+    return QLocale().toString(v, 'f', decimals);
+}
+
+long roundEven(double v) { return std::lrint(v); }
+
+} // namespace
 
 TForm_Kommunikation::TForm_Kommunikation(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form_Kommunikation"));
     setWindowTitle(tr("Kommunikation"));
+
+    auto makeTimer = [this](const char *name, int ms, void (TForm_Kommunikation::*handler)()) {
+        auto *t = new QTimer(this);
+        t->setObjectName(QLatin1String(name));
+        t->setSingleShot(true);
+        t->setTimerType(Qt::PreciseTimer);
+        t->setInterval(ms);
+        connect(t, &QTimer::timeout, this, handler);
+        return t;
+    };
+    Timer_ErkenneSensor = makeTimer("Timer_ErkenneSensor", 100, &TForm_Kommunikation::Timer_ErkenneSensorTimer);
+    Timer_hole_vrtAntwort_auf_000 = makeTimer("Timer_hole_vrtAntwort_auf_000", 100,
+                                              &TForm_Kommunikation::Timer_hole_vrtAntwort_auf_000Timer);
+    Timer_Get = makeTimer("Timer_Get", 100, &TForm_Kommunikation::Timer_GetTimer);
+    Timer_send_HR = makeTimer("Timer_send_HR", 100, &TForm_Kommunikation::Timer_send_HRTimer);
+    Timer_Start_Abgleich_IU = makeTimer("Timer_Start_Abgleich_IU", 100,
+                                        &TForm_Kommunikation::Timer_Start_Abgleich_IUTimer);
 
     Timer_ProgressBar_Max = new QTimer(this);
     Timer_ProgressBar_Max->setObjectName(QStringLiteral("Timer_ProgressBar_Max"));
@@ -15,8 +122,703 @@ TForm_Kommunikation::TForm_Kommunikation(QWidget *parent) : QDialog(parent)
         if (FormGetPut)
             FormGetPut->Timer_ProgressBar_MaxTimer();
     });
+
+    FormCreate();
 }
+
+void TForm_Kommunikation::FormCreate()
+{
+    nur_auslesen = false;
+}
+
+void TForm_Kommunikation::timersStart(QTimer *timer, int ms)
+{
+    ui::startTimer(timer, ms);
+}
+
+bool TForm_Kommunikation::detectionPending() const
+{
+    return m_detecting > 0 || Timer_ErkenneSensor->isActive() || Timer_hole_vrtAntwort_auf_000->isActive();
+}
+
+void TForm_Kommunikation::readSoon(int ms)
+{
+    timersStart(Timer_Get, ms);
+}
+
+void TForm_Kommunikation::probeSoon()
+{
+    warn(bitteWarten());
+    timersStart(Timer_ErkenneSensor, 10);
+}
+
+void TForm_Kommunikation::resetText()
+{
+    warn(tr("Betätigen Sie die RESET-Taste am %1-Adapter.").arg(QStringLiteral(QB_PRODUCT_NAME)));
+}
+
+// ---------------------------------------------------------------------------
+// Received-line dispatcher
 
 void TForm_Kommunikation::Handle_Memo1Change(QObject *)
 {
+    if (!MainDlg || !Form_Comm || !FormGetPut || !Form1 || !TempDlg)
+        return;
+    Lines *log = commLog();
+    const QString L = log->last();
+    ++LineCounter_new;
+
+    while (log->count() >= 1000)
+        log->del(0);
+    Lines *mirror = Form_Comm->SynMemoComm->lines();
+    while (mirror->count() >= 1000)
+        mirror->del(0);
+
+    const bool onlyLe = Form1->CheckBox_le->isChecked();
+
+    // A vrt+ sensor announces itself while it streams; probe it at once.
+    if (L.contains(QLatin1String("vrt+")) && !onlyLe) {
+        baud(38400);
+        log->clear();
+        Sensor_Familie = QStringLiteral("qel");
+        Sensor_Bezeichnung = QStringLiteral("vrt+");
+        Sensor_Typ = QStringLiteral("vrt+");
+        showDesignation();
+        warn(bitteWarten());
+        send(kZeroProbe);
+        vrtplus_Probe_gesendet = true;
+        timersStart(Timer_ErkenneSensor, 10);
+        return;
+    }
+
+    if (!FormGetPut->isVisible() && CheckBox_Messwerte()->isChecked()) {
+        if (Messwert_Teiler > Messwert_Zaehler) {
+            ++Messwert_Zaehler;
+        } else {
+            Messwert_Zaehler = 0;
+            QString s1, s2, s3, s4, s5;
+            QChar vorzeichen;
+            measure::encrypt_zeile(L, s1, s2, s3, s4, s5, vorzeichen);
+            Messwert_Vorzeichen = vorzeichen;
+            LEDS(Messwert);
+            if (NumericDlg && NumericDlg->isVisible())
+                NumericDlg_DoMeasure();
+            if (SchreibDlg && SchreibDlg->isVisible())
+                SchreibDlg_DoMeasure();
+
+            if (DR_Vergleich) {
+                if (Wert_DR + 1 >= Messwert) {
+                    Panel_Messung()->show();
+                    Panel_Label_Target()->show();
+                } else {
+                    Panel_Messung()->hide();
+                    Panel_Target()->hide();
+                    Panel_Label_Target()->hide();
+                }
+            }
+            const int x = EdittoPos(Messwert) + 133;
+            Panel_Messung()->move(x, Panel_Messung()->y());
+            Panel_Target()->move(x, Panel_Target()->y());
+            Panel_Label_Target()->move(x - Panel_Label_Target()->width() - 10, Panel_Label_Target()->y());
+            Label_Target()->setText(formatDistance(Messwert, Nachkommastellen) + QStringLiteral(" mm"));
+            if (Sensor_Typ == QLatin1String("vrt+") && (Sensor_Typnummer == 7 || Sensor_Typnummer == 21)) {
+                AbBar_Amplitude()->setValue(double(roundEven(Messwert_Amplitude / 9)));
+                AbBar_Guete()->setValue(double(roundEven(Messwert_Guete / 9.0)));
+            }
+        }
+    }
+
+    if (Do_TK) {
+        Label_Echolaufzeit()->setText(QString::number(roundEven(Messwert_ungefiltert * 5.822)));
+        Label_qel_Temp()->setText(QString::number(roundEven(Messwert_Temperatur)));
+    }
+    if (Do_MS)
+        SpinEdit_Entfernung()->setValue(int(roundEven(Messwert)));
+
+    // The first matching row acts; only the YQ12 row lets the later rows test the line.
+    int from = 0;
+    while (const detect::BannerRow *row = detect::findBanner(L, onlyLe, from)) {
+        const QPointer<TForm_Kommunikation> self(this);
+        if (!runBannerRow(*row) || !self)
+            break;
+        from = row->number; // the index of the following row
+    }
+}
+
+bool TForm_Kommunikation::runBannerRow(const detect::BannerRow &row)
+{
+    using detect::BannerAction;
+
+    if (row.familie)
+        Sensor_Familie = QLatin1String(row.familie);
+    if (row.typ)
+        Sensor_Typ = QLatin1String(row.typ);
+    if (row.typcode)
+        Typcode_vrt = QLatin1String(row.typcode);
+    if (row.bezeichnung) {
+        Sensor_Bezeichnung = QLatin1String(row.bezeichnung);
+        showDesignation();
+    }
+    if (row.clearFlagPic)
+        Flag_pic = false;
+
+    if (row.warn)
+        warn(bitteWarten());
+    if (row.baud38400)
+        baud(38400);
+    if (row.sendZero)
+        send("0");
+    if (row.clearLog)
+        commLog()->clear();
+    if (row.waitEsc) {
+        const QPointer<TForm_Kommunikation> self(this);
+        Wait_ms(quint32(qMax(0, waitEscMs())));
+        if (!self || !MainDlg)
+            return false;
+    }
+
+    // The one-shot flags: ESC_senden answers without a read, Antwort_unterdruecken
+    // neither answers nor reads. True when the banner is to be answered normally.
+    auto oneShotAnswered = [](const QByteArray &answer) {
+        if (ESC_senden) {
+            send(answer);
+            ESC_senden = false;
+            return true;
+        }
+        if (Antwort_unterdruecken) {
+            Antwort_unterdruecken = false;
+            return true;
+        }
+        return false;
+    };
+    auto mainOrProgressActive = [] { return isActive(MainDlg) || isActive(FormGetPut); };
+    auto mainProgressOrExpertActive = [] { return isActive(MainDlg) || isActive(FormGetPut) || isActive(Form1); };
+
+    switch (row.action) {
+    case BannerAction::ClassicMenu:
+        if (oneShotAnswered(kEsc))
+            return false;
+        if (mainOrProgressActive())
+            send(kEsc);
+        wait4blah = false;
+        readSoon(100);
+        break;
+    case BannerAction::MenuEnd:
+        wait4blah = true;
+        progressPos(0);
+        break;
+    case BannerAction::Pef:
+        if (ESC_senden) {
+            send("y\r");
+            ESC_senden = false;
+        } else if (Antwort_unterdruecken) {
+            Antwort_unterdruecken = false;
+        } else {
+            send("x\r");
+            wait4blah = true;
+            readSoon(100);
+        }
+        break;
+    case BannerAction::Probe:
+        probeSoon();
+        break;
+    case BannerAction::AnswerRead:
+        if (oneShotAnswered(kEsc))
+            return false;
+        if (mainProgressOrExpertActive())
+            send(kEsc);
+        readSoon(100);
+        break;
+    case BannerAction::YQ12:
+        if (oneShotAnswered(kEsc))
+            return false;
+        if (mainProgressOrExpertActive())
+            send(kEsc);
+        timersStart(Timer_hole_vrtAntwort_auf_000, 100);
+        return true;
+    case BannerAction::EscProbe:
+        send(kEsc);
+        probeSoon();
+        break;
+    case BannerAction::EscRead:
+        send(kEsc);
+        warn(bitteWarten());
+        readSoon(100);
+        break;
+    case BannerAction::Read:
+        readSoon(100);
+        break;
+    case BannerAction::QelV3:
+        if (ui::tag(Form1->TabSheet_Abgleich_qel->Button_qel_Abgleich_Unterbrechung) == 1)
+            timersStart(Timer_Start_Abgleich_IU, 100);
+        else
+            timersStart(Timer_send_HR, 100);
+        break;
+    case BannerAction::DumpRead:
+        timersStart(Timer_send_HR, 100);
+        break;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Detection
+
+void TForm_Kommunikation::ErkenneSensor()
+{
+    if (!MainDlg || !Form_Comm || !FormGetPut || !Form1)
+        return;
+    const QPointer<TForm_Kommunikation> self(this);
+    QScopedValueRollback<int> running(m_detecting, m_detecting + 1);
+    trace(QStringLiteral("Erkenne Sensor"));
+    Error.clear();
+
+    Lines *log = commLog();
+    qint64 mark;
+    if (vrtplus_Probe_gesendet && Sensor_Bezeichnung == QLatin1String("vrt+")) {
+        // The dispatcher cleared the log and sent the probe itself.
+        mark = log->mark() - log->count();
+    } else {
+        log->clear();
+        baud(38400);
+        Wait_ms(quint32(qMax(0, waitMs())));
+        if (!self || !MainDlg)
+            return;
+        mark = log->mark();
+        send(kZeroProbe);
+        trace(QStringLiteral("40 Nullen + CR gesendet"));
+    }
+    vrtplus_Probe_gesendet = false;
+
+    // The type reply may be followed by a measurement line.
+    QString frame;
+    auto typeLine = [&] {
+        const QStringList fresh = log->linesSince(mark);
+        const QString last = fresh.isEmpty() ? QString() : fresh.last();
+        const QString before = fresh.size() >= 2 ? fresh.at(fresh.size() - 2) : QString();
+        if (last.contains(QLatin1String("RP000")))
+            frame = last;
+        else if (before.contains(QLatin1String("RP000")))
+            frame = before;
+        return !frame.isEmpty();
+    };
+    WaitUntil(typeLine, 200);
+    if (!self || !MainDlg)
+        return;
+
+    if (!frame.isEmpty()) {
+        const detect::TypeReply reply = detect::parseTypeReply(frame);
+        switch (reply.kind) {
+        case detect::TypeReply::Kind::Retry:
+            retryRuleA();
+            return;
+        case detect::TypeReply::Kind::Type:
+            Sensor_Typnummer = reply.typeNumber;
+            Stoerversuch = 0;
+            if (!Skip_neues_Protokoll)
+                Werte_neues_Protokoll_aus();
+            return;
+        case detect::TypeReply::Kind::Other:
+            break;
+        }
+    }
+
+    // Older protocols: wake the sensor, then the type query at 2400 baud.
+    Wait_ms(200);
+    if (!self || !MainDlg)
+        return;
+    baud(2400);
+    send("\r");
+    Wait_ms(quint32(qMax(0, waitMs())));
+    if (!self || !MainDlg)
+        return;
+    log = commLog();
+    log->clear();
+    Wait_ms(quint32(qMax(0, waitMs())));
+    if (!self || !MainDlg)
+        return;
+    log = commLog();
+    if (log->count() > 0) {
+        // A sensor that keeps talking after the wake-up is stuck in a stream.
+        log->clear();
+        resetText();
+        return;
+    }
+    trace(QStringLiteral("vor pruefe_Antwort_auf_000"));
+    const QString answer = pruefe_Antwort_auf_000();
+    if (!self || !MainDlg)
+        return;
+    trace(QStringLiteral("nach pruefe_Antwort_auf_000"));
+    Werte_Antwort_auf_000_aus(answer);
+}
+
+void TForm_Kommunikation::retryRuleA()
+{
+    if (Stoerversuch == 3) {
+        Stoerversuch = 0;
+        commLog()->clear();
+        resetText();
+        return;
+    }
+    ++Stoerversuch;
+    timersStart(Timer_ErkenneSensor, 1000);
+}
+
+QString TForm_Kommunikation::pruefe_Antwort_auf_000()
+{
+    const QPointer<TForm_Kommunikation> self(this);
+    baud(2400);
+    qint64 mark = commLog()->mark();
+    send("000\r");
+    Wait_ms(quint32(qMax(0, waitMs())));
+    if (!self || !MainDlg)
+        return {};
+
+    // Echo and answer: the first two lines after the query.
+    QStringList got;
+    const bool two = WaitUntil([&] {
+        got = commLog()->linesSince(mark);
+        return got.size() >= 2;
+    }, Timeout_000);
+    if (!self || !MainDlg)
+        return {};
+
+    enum class Failure { Unrecognised, Silent } failure;
+    if (two) {
+        const QString answer = got.at(1).left(5);
+        if (detect::findAnswer(answer)) {
+            Stoerversuch = 0;
+            return answer;
+        }
+        failure = Failure::Unrecognised;
+    } else {
+        if (erster_Start) {
+            closeProgress();
+            Abfrage_Sensor_einlesen = true;
+            return {};
+        }
+        failure = Failure::Silent;
+    }
+
+    ++Stoerversuch;
+    if (Stoerversuch < 5) {
+        timersStart(Timer_ErkenneSensor, 10);
+        return {};
+    }
+    Stoerversuch = 0;
+    Senden = false;
+    Error = QStringLiteral("Sensor nicht erkannt");
+    if (failure == Failure::Unrecognised) {
+        ui::showMessage(tr("Sensor nicht erkannt"));
+        closeProgress();
+    } else {
+        resetText();
+        Abfrage_Sensor_einlesen = true;
+    }
+    return {};
+}
+
+void TForm_Kommunikation::Werte_Antwort_auf_000_aus(const QString &Antwort)
+{
+    using detect::AnswerAction;
+    Flag_pic = false;
+    const detect::AnswerRow *row = detect::findAnswer(Antwort);
+    if (!row)
+        return;
+
+    Sensor_Familie = QLatin1String(row->familie);
+    if (row->typ)
+        Sensor_Typ = QLatin1String(row->typ);
+    if (row->typcode)
+        Typcode_vrt = QLatin1String(row->typcode);
+    if (row->bezeichnung) {
+        Sensor_Bezeichnung = QLatin1String(row->bezeichnung);
+        if (row->showDesignation)
+            showDesignation();
+    }
+
+    switch (row->action) {
+    case AnswerAction::DumpV3:
+    case AnswerAction::DumpTM: {
+        const bool v3 = row->action == AnswerAction::DumpV3;
+        commLog()->clear();
+        baud(38400);
+        if (Senden)
+            dumpWrite(v3 ? DumpForm::V3 : DumpForm::TM);
+        else if (v3 && ui::tag(Form1->TabSheet_Abgleich_qel->Button_qel_Abgleich_Unterbrechung) == 1)
+            timersStart(Timer_Start_Abgleich_IU, 100);
+        else
+            timersStart(Timer_send_HR, 100);
+        return;
+    }
+    case AnswerAction::VariantRead:
+        variantQuery();
+        if (!MainDlg)
+            return;
+        showDesignation();
+        break;
+    case AnswerAction::Read:
+    case AnswerAction::ReadUnlessWriting:
+        break;
+    }
+
+    progressMax(row->progressMax);
+    progressPos(0);
+    warn(bitteWarten());
+    if (row->action != AnswerAction::ReadUnlessWriting || !Senden)
+        readSoon(10);
+}
+
+void TForm_Kommunikation::variantQuery()
+{
+    const QPointer<TForm_Kommunikation> self(this);
+    commLog()->clear();
+    baud(2400);
+    const qint64 mark = commLog()->mark();
+    send("078\r");
+    Wait_ms(quint32(qMax(0, waitMs())));
+    if (!self || !MainDlg)
+        return;
+    QStringList got;
+    const bool two = WaitUntil([&] {
+        got = commLog()->linesSince(mark);
+        return got.size() >= 2;
+    }, Timeout_078);
+    if (!self || !MainDlg || !two)
+        return;
+    if (got.at(1).left(5) == QLatin1String("255")) {
+        Flag_pic = true;
+        Sensor_Bezeichnung = QStringLiteral("langer vrt");
+    } else {
+        Flag_pic = false;
+        Sensor_Bezeichnung = QStringLiteral("kurzer vrt");
+    }
+}
+
+bool TForm_Kommunikation::refuseWriteForTmOnly()
+{
+    if (!m_tmOnly)
+        return false;
+    // The job only meant to send "TM"; a prepared parameter telegram is stale here.
+    Senden = false;
+    Do_TM = false;
+    ui::showMessage(tr("Der Sensor kennt den Befehl TM nicht, es wurde nichts gesendet."));
+    return true;
+}
+
+void TForm_Kommunikation::dumpWrite(DumpForm form)
+{
+    if (form == DumpForm::V3 && refuseWriteForTmOnly())
+        return;
+    Senden = false;
+
+    QByteArray prefix;
+    if (form == DumpForm::TM && Do_TM) {
+        // "TM" switches the sensor to command mode; it never carries parameters,
+        // whatever the mode word.
+        prefix = "TM";
+    } else if (!productionMode()) {
+        if (form == DumpForm::V3 && Do_TK) {
+            prefix = "TK";
+        } else if (form == DumpForm::V3 && XW_send) {
+            XW_send = false;
+            prefix = "XW";
+        } else if (form == DumpForm::V3 && YW_send) {
+            YW_send = false;
+            prefix = "YW";
+        } else {
+            DW_send = false;
+            prefix = "HW";
+        }
+    } else if (DW_send) {
+        DW_send = false;
+        prefix = "HW";
+        leaveDefaultMode();
+    } else {
+        // Production: the default area first; its reply triggers the work area.
+        DW_send = true;
+        prefix = "DW";
+    }
+
+    logSent(prefix + dump);
+    if (prefix == "TM")
+        send("TM\r");
+    else
+        send(prefix + dump + '\r');
+
+    progressMax(256);
+    progressPos(DW_send ? 127 : (form == DumpForm::V3 ? 200 : 256));
+    Do_TK = false;
+    if (form == DumpForm::TM)
+        Do_TM = false;
+
+    Get_Offlineantwort_qelV3();
+    Sensor_CHK = Letzte_CHK;
+}
+
+void TForm_Kommunikation::Werte_neues_Protokoll_aus()
+{
+    trace(QStringLiteral("Werte_neues_Protokoll_aus"));
+    Sensor_Familie = QStringLiteral("qel");
+    if (const detect::TypeNumberRow *row = detect::findTypeNumber(Sensor_Typnummer)) {
+        Sensor_Bezeichnung = QLatin1String(row->bezeichnung);
+        Sensor_Typ = QLatin1String(row->typ);
+    }
+    showDesignation();
+    commLog()->clear();
+    progressMax(256);
+    baud(38400);
+
+    if (Senden) {
+        trace(QStringLiteral("Senden"));
+        if (refuseWriteForTmOnly())
+            return;
+        Senden = false;
+        if (!productionMode()) {
+            DW_send = false;
+            logSent(dump_Arbeitsbereich);
+            send(dump_Arbeitsbereich + '\r');
+            const bool slowEnd = Sensor_Typ == QLatin1String("vrt+") || Sensor_Typ == QLatin1String("q_ta");
+            progressPos(slowEnd ? 220 : 256);
+        } else if (ui::buttonColour(Form1->TabSheet_kibo->TabSheet_Abgleich_kibo->Abgleich_kibo_IU_Start) == ui::ButtonColour::Red) {
+            send("MO0200\r");
+        } else if (ui::buttonColour(Form1->TabSheet_kibo->TabSheet_Abgleich_kibo->Abgleich_kibo_Sender_Start) == ui::ButtonColour::Yellow) {
+            send("MO0103\r");
+        } else if (DW_send) {
+            DW_send = false;
+            logSent(dump_Arbeitsbereich);
+            send(dump_Arbeitsbereich + '\r');
+            leaveDefaultMode();
+            progressPos(256);
+        } else {
+            DW_send = true;
+            logSent(dump_Default);
+            send(dump_Default + '\r');
+            progressPos(127);
+        }
+        Do_TK = false;
+        Get_Offlineantwort_welo();
+        return;
+    }
+    trace(QStringLiteral("Empfangen"));
+
+    if (!Teach_Befehl.isEmpty()) {
+        const QByteArray telegram = Teach_Befehl.toLatin1();
+        Teach_Befehl.clear();
+        send(telegram + '\r');
+        progressPos(256);
+        Get_Offlineantwort_welo();
+        return;
+    }
+
+    Adresse = 0;
+    progressPos(256);
+    QPushButton *protectedButton = Form1->TabSheet_kibo->Button_kibo_geschuetzter_Bereich;
+    const bool geschuetzt = ui::tag(protectedButton) == 1;
+    ui::setTag(protectedButton, 0);
+    send(detect::readFrameFor(Sensor_Typ, geschuetzt));
+    readSoon(100);
+}
+
+void TForm_Kommunikation::Timer_hole_vrtAntwort_auf_000Timer()
+{
+    Timer_hole_vrtAntwort_auf_000->stop();
+    if (!MainDlg || commLog()->last() != QLatin1String("!"))
+        return;
+    commLog()->clear();
+    Sensor_Familie = QStringLiteral("vrt");
+    Sensor_Typ = QStringLiteral("000");
+    const QPointer<TForm_Kommunikation> self(this);
+    QScopedValueRollback<int> running(m_detecting, m_detecting + 1);
+    const QString answer = pruefe_Antwort_auf_000();
+    if (self && MainDlg)
+        Werte_Antwort_auf_000_aus(answer);
+}
+
+void TForm_Kommunikation::Timer_ErkenneSensorTimer()
+{
+    Timer_ErkenneSensor->stop();
+    ui::setTimerInterval(Timer_ErkenneSensor, 100);
+    ErkenneSensor();
+}
+
+// Placeholder: stands for the reply step of the parameter read, which takes the
+// block, dump or register reply after the detection.
+void TForm_Kommunikation::Timer_GetTimer()
+{
+    Timer_Get->stop();
+}
+
+// Placeholder: stands for the dump read request ("HR", or "DR", "XR", "YR").
+void TForm_Kommunikation::Timer_send_HRTimer()
+{
+    Timer_send_HR->stop();
+}
+
+// ---------------------------------------------------------------------------
+// Analog-output calibration start
+
+void TForm_Kommunikation::Timer_Start_Abgleich_IUTimer()
+{
+    Timer_Start_Abgleich_IU->stop();
+    if (Sensor_Typ == QLatin1String("V3")) {
+        Starte_EX_Abgleich();
+    } else if (Sensor_Typ == QLatin1String("zefa")) {
+        closeProgress();
+        Zefa_Abgleich_Schritt();
+    }
+}
+
+void TForm_Kommunikation::Starte_EX_Abgleich()
+{
+    baud(38400);
+    send(Form1->TabSheet_Abgleich_qel->CheckBox_Bank1->isChecked() ? QByteArray("EX711\r") : QByteArray("EX011\r"));
+    Wait_ms(100);
+}
+
+void TForm_Kommunikation::Zefa_Abgleich_Schritt()
+{
+    using Page = AbgleichZefaPage;
+    // One row per requested step: the step buttons' Tags afterwards, the step's
+    // start command and the address its value goes to.
+    struct Step {
+        int tags[4]; // vh, vl, ch, cl
+        const char *start;
+        const char *address;
+        SpinEdit *Page::*value;
+    };
+    static const Step kSteps[] = {
+        {{1, 0, 0, 0}, "113:001\r", "910:", &Page::SpinEdit_zefa_vh},
+        {{0, 1, 0, 0}, "112:001\r", "912:", &Page::SpinEdit_zefa_vl},
+        {{0, 0, 1, 0}, "113:001\r", "914:", &Page::SpinEdit_zefa_ch},
+        {{0, 0, 0, 1}, "112:001\r", "916:", &Page::SpinEdit_zefa_cl},
+        {{0, 0, 0, 0}, nullptr, nullptr, nullptr},
+    };
+    const QPointer<Page> page(Form1->TabSheet_Abgleich_zefa);
+    QPushButton *const steps[4] = {page->Button_zefa_vh, page->Button_zefa_vl, page->Button_zefa_ch,
+                                   page->Button_zefa_cl};
+
+    if (ui::tag(steps[0]) == 1 || ui::tag(steps[2]) == 1)
+        send("113:000\r");
+    else if (ui::tag(steps[1]) == 1 || ui::tag(steps[3]) == 1)
+        send("112:000\r");
+    Wait_ms(200);
+    if (!page)
+        return;
+
+    const int requested = ui::tag(page->Button_zefa_Abgleich);
+    if (requested >= 1 && requested <= 5) {
+        const Step &step = kSteps[requested - 1];
+        for (int i = 0; i < 4; ++i)
+            ui::setTag(steps[i], step.tags[i]);
+        if (step.start)
+            send(step.start);
+        Wait_ms(100);
+        if (!page)
+            return;
+        if (step.address)
+            send(QByteArray(step.address) + QString::asprintf("%.5d", (page->*step.value)->value()).toLatin1()
+                 + '\r');
+    }
+    ui::setTag(page->Button_zefa_Abgleich, 0);
 }

@@ -1,4 +1,5 @@
 #include "link/state.h"
+#include "link/pending.h"
 
 QString Sensor_Familie;
 QString Sensor_Typ;
@@ -37,6 +38,13 @@ bool vrtplus_Probe_gesendet;
 bool erster_Start;
 int Timeout_000;
 int Timeout_078;
+
+bool ESC_senden;
+bool Antwort_unterdruecken;
+
+quint32 LineCounter_new;
+unsigned Messwert_Teiler;
+unsigned Messwert_Zaehler;
 
 quint8 ComPort_Nr;
 bool Debugmodus;
@@ -82,6 +90,13 @@ void reset()
     Timeout_000 = 250;
     Timeout_078 = 1000;
 
+    ESC_senden = false;
+    Antwort_unterdruecken = false;
+
+    LineCounter_new = 0;
+    Messwert_Teiler = 0;
+    Messwert_Zaehler = 0;
+
     ComPort_Nr = 2;
     Debugmodus = false;
 
@@ -92,6 +107,8 @@ void reset()
     V5_Protokoll = false;
 
     Fensterfarbe = QColor();
+
+    linkpending::reset();
 }
 
 // Program start values, before any window exists.

@@ -51,6 +51,19 @@ extern bool erster_Start;
 extern int Timeout_000; // ms
 extern int Timeout_078; // ms
 
+// One-shot answers to the next banner line: ESC_senden answers it without a read
+// (a restarted sensor announcing itself); Antwort_unterdruecken neither answers
+// nor reads.
+extern bool ESC_senden;
+extern bool Antwort_unterdruecken;
+
+// Received-line dispatcher: lines seen (the measurement watchdog compares it), and
+// the decimation of measurement lines (Messwert_Teiler lines skipped between two
+// used ones; Messwert_Zaehler counts them).
+extern quint32 LineCounter_new;
+extern unsigned Messwert_Teiler;
+extern unsigned Messwert_Zaehler;
+
 // Serial front end.
 extern quint8 ComPort_Nr;
 extern bool Debugmodus;

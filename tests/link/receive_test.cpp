@@ -28,6 +28,7 @@ struct LineCase {
     const char *name;
     std::vector<QByteArray> chunks;
     QStringList comm; // MemoCOMM and the debug mirror afterwards
+    bool banner = false; // the dispatcher takes a banner line and clears MemoCOMM
 };
 
 TEST_F(ReceivePath, LinesFromChunks)
@@ -39,8 +40,8 @@ TEST_F(ReceivePath, LinesFromChunks)
         {"control bytes dropped", {QByteArray("a\x01\tb\x1b\n\0c\r", 9)}, {"abc"}},
         {"0xE4 is a-umlaut", {"k\xe4lt\r"}, {QStringLiteral("k\u00e4lt")}},
         {"bytes up to 255 kept", {"\x7f\xff\r"}, {QStringLiteral("\u007f\u00ff")}},
-        {"ESC echo then underscore: pef", {"<esc> ", "_ab\r"}, {"pefab"}},
-        {"underscore without the blank", {"<esc>_ab\r"}, {"<esc>_ab"}},
+        {"ESC echo then underscore: pef", {"<esc> ", "_ab\r"}, {"pefab"}, true},
+        {"underscore without the blank", {"<esc>_ab\r"}, {"<esc>_ab"}, true},
     };
     MainDlg->show();
     for (const LineCase &c : cases) {
@@ -49,7 +50,7 @@ TEST_F(ReceivePath, LinesFromChunks)
         Form_Comm->SynMemoComm->lines()->clear();
         for (const QByteArray &chunk : c.chunks)
             feed(chunk);
-        EXPECT_EQ(linesOf(MainDlg->MemoCOMM), c.comm);
+        EXPECT_EQ(linesOf(MainDlg->MemoCOMM), c.banner ? QStringList() : c.comm);
         EXPECT_EQ(linesOf(Form_Comm->SynMemoComm), c.comm);
         EXPECT_TRUE(Form_Comm->Zeile.isEmpty());
     }
@@ -148,7 +149,9 @@ TEST_F(ReceivePath, EscEchoOfAPefSensorAddsNoEscLine)
     MainDlg->show();
     feed("<esc> _ab\r");
     ASSERT_TRUE(QTest::qWaitFor([] { return !Form_Comm->Timer1->isActive(); }, 2000));
-    EXPECT_EQ(linesOf(MainDlg->MemoCOMM), QStringList{"pefab"});
+    // The dispatcher clears MemoCOMM on the pef banner; the mirror keeps the line.
+    EXPECT_EQ(linesOf(Form_Comm->SynMemoComm), QStringList{"pefab"});
+    EXPECT_TRUE(MainDlg->MemoCOMM->lines()->isEmpty()); // no "<esc>" line followed
 }
 
 TEST_F(ReceivePath, EscLineStaysInTheLineWhenNoLogWindowIsVisible)
@@ -160,7 +163,7 @@ TEST_F(ReceivePath, EscLineStaysInTheLineWhenNoLogWindowIsVisible)
     EXPECT_EQ(Form_Comm->Zeile, QLatin1String("<esc>"));
     EXPECT_TRUE(MainDlg->MemoCOMM->lines()->isEmpty());
     feed("\r");
-    EXPECT_EQ(linesOf(MainDlg->MemoCOMM), QStringList{"<esc>"});
+    EXPECT_EQ(linesOf(Form_Comm->SynMemoComm), QStringList{"<esc>"}); // MemoCOMM: cleared by the banner
 }
 
 } // namespace

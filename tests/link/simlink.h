@@ -1,0 +1,112 @@
+#pragma once
+// A simulated sensor on the program's port "COM7", with the main window shown and
+// active so that received lines are dispatched and banners answered.
+#include "link/commport.h"
+#include "link/form_comm.h"
+#include "link/form_kommunikation.h"
+#include "link/formgetput.h"
+#include "link/pending.h"
+#include "link/state.h"
+#include "model/expert/form1.h"
+#include "model/expert/page_abgleich_kibo.h"
+#include "model/expert/page_abgleich_qel.h"
+#include "model/expert/page_abgleich_zefa.h"
+#include "model/expert/page_kibo.h"
+#include "shell/appsettings.h"
+#include "sim/sensor.h"
+#include "support/fixtures.h"
+#include "ui/controls.h"
+#include "ui/memo.h"
+#include "ui/wait.h"
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QLabel>
+#include <QProgressBar>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+class SimLinkTest : public FormsTest {
+protected:
+    // The personality the test starts with; a test may replace the sensor with plug().
+    virtual QString family() const { return QStringLiteral("welo"); }
+
+    void SetUp() override
+    {
+        FormsTest::SetUp();
+        erster_Start = false;
+        plug(sim::Personality::forFamily(family()));
+        ComPort_Nr = 7;
+        Form_Comm->Comm->setPort(7);
+        Form_Comm->SetBaudrate(2400);
+        ASSERT_TRUE(Form_Comm->CommOpen());
+        MainDlg->show();
+        MainDlg->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(MainDlg));
+        Form1->SpinEdit_Wait->setValue(20);
+        Form1->SpinEdit_WaitEsc->setValue(1);
+    }
+
+    void TearDown() override
+    {
+        stopTimers();
+        Form_Comm->CommClose();
+        sensor.reset();
+        FormsTest::TearDown();
+    }
+
+    // A new sensor on the same port (the port stays open on the link's target).
+    void plug(const sim::Personality &p)
+    {
+        const bool wasOpen = Form_Comm->Comm->isConnected();
+        if (wasOpen)
+            Form_Comm->CommClose();
+        sensor = std::make_unique<sim::Sensor>(p);
+        sensor->setFullSpeed(true);
+        ASSERT_TRUE(sensor->isOpen()) << sensor->errorString().toStdString();
+        ASSERT_TRUE(sensor->createLink(appsettings::settingsFolder() + QStringLiteral("/ports/COM7")));
+        if (wasOpen) {
+            ASSERT_TRUE(Form_Comm->CommOpen());
+        }
+    }
+
+    Lines *comm() { return MainDlg->MemoCOMM->lines(); }
+
+    // Every timer of the detection window stopped (nothing runs on after a check).
+    void stopTimers()
+    {
+        if (!Form_Kommunikation)
+            return;
+        for (QTimer *t : {Form_Kommunikation->Timer_ErkenneSensor, Form_Kommunikation->Timer_hole_vrtAntwort_auf_000,
+                          Form_Kommunikation->Timer_Get, Form_Kommunikation->Timer_send_HR,
+                          Form_Kommunikation->Timer_Start_Abgleich_IU, Form_Kommunikation->Timer_ProgressBar_Max})
+            t->stop();
+    }
+
+    // The bytes the program sent, in order (the sensor's record).
+    QByteArray sent() const { return sensor->receivedBytes(); }
+
+    // Waits until the sensor has seen `bytes` at the end of what it received.
+    bool sawTail(const QByteArray &bytes, int ms = 3000)
+    {
+        return WaitUntil([&] { return sensor->receivedBytes().endsWith(bytes); }, ms);
+    }
+
+    // Everything the program sent up to now: a marker goes out last, and the bytes
+    // before it are returned (the marker is dropped from the record).
+    QByteArray drain()
+    {
+        const QByteArray marker("#~#\r");
+        Form_Comm->CommWrite(marker);
+        const bool ok = sawTail(marker);
+        EXPECT_TRUE(ok) << "marker never arrived";
+        QByteArray all = sensor->receivedBytes();
+        sensor->clearReceived();
+        return ok ? all.left(all.size() - marker.size()) : all;
+    }
+
+    std::unique_ptr<sim::Sensor> sensor;
+};
