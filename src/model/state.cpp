@@ -8,6 +8,16 @@ quint16 Wert_AT;
 quint16 Wert_TB;
 quint8 Filter_a;
 quint8 Filter_a2a;
+quint8 Ausgangskonfiguration;
+double Wert_RR;
+quint16 Wert_ST;
+quint8 Wert_DF;
+quint8 Wert_PC;
+int Nachkommastellen;
+QString FAN1_Text;
+QString DI_Anzeige;
+bool V5_Protokoll;
+bool Bedienkonzept_gelesen;
 
 namespace modelstate {
 void reset()
@@ -17,6 +27,16 @@ void reset()
     Haltezeit_groesser = Haltezeit_kleiner = 0;
     Wert_AT = Wert_TB = 0;
     Filter_a = Filter_a2a = 0;
+    Ausgangskonfiguration = 0;
+    Wert_RR = 0;
+    Wert_ST = 0;
+    Wert_DF = 0;
+    Wert_PC = 0;
+    Nachkommastellen = 0;
+    FAN1_Text.clear();
+    DI_Anzeige.clear();
+    V5_Protokoll = false;
+    Bedienkonzept_gelesen = false;
 }
 
 const bool kInitialised = [] { reset(); return true; }();

@@ -16,7 +16,19 @@ QString Public_Data_Path;
 QString Quilb_INI_path;
 QString Parameter_Path;
 
+void setModusWort(const QString &word)
+{
+    Modus_Wort = word;
+    emit shellstate::modusWortNotifier()->changed();
+}
+
 namespace shellstate {
+ModusWortNotifier *modusWortNotifier()
+{
+    static ModusWortNotifier notifier;
+    return &notifier;
+}
+
 RegisterSet registerRange(int first, int last)
 {
     RegisterSet s;

@@ -1,5 +1,6 @@
 #pragma once
 // Program-wide state of the application shell.
+#include <QObject>
 #include <QString>
 #include <bitset>
 
@@ -21,6 +22,9 @@ extern QString Dateiversion;
 
 // The lower-cased word entered in the password dialog (never shown unmasked).
 extern QString Modus_Wort;
+// Sets Modus_Wort and tells the listeners of modusWortNotifier(); windows whose
+// controls follow the mode word (the expert form's production access) listen there.
+void setModusWort(const QString &word);
 
 // Program paths, each ending in a path separator.
 extern QString Quilb_EXE_Path;
@@ -30,6 +34,13 @@ extern QString Quilb_INI_path;
 extern QString Parameter_Path;
 
 namespace shellstate {
+class ModusWortNotifier : public QObject {
+    Q_OBJECT
+signals:
+    void changed();
+};
+ModusWortNotifier *modusWortNotifier();
+
 void reset();
 RegisterSet registerRange(int first, int last);
 }
