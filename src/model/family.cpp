@@ -1,6 +1,7 @@
 #include "model/family.h"
 
 #include "link/state.h"
+#include "model/expert/form1.h"
 #include "model/open_dlg.h"
 #include "shell/forms.h"
 #include "ui/memo.h"
@@ -136,4 +137,13 @@ int GetFileNrfromDI(quint16 DI)
         result = Open_Dlg->ListBox_Filenamen->item(i)->text().toInt();
     }
     return result;
+}
+
+QString GetVrtTypeFromDI()
+{
+    bool ok = false;
+    const qlonglong di = Form1->Edit_DI->text().trimmed().toLongLong(&ok);
+    if (!ok)
+        return {};
+    return vrtTypeOfFileNumber(GetFileNrfromDI(quint16(di & 0xFFFF)));
 }

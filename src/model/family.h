@@ -31,3 +31,6 @@ int GetFileNumber();
 // The article number of the last sensor list entry (in the chooser's sorted
 // order) whose device ID equals DI; -1 when none.
 int GetFileNrfromDI(quint16 DI);
+// The type code of the vrt group for the device ID in Form1's Edit_DI; empty
+// when the ID is not a number or maps to no type code.
+QString GetVrtTypeFromDI();

@@ -1,8 +1,10 @@
 #include "model/open_dlg.h"
 
 #include "link/state.h"
+#include "model/expert/form1.h"
 #include "model/sensorlist.h"
 #include "model/textfile.h"
+#include "shell/forms.h"
 #include "shell/help.h"
 #include "shell/state.h"
 #include "ui/controls.h"
@@ -260,6 +262,18 @@ bool TOpen_Dlg::GetQuilb_lst()
         return false;
     QuilbList->clear();
     QuilbList->addItems(lines);
+    if (Form1) {
+        // Item n of both combo boxes stands for device ID n, so every line counts.
+        Form1->ComboBox_DI->clear();
+        Form1->ComboBox_Art->clear();
+        for (const QString &line : std::as_const(lines)) {
+            if (line.isEmpty())
+                continue;
+            const sensorlist::Entry e = sensorlist::split(line);
+            Form1->ComboBox_DI->addItem(e.designation);
+            Form1->ComboBox_Art->addItem(e.article);
+        }
+    }
     return true;
 }
 

@@ -18,6 +18,8 @@ QString FAN1_Text;
 QString DI_Anzeige;
 bool V5_Protokoll;
 bool Bedienkonzept_gelesen;
+bool aus_Datei;
+bool Speichern_unter_aktiv;
 
 namespace modelstate {
 void reset()
@@ -37,6 +39,8 @@ void reset()
     DI_Anzeige.clear();
     V5_Protokoll = false;
     Bedienkonzept_gelesen = false;
+    aus_Datei = false;
+    Speichern_unter_aktiv = false;
 }
 
 const bool kInitialised = [] { reset(); return true; }();
