@@ -16,7 +16,6 @@ quint8 Wert_PC;
 int Nachkommastellen;
 QString FAN1_Text;
 QString DI_Anzeige;
-bool V5_Protokoll;
 bool Bedienkonzept_gelesen;
 bool aus_Datei;
 bool Speichern_unter_aktiv;
@@ -37,7 +36,6 @@ void reset()
     Nachkommastellen = 0;
     FAN1_Text.clear();
     DI_Anzeige.clear();
-    V5_Protokoll = false;
     Bedienkonzept_gelesen = false;
     aus_Datei = false;
     Speichern_unter_aktiv = false;
