@@ -89,9 +89,15 @@ bool writeLines(const QString &path, const QStringList &lines, QString *error)
         data += "\r\n";
     }
     QSaveFile f(path);
-    bool ok = f.open(QIODevice::WriteOnly);
-    if (ok)
-        ok = f.write(data) == data.size();
+    // Unbuffered: a buffered QSaveFile commits a file cut short when its last
+    // flush writes only part of the data (disk full, size limit).
+    bool ok = f.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    qint64 done = 0;
+    while (ok && done < data.size()) {
+        const qint64 n = f.write(data.constData() + done, data.size() - done);
+        ok = n > 0;
+        done += qMax<qint64>(n, 0);
+    }
     if (ok)
         ok = f.commit();
     else

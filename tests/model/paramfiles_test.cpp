@@ -36,7 +36,7 @@ Lines *notes() { return ParamList->Memo_Head->lines(); }
 class ParamFiles : public ParamDirTest {
 protected:
     // Opens through the chooser: the file is picked in the file-name view.
-    void openWithChooser(const QString &file)
+    void openWithChooser(const QString &file, int messages = 0)
     {
         dialogs.answerModal([file](QDialog *) {
             const QFileInfo fi(file);
@@ -50,11 +50,16 @@ protected:
             Open_Dlg->FileListBoxDblClick();
             return Open_Dlg->result();
         });
+        for (int i = 0; i < messages; ++i)
+            dialogs.answer(ui::Answer::Ok);
         OeffnenClick(nullptr);
     }
-    void save(const QString &file)
+    // `messages` message boxes of the save are answered with OK.
+    void save(const QString &file, int messages = 0)
     {
         dialogs.answerFile(file);
+        for (int i = 0; i < messages; ++i)
+            dialogs.answer(ui::Answer::Ok);
         SpeichernunterClick();
     }
     QString user(const QString &name) const { return tmp.filePath(name); }
@@ -83,12 +88,11 @@ TEST_F(ParamFiles, RoundTripPerFamily)
         EXPECT_EQ(memoDatei()->list(), memoParams()->list()) << c.file;
         Typcode_vrt = QLatin1String(c.typcode);
         dialogs.clearShown();
-        if (c.message)
-            dialogs.answer(ui::Answer::Ok);
         const QString target = user(QStringLiteral("kopie-%1.QE1").arg(QLatin1String(c.file)));
-        save(target);
+        save(target, c.message ? 1 : 0);
         EXPECT_EQ(bytesOf(target), bytesOf(source)) << c.file;
-        EXPECT_EQ(dialogs.messages(), c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{}) << c.file;
+        const QStringList expected = c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList();
+        EXPECT_EQ(dialogs.messages(), expected) << c.file;
     }
 }
 
@@ -103,16 +107,13 @@ TEST_F(ParamFiles, SetWithoutWriterKeepsItsNotesOnce)
     openWithChooser(user("qrv.QE1"));
     EXPECT_EQ(notes()->list(), (QStringList{"Notiz 1", "Notiz 2"}));
 
-    for (int i = 0; i < 2; ++i) {
-        dialogs.answer(ui::Answer::Ok);
-        save(user(QStringLiteral("zweimal%1.QE1").arg(i)));
-    }
+    for (int i = 0; i < 2; ++i)
+        save(user(QStringLiteral("zweimal%1.QE1").arg(i)), 1);
     QStringList second;
     ASSERT_TRUE(textfile::readLines(user("zweimal1.QE1"), &second));
-    EXPECT_EQ(second, vqe + QStringList{"Notiz 1", "Notiz 2"});
+    EXPECT_EQ(second, vqe + QStringList({"Notiz 1", "Notiz 2"}));
     notes()->setList({QStringLiteral("neu")});
-    dialogs.answer(ui::Answer::Ok);
-    save(user("neu.QE1"));
+    save(user("neu.QE1"), 1);
     ASSERT_TRUE(textfile::readLines(user("neu.QE1"), &second));
     EXPECT_EQ(second, vqe + QStringList{"neu"});
     EXPECT_EQ(memoParams()->list(), vqe + QStringList{"neu"});
@@ -123,8 +124,7 @@ TEST_F(ParamFiles, SetWithoutWriterKeepsItsNotesOnce)
     Sensor_Familie = QStringLiteral("vrt");
     Typcode_vrt = QStringLiteral("007");
     dialogs.clearShown();
-    dialogs.answer(ui::Answer::Ok);
-    save(user("ypz.QE1"));
+    save(user("ypz.QE1"), 1);
     ASSERT_TRUE(textfile::readLines(user("ypz.QE1"), &second));
     EXPECT_EQ(second, (QStringList{"vrt", "027:-", "028:-", "030:005", "ypz"}));
     EXPECT_EQ(dialogs.messages(), QStringList{"Fehler, Sensor nicht bekannt"});
@@ -142,9 +142,8 @@ TEST_F(ParamFiles, SavedQeltaQrvPlusAndSsiFilesOpenAgain)
     for (const Case &c : cases) {
         openWithChooser(path(QLatin1String(c.file)));
         dialogs.clearShown();
-        if (QLatin1String(c.typ) != QLatin1String("q_ta"))
-            dialogs.answer(ui::Answer::Ok); // no writer for vqe, no type code for the vrt group here
-        save(user("anwender.QE1"));
+        Typcode_vrt = QStringLiteral("003"); // as the dispatch finds it for the ssi entry
+        save(user("anwender.QE1"), QLatin1String(c.typ) == QLatin1String("vqe") ? 1 : 0); // no writer for vqe
         Sensor_Familie.clear();
         Sensor_Typ = QStringLiteral("000");
         Flag_pic = true;
@@ -154,8 +153,9 @@ TEST_F(ParamFiles, SavedQeltaQrvPlusAndSsiFilesOpenAgain)
         EXPECT_EQ(Sensor_Familie, QLatin1String(c.group)) << c.file;
         EXPECT_EQ(Sensor_Typ, QLatin1String(c.typ)) << c.file;
         EXPECT_EQ(Form1->TabSheet_parameter->Button_file->text(), QLatin1String("file\nanwender.QE1"));
-        if (QLatin1String(c.group) == QLatin1String("vrt"))
+        if (QLatin1String(c.group) == QLatin1String("vrt")) {
             EXPECT_FALSE(Flag_pic);
+        }
         QFile::remove(user("anwender.QE1"));
     }
 }
@@ -163,8 +163,7 @@ TEST_F(ParamFiles, SavedQeltaQrvPlusAndSsiFilesOpenAgain)
 TEST_F(ParamFiles, UnknownTagRefusedOnlyForUserFiles)
 {
     notes()->setList({QStringLiteral("bleibt")});
-    dialogs.answer(ui::Answer::Ok);
-    openWithChooser(path(QStringLiteral("unbekannt.QE1")));
+    openWithChooser(path(QStringLiteral("unbekannt.QE1")), 1);
     EXPECT_EQ(dialogs.messages(), QStringList{"Sensor unbekannt"});
     EXPECT_EQ(memoDatei()->at(0), QLatin1String("xyz"));
     EXPECT_EQ(memoParams()->list(), memoDatei()->list());
@@ -244,7 +243,7 @@ TEST_F(ParamFiles, SaveDialogCancelOverwriteAndDefaultExtension)
     dialogs.answerFile(path(QStringLiteral("34001.QEL")));
     dialogs.answer(ui::Answer::No);
     SpeichernunterClick();
-    EXPECT_EQ(dialogs.messages().last(), QLatin1String("Wollen Sie die Datei 34001.QEL überschreiben?"));
+    EXPECT_EQ(dialogs.messages().last(), QStringLiteral("Wollen Sie die Datei 34001.QEL überschreiben?"));
     EXPECT_EQ(bytesOf(path(QStringLiteral("34001.QEL"))), kibo);
 
     // A name without extension gets ".QE1", in the production mode ".qel".
