@@ -2,6 +2,7 @@
 #include "model/textfile.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 
 namespace {
 
@@ -38,6 +39,22 @@ TEST(BlockText, FixturesRoundTripWithTheirHeaders)
         EXPECT_EQ(b.header, c.header) << c.file;
         EXPECT_EQ(b.toLines(), text) << c.file;
         EXPECT_EQ(b.blockLines(), text.mid(0, c.registers + 1)) << c.file;
+    }
+}
+
+// The simulator's block images are plain blocks: every line a register line.
+TEST(BlockText, SharedBlockImagesRoundTrip)
+{
+    const QDir dir(QStringLiteral(QB_SUPPORT_DIR "/blocks"));
+    const QStringList files = dir.entryList({QStringLiteral("*.txt")}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString &f : files) {
+        QStringList text;
+        ASSERT_TRUE(textfile::readLines(dir.filePath(f), &text)) << f.toStdString();
+        const BlockText b = BlockText::parse(text);
+        EXPECT_EQ(b.tag + QStringLiteral(".txt"), f);
+        EXPECT_TRUE(b.header.isEmpty()) << f.toStdString();
+        EXPECT_EQ(b.toLines(), text) << f.toStdString();
     }
 }
 
