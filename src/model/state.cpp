@@ -17,6 +17,8 @@ int Nachkommastellen;
 QString FAN1_Text;
 QString DI_Anzeige;
 bool Bedienkonzept_gelesen;
+bool aus_Datei;
+bool Speichern_unter_aktiv;
 
 namespace modelstate {
 void reset()
@@ -35,6 +37,8 @@ void reset()
     FAN1_Text.clear();
     DI_Anzeige.clear();
     Bedienkonzept_gelesen = false;
+    aus_Datei = false;
+    Speichern_unter_aktiv = false;
 }
 
 const bool kInitialised = [] { reset(); return true; }();

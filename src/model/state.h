@@ -32,6 +32,13 @@ extern QString DI_Anzeige; // name of the device ID as the sensor list gives it
 // qel V3/V5 state (V5_Protokoll: link/state.h): the last V5 block held register 158.
 extern bool Bedienkonzept_gelesen;
 
+// Set while an opened file's set is decoded: the codecs then keep the attached
+// sensor's identity and firmware bytes.
+extern bool aus_Datei;
+// Set while a parameter file is saved: the qel V3 and kzr writers then take the
+// version from the file's edit.
+extern bool Speichern_unter_aktiv;
+
 namespace modelstate {
 void reset();
 }
