@@ -1,9 +1,7 @@
 #include "shell/quilbini.h"
+#include "model/textfile.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 namespace quilbini {
 
@@ -42,14 +40,6 @@ std::optional<int> parseWait(const QString &line)
     return v;
 }
 
-// 0x80..0x9F of Windows-1252; 0 where the code page has no character.
-constexpr char16_t kAnsiHigh[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
-};
-
 } // namespace
 
 Values parse(const QStringList &lines)
@@ -79,57 +69,6 @@ QStringList lines(const Values &v)
             QString::number(v.waitEsc.value_or(kDefaultWait))};
 }
 
-QString fromAnsi(const QByteArray &bytes)
-{
-    QString s;
-    s.reserve(bytes.size());
-    for (char ch : bytes) {
-        const auto b = quint8(ch);
-        const char16_t high = (b >= 0x80 && b < 0xA0) ? kAnsiHigh[b - 0x80] : 0;
-        s += QChar(high ? high : char16_t(b));
-    }
-    return s;
-}
-
-QByteArray toAnsi(const QString &text)
-{
-    QByteArray out;
-    out.reserve(text.size());
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            out += char(u);
-            continue;
-        }
-        char b = '?';
-        for (int i = 0; i < 32; ++i)
-            if (kAnsiHigh[i] && kAnsiHigh[i] == u)
-                b = char(0x80 + i);
-        out += b;
-    }
-    return out;
-}
-
-QStringList decode(const QByteArray &bytes)
-{
-    QString text = fromAnsi(bytes);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    if (text.isEmpty())
-        return {};
-    if (text.endsWith(QLatin1Char('\n')))
-        text.chop(1);
-    return text.split(QLatin1Char('\n'));
-}
-
-QByteArray encode(const QStringList &lines)
-{
-    QByteArray out;
-    for (const QString &line : lines)
-        out += toAnsi(line) + "\r\n";
-    return out;
-}
-
 QString fileIn(const QString &folder)
 {
     return QDir(folder).filePath(QStringLiteral("QUILB.INI"));
@@ -137,40 +76,7 @@ QString fileIn(const QString &folder)
 
 QString existingFileIn(const QString &folder)
 {
-    if (folder.isEmpty())
-        return {};
-    const QString exact = fileIn(folder);
-    if (QFileInfo(exact).isFile())
-        return exact;
-    const QDir dir(folder);
-    for (const QString &name : dir.entryList(QDir::Files))
-        if (name.compare(QLatin1String("QUILB.INI"), Qt::CaseInsensitive) == 0)
-            return dir.filePath(name);
-    return {};
-}
-
-bool read(const QString &path, QStringList *out)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    *out = decode(file.readAll());
-    return true;
-}
-
-bool write(const QString &path, const QStringList &lines)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = encode(lines);
-    // Flushed here: commit() alone would put a file in place whose last write
-    // went out only in part (disk full, size limit).
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return folder.isEmpty() ? QString() : textfile::findFile(folder, QStringLiteral("QUILB.INI"));
 }
 
 QString chooseFolder(const QString &publicFolder, const QString &programFolder, const QString &current,

@@ -1,9 +1,8 @@
 #pragma once
 // QUILB.INI: six plain lines identified by position (port, the nineteen input
-// locks, language, parameter directory, two detection pauses), Windows-1252,
-// CR LF. Values only; the main window applies them (LoadSettingsFile) and
-// collects them at the close.
-#include <QByteArray>
+// locks, language, parameter directory, two detection pauses), read and written
+// as the program's text files (model/textfile.h). Values only; the main window
+// applies them (LoadSettingsFile) and collects them at the close.
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -37,23 +36,11 @@ Values parse(const QStringList &lines);
 // The six lines of the file.
 QStringList lines(const Values &v);
 
-// Windows-1252; characters the code page cannot hold become '?'.
-QString fromAnsi(const QByteArray &bytes);
-QByteArray toAnsi(const QString &text);
-// CR LF, LF or a lone CR ends a line; a final line end adds no empty line.
-QStringList decode(const QByteArray &bytes);
-QByteArray encode(const QStringList &lines);
-
 // The file name inside a settings folder.
 QString fileIn(const QString &folder);
 // The settings file in `folder` when there is one: the exact name first, else a
 // name that differs only in letter case (a copy from another system). Empty when none.
 QString existingFileIn(const QString &folder);
-
-// False when the file cannot be read; *out is left alone then.
-bool read(const QString &path, QStringList *out);
-// Written through a save file: on failure the old file stays whole.
-bool write(const QString &path, const QStringList &lines);
 
 // The settings folder: the public one when it holds the file, else the
 // program's when it does, else `current`, else `fallback` (the folder for a

@@ -1,6 +1,7 @@
 #include "shell/settingsio.h"
 #include "link/state.h"
 #include "model/expert/page_settings.h"
+#include "model/textfile.h"
 #include "shell/appsettings.h"
 #include "shell/forms.h"
 #include "shell/quilbini.h"
@@ -44,7 +45,7 @@ void load(QString *Sprache)
 
     QStringList lines;
     const QString path = quilbini::existingFileIn(Quilb_INI_path);
-    if (path.isEmpty() || !quilbini::read(path, &lines)) {
+    if (path.isEmpty() || !textfile::readLines(path, &lines)) {
         ComPort_Nr = 1;
         Parameter_Path = defaultParameterPath(Quilb_INI_path);
         return;
@@ -95,7 +96,7 @@ bool save(const QString &Sprache)
     QString path = quilbini::existingFileIn(Quilb_INI_path);
     if (path.isEmpty())
         path = quilbini::fileIn(Quilb_INI_path);
-    const bool ok = QDir().mkpath(Quilb_INI_path) && quilbini::write(path, lines);
+    const bool ok = QDir().mkpath(Quilb_INI_path) && textfile::writeLines(path, lines);
     if (!ok)
         ui::showMessage(tr("Settings konnten nicht gespeichert werden."));
     return ok;

@@ -92,17 +92,17 @@ TEST(QuilbIniParse, MissingLinesKeepTheirDefaults)
     EXPECT_FALSE(quilbini::parse({}).port);
 }
 
-TEST(QuilbIniWrite, SixLinesCrLfInTheAnsiCodePage)
+TEST(QuilbIniWrite, SixLines)
 {
     quilbini::Values v;
     v.port = 12;
     v.allowed = allowedExcept({2, 14});
     v.language = QStringLiteral("English");
-    v.parameterPath = QStringLiteral("/home/jürgen/Parameter €/");
+    v.parameterPath = QStringLiteral("/opt/Parameter/");
     v.wait = 50;
     v.waitEsc = 250;
-    EXPECT_EQ(quilbini::encode(quilbini::lines(v)),
-              QByteArray("Port12\r\n1011111111111011111\r\nEnglish\r\n/home/j\xFCrgen/Parameter \x80/\r\n50\r\n250\r\n"));
+    EXPECT_EQ(quilbini::lines(v),
+              QStringList({"Port12", "1011111111111011111", "English", "/opt/Parameter/", "50", "250"}));
 
     // Unset values write their defaults.
     EXPECT_EQ(quilbini::lines(quilbini::Values{}),
@@ -118,23 +118,13 @@ TEST(QuilbIniWrite, RoundTrip)
     v.parameterPath = QStringLiteral("/opt/Param/");
     v.wait = 101;
     v.waitEsc = 999;
-    const quilbini::Values back = quilbini::parse(quilbini::decode(quilbini::encode(quilbini::lines(v))));
+    const quilbini::Values back = quilbini::parse(quilbini::lines(v));
     EXPECT_EQ(back.port, v.port);
     EXPECT_EQ(back.allowed, v.allowed);
     EXPECT_EQ(back.language, v.language);
     EXPECT_EQ(back.parameterPath, v.parameterPath);
     EXPECT_EQ(back.wait, v.wait);
     EXPECT_EQ(back.waitEsc, v.waitEsc);
-}
-
-TEST(QuilbIniText, ReadsCrLfLfAndAnsi)
-{
-    EXPECT_EQ(quilbini::decode("Port3\r\n11\r\nDeutsch\r\n"), QStringList({"Port3", "11", "Deutsch"}));
-    EXPECT_EQ(quilbini::decode("Port3\n11\nx"), QStringList({"Port3", "11", "x"}));
-    EXPECT_EQ(quilbini::decode("a\rb\r\n\r\n"), QStringList({"a", "b", ""}));
-    EXPECT_EQ(quilbini::decode(""), QStringList());
-    EXPECT_EQ(quilbini::decode("\x80\x9F\xE9"), QStringList({QString::fromUtf8("€Ÿé")}));
-    EXPECT_EQ(quilbini::toAnsi(QString::fromUtf8("€Ÿé✓")), QByteArray("\x80\x9F\xE9?"));
 }
 
 TEST(QuilbIniFolder, PublicFolderFirstThenProgramFolder)
@@ -307,15 +297,19 @@ TEST_F(SettingsFile, SaveWritesTheCurrentStateAndReloadsIt)
     writeFile(publicFolder, "Port7\r\n");
     settingsio::load(&Sprache);
     ComPort_Nr = 12;
+    const QString params = tmp.filePath(QStringLiteral("Jürgens Parameter €"));
+    QDir().mkpath(params);
+    Parameter_Path = params + QLatin1Char('/');
     Sperren->box(QStringLiteral("CheckBox_D2"))->setChecked(false);
     Form1->SpinEdit_Wait->setValue(50);
     Form1->SpinEdit_WaitEsc->setValue(300);
     ASSERT_TRUE(settingsio::save(QStringLiteral("English")));
 
-    const QByteArray expected = "Port12\r\n1111111111111110111\r\nEnglish\r\n" + Parameter_Path.toLocal8Bit()
-                                + "\r\n50\r\n300\r\n";
+    const QByteArray expected = "Port12\r\n1111111111111110111\r\nEnglish\r\n" + tmp.path().toLocal8Bit()
+                                + "/J\xFCrgens Parameter \x80/\r\n50\r\n300\r\n";
     EXPECT_EQ(readFile(publicFolder + QStringLiteral("/QUILB.INI")), expected);
-    EXPECT_EQ(Form1->TabSheet12->Memo_Settings->lines()->text(), QString::fromLatin1(expected));
+    EXPECT_EQ(Form1->TabSheet12->Memo_Settings->lines()->list(),
+              QStringList({"Port12", "1111111111111110111", "English", Parameter_Path, "50", "300"}));
 
     // Windows re-read at a language switch: back to the form values, then the file.
     Sperren->box(QStringLiteral("CheckBox_D2"))->setChecked(true);
@@ -323,6 +317,7 @@ TEST_F(SettingsFile, SaveWritesTheCurrentStateAndReloadsIt)
     Form1->SpinEdit_WaitEsc->setValue(100);
     settingsio::load(&Sprache);
     EXPECT_EQ(ComPort_Nr, 12);
+    EXPECT_EQ(Parameter_Path, params + QLatin1Char('/'));
     EXPECT_EQ(lockedBoxes(), QStringList({"CheckBox_D2"}));
     EXPECT_EQ(Form1->SpinEdit_Wait->value(), 100) << "50 is written but not taken";
     EXPECT_EQ(Form1->SpinEdit_WaitEsc->value(), 300);
