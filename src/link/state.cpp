@@ -38,6 +38,8 @@ bool erster_Start;
 int Timeout_000;
 int Timeout_078;
 
+int Einzelregister;
+
 quint8 ComPort_Nr;
 bool Debugmodus;
 
@@ -73,6 +75,8 @@ void reset()
     erster_Start = true;
     Timeout_000 = 250;
     Timeout_078 = 1000;
+
+    Einzelregister = 0;
 
     ComPort_Nr = 2;
     Debugmodus = false;

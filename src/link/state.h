@@ -50,6 +50,9 @@ extern bool erster_Start;
 extern int Timeout_000; // ms
 extern int Timeout_078; // ms
 
+// Register read of one address only (0: the whole set).
+extern int Einzelregister;
+
 // Serial front end.
 extern quint8 ComPort_Nr;
 extern bool Debugmodus;

@@ -8,6 +8,8 @@ quint16 Wert_AT;
 quint16 Wert_TB;
 quint8 Filter_a;
 quint8 Filter_a2a;
+int VS_Nummer;
+bool Speichern_unter_aktiv;
 
 namespace modelstate {
 void reset()
@@ -17,6 +19,8 @@ void reset()
     Haltezeit_groesser = Haltezeit_kleiner = 0;
     Wert_AT = Wert_TB = 0;
     Filter_a = Filter_a2a = 0;
+    VS_Nummer = 0;
+    Speichern_unter_aktiv = false;
 }
 
 const bool kInitialised = [] { reset(); return true; }();

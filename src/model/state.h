@@ -15,6 +15,11 @@ extern quint16 Wert_TB;
 extern quint8 Filter_a;
 extern quint8 Filter_a2a;
 
+// Software version number of the parameter set shown.
+extern int VS_Nummer;
+// Set while a parameter file is being saved.
+extern bool Speichern_unter_aktiv;
+
 namespace modelstate {
 void reset();
 }

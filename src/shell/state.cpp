@@ -15,6 +15,11 @@ QString User_Data_Path;
 QString Public_Data_Path;
 QString Quilb_INI_path;
 QString Parameter_Path;
+int Baudrate;
+int F2_Formular;
+QColor Fensterfarbe;
+QString DI_Anzeige;
+bool Application_Terminated;
 
 namespace shellstate {
 RegisterSet registerRange(int first, int last)
@@ -42,6 +47,11 @@ void reset()
     Public_Data_Path.clear();
     Quilb_INI_path.clear();
     Parameter_Path.clear();
+    Baudrate = 38400;
+    F2_Formular = 0;
+    Fensterfarbe = QColor();
+    DI_Anzeige.clear();
+    Application_Terminated = false;
 }
 
 const bool kInitialised = [] { reset(); return true; }();

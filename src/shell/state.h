@@ -1,5 +1,6 @@
 #pragma once
 // Program-wide state of the application shell.
+#include <QColor>
 #include <QString>
 #include <bitset>
 
@@ -28,6 +29,19 @@ extern QString User_Data_Path;
 extern QString Public_Data_Path;
 extern QString Quilb_INI_path;
 extern QString Parameter_Path;
+
+// Working baud rate that the measurement windows switch to.
+extern int Baudrate;
+// Family side form toggled by F2: 1 Form_nylplus, 3 Form_gavm, 4 Form_kibo.
+extern int F2_Formular;
+// Background of the program's dialogs; the main window's creation sets the
+// system's button face colour.
+extern QColor Fensterfarbe;
+// Device ID shown in the status bar.
+extern QString DI_Anzeige;
+// The start ended the program (after a message); the message loop is over or
+// will not run, and nothing is saved.
+extern bool Application_Terminated;
 
 namespace shellstate {
 void reset();

@@ -1,0 +1,21 @@
+#pragma once
+#include <QWidget>
+
+class Memo;
+class QCheckBox;
+class QPushButton;
+
+// The debug page `TabSheet_debug`, visible in debug mode only: port commands and
+// the logs of the main window, which the frame owns and this page shows.
+class DebugPage : public QWidget {
+    Q_OBJECT
+public:
+    DebugPage(Memo *MemoCOMM, Memo *Memo2, Memo *Memo3, Memo *Memo5, QWidget *parent = nullptr);
+
+    QCheckBox *CheckBox_Comm;
+    QPushButton *Button2400;
+    QPushButton *Button19200;
+    QPushButton *Button38400;
+    QPushButton *Button3;
+    QPushButton *Button_854; // hidden test button
+};
