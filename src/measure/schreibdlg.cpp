@@ -1,7 +1,54 @@
 #include "measure/schreibdlg.h"
 
+#include "measure/measurement.h"
+#include "measure/widgetlamppanel.h"
+#include "ui/indicators.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
 TSchreibDlg::TSchreibDlg(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("SchreibDlg"));
     setWindowTitle(tr("Schreiber"));
+
+    auto *lamps = new QHBoxLayout;
+    LedLamp **members[] = {&LUMI1, &LUMI2, &LUMI3, &LUMI4};
+    for (int i = 0; i < 4; ++i) {
+        *members[i] = new LedLamp(this);
+        (*members[i])->setObjectName(QStringLiteral("LUMI%1").arg(i + 1));
+        lamps->addWidget(*members[i]);
+    }
+    Label_Pin2_Pin4 = new QLabel(QStringLiteral("---"), this);
+    Label_Pin2_Pin4->setObjectName(QStringLiteral("Label_Pin2_Pin4"));
+    Label_TK_Phase = new QLabel(QStringLiteral("---"), this);
+    Label_TK_Phase->setObjectName(QStringLiteral("Label_TK_Phase"));
+    lamps->addWidget(Label_Pin2_Pin4);
+    lamps->addWidget(Label_TK_Phase);
+    lamps->addStretch();
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    for (size_t i = 0; i < StatusPanels.size(); ++i) {
+        StatusPanels[i] = new QLabel(StatusBar1);
+        StatusPanels[i]->setObjectName(QStringLiteral("StatusBar1_Panel%1").arg(i));
+        StatusBar1->addPermanentWidget(StatusPanels[i]);
+    }
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(lamps);
+    layout->addStretch();
+    layout->addWidget(StatusBar1);
+
+    m_lampPanel = std::make_unique<measure::WidgetLampPanel>(
+        std::array<LedLamp *, 4>{LUMI1, LUMI2, LUMI3, LUMI4}, StatusPanels[4], StatusPanels[5]);
 }
+
+TSchreibDlg::~TSchreibDlg() = default;
+
+void TSchreibDlg::LEDS(double Wert) { measure::LEDS(Wert, *m_lampPanel); }
+
+measure::LampPanel &TSchreibDlg::lampPanel() { return *m_lampPanel; }

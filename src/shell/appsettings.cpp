@@ -1,4 +1,5 @@
 #include "shell/appsettings.h"
+#include "shell/download/updatesettings.h"
 
 #include <QDir>
 #include <QSettings>
@@ -6,13 +7,7 @@
 
 namespace appsettings {
 
-QString settingsFolder()
-{
-    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (base.isEmpty())
-        base = QDir::homePath() + QStringLiteral("/.config");
-    return QDir::cleanPath(base + QStringLiteral("/Quillbridge"));
-}
+QString settingsFolder() { return download::settingsFolder(); }
 
 QString confFile()
 {
@@ -36,5 +31,10 @@ QString Zugangswort_Produktion() { return value(QStringLiteral("Zugangswort_Prod
 QString Zugangswort_Bootloader() { return value(QStringLiteral("Zugangswort_Bootloader"), QStringLiteral("vokt")).toString(); }
 QString Zugangswort_Expertenform() { return value(QStringLiteral("Zugangswort_Expertenform"), QStringLiteral("jwz")).toString(); }
 QString Zugangswort_Sperren() { return value(QStringLiteral("Zugangswort_Sperren"), QStringLiteral("flarke")).toString(); }
+
+QString Update_Server() { return download::updateServer(); }
+QString Update_Homepage() { return download::updateHomepage(); }
+QByteArray Update_UserAgent() { return download::updateUserAgent(); }
+QByteArray Update_PublicKey() { return download::updatePublicKey(); }
 
 } // namespace appsettings

@@ -186,6 +186,7 @@ bool formsCreated()
 
 #include "editors/state.h"
 #include "link/state.h"
+#include "measure/state.h"
 #include "model/state.h"
 #include "shell/state.h"
 
@@ -195,4 +196,5 @@ void resetProgramState()
     shellstate::reset();
     modelstate::reset();
     editorstate::reset();
+    measurestate::reset();
 }

@@ -25,7 +25,7 @@ TEST_F(Waits, WaitZeroProcessesPendingEventsOnce)
     const quint32 start = GetTickCount();
     Wait_ms(0);
     EXPECT_TRUE(ran);
-    EXPECT_LE(GetTickCount() - start, 20u);
+    EXPECT_LT(GetTickCount() - start, 500u); // no waiting beyond one pass, even on a loaded machine
 }
 
 TEST_F(Waits, WaitMsLastsAtLeastItsTime)

@@ -1,0 +1,122 @@
+#include "measure/measurement.h"
+
+#include "editors/state.h"
+#include "link/helpers.h"
+#include "link/state.h"
+#include "measure/state.h"
+#include "shell/forms.h"
+
+#include <QLabel>
+
+namespace measure {
+
+namespace {
+
+MeasuredValues programValues()
+{
+    MeasuredValues v;
+    v.Messwert = Messwert;
+    v.Messwert_ungefiltert = Messwert_ungefiltert;
+    v.Messwert_Temperatur = Messwert_Temperatur;
+    v.Messwert_Amplitude = Messwert_Amplitude;
+    v.Messwert_Guete = Messwert_Guete;
+    v.Aufwaermphase = Aufwaermphase;
+    v.Schaltzustand = {Schaltzustand_D1, Schaltzustand_D2, Schaltzustand_D3, Schaltzustand_D4};
+    return v;
+}
+
+void storeProgramValues(const MeasuredValues &v)
+{
+    Messwert = v.Messwert;
+    Messwert_ungefiltert = v.Messwert_ungefiltert;
+    Messwert_Temperatur = v.Messwert_Temperatur;
+    Messwert_Amplitude = v.Messwert_Amplitude;
+    Messwert_Guete = v.Messwert_Guete;
+    Aufwaermphase = v.Aufwaermphase;
+    Schaltzustand_D1 = v.Schaltzustand[0];
+    Schaltzustand_D2 = v.Schaltzustand[1];
+    Schaltzustand_D3 = v.Schaltzustand[2];
+    Schaltzustand_D4 = v.Schaltzustand[3];
+}
+
+// Placeholder: stands in for column 1 of the main window's StringGrid_zdr, which the
+// main window does not have yet; the zdr diagnostics are dropped until it does.
+void showZdrColumn(const std::array<QString, kZdrRows> &) {}
+
+} // namespace
+
+SensorIdentity currentIdentity()
+{
+    SensorIdentity id;
+    id.Sensor_Typ = Sensor_Typ;
+    id.Sensor_Familie = Sensor_Familie;
+    id.Typcode_vrt = Typcode_vrt;
+    id.Sensor_Bezeichnung = Sensor_Bezeichnung;
+    id.Sensor_Typnummer = Sensor_Typnummer;
+    id.Flag_pym = Flag_pym;
+    id.classicQel = IsClassic_qel();
+    // Placeholder: V5_Protokoll is not held by the link state yet; false stands in for it.
+    id.V5_Protokoll = false;
+    return id;
+}
+
+DecodeContext currentDecodeContext()
+{
+    DecodeContext ctx;
+    ctx.id = currentIdentity();
+    // Placeholder: Wert_PC, Wert_LT and the expert-form controls (FR1_7, FR5_0, gav flag 18,
+    // the gavx and vrt+ factors, the measurement data set) have no owner in the program
+    // yet; the neutral values of DecodeContext stand in for them.
+    return ctx;
+}
+
+LampContext currentLampContext()
+{
+    LampContext ctx;
+    ctx.id = currentIdentity();
+    ctx.D2 = {Wert_XA, Wert_YA, Wert_YB, Wert_XB};
+    ctx.D1 = {Wert_XC, Wert_YC, Wert_YD, Wert_XD};
+    ctx.D3 = {Wert_XG, Wert_YG, Wert_YH, Wert_XH};
+    ctx.Schaltzustand = {Schaltzustand_D1, Schaltzustand_D2, Schaltzustand_D3, Schaltzustand_D4};
+    // Placeholder: Ausgangskonfiguration, Wert_LO, Wert_HI, Wert_MP, Wert_AI, Wert_OM, the
+    // nyl+ window spin edits and the main window's ComboBox_Pin2 and RadioButton_fallend
+    // have no owner in the program yet; the neutral values of LampContext stand in for them.
+    return ctx;
+}
+
+void encrypt_zeile(const QString &Zeile, QString &str1, QString &str2, QString &str3,
+                   QString &str4, QString &str5, QChar &Vorzeichen)
+{
+    encrypt_zeile(currentDecodeContext(), Zeile, str1, str2, str3, str4, str5, Vorzeichen);
+}
+
+void encrypt_zeile(const DecodeContext &ctx, const QString &Zeile, QString &str1, QString &str2,
+                   QString &str3, QString &str4, QString &str5, QChar &Vorzeichen)
+{
+    const DecodedLine r = decodeLine(Zeile, ctx, programValues(),
+                                     LineTexts{str1, str2, str3, str4, str5, Vorzeichen});
+    storeProgramValues(r.values);
+    str1 = r.texts.str1;
+    str2 = r.texts.str2;
+    str3 = r.texts.str3;
+    str4 = r.texts.str4;
+    str5 = r.texts.str5;
+    Vorzeichen = r.texts.Vorzeichen;
+
+    // The recorder's labels are written whether or not it is shown.
+    if (SchreibDlg) {
+        if (r.pinLabel)
+            SchreibDlg->Label_Pin2_Pin4->setText(*r.pinLabel);
+        if (r.teachPhase)
+            SchreibDlg->Label_TK_Phase->setText(*r.teachPhase);
+    }
+    if (r.zdrColumn)
+        showZdrColumn(*r.zdrColumn);
+}
+
+void LEDS(double Wert, LampPanel &panel)
+{
+    LEDS(Wert, currentLampContext(), panel);
+}
+
+} // namespace measure

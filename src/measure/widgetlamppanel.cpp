@@ -1,0 +1,66 @@
+#include "measure/widgetlamppanel.h"
+
+#include "ui/controls.h"
+#include "ui/indicators.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPalette>
+
+namespace measure {
+
+WidgetLampPanel::WidgetLampPanel(std::array<LedLamp *, 4> lamps, QLabel *volts, QLabel *milliamps)
+    : m_lamps(lamps), m_volts(volts), m_milliamps(milliamps) {}
+
+LedLamp *WidgetLampPanel::lamp(int lamp) const
+{
+    return lamp >= 1 && lamp <= 4 ? m_lamps[size_t(lamp - 1)] : nullptr;
+}
+
+int WidgetLampPanel::lampTag(int n) const { return ui::tag(lamp(n)); }
+void WidgetLampPanel::setLampTag(int n, int code) { ui::setTag(lamp(n), code); }
+
+void WidgetLampPanel::setLampLit(int n, bool lit)
+{
+    if (LedLamp *l = lamp(n))
+        l->setOn(lit); // repaints only when the lit state changes
+}
+
+QColor WidgetLampPanel::colour(LampColour c)
+{
+    switch (c) {
+    case LampColour::ButtonFace: return QApplication::palette().color(QPalette::Button);
+    case LampColour::Green: return QColor(0, 255, 0);
+    case LampColour::Yellow: return QColor(255, 255, 0);
+    case LampColour::Red: return QColor(255, 0, 0);
+    }
+    return {};
+}
+
+void WidgetLampPanel::setLampColours(int n, LampColour dark, LampColour lit)
+{
+    LedLamp *l = lamp(n);
+    if (!l)
+        return;
+    // The model sets colours on every value; repaint only when they change.
+    const QColor off = colour(dark);
+    const QColor on = colour(lit);
+    if (l->offColour() != off)
+        l->setOffColour(off);
+    if (l->onColour() != on)
+        l->setOnColour(on);
+}
+
+void WidgetLampPanel::setLampVisible(int n, bool visible)
+{
+    if (LedLamp *l = lamp(n))
+        l->setVisible(visible);
+}
+
+void WidgetLampPanel::setAnalogReadout(const QString &volts, const QString &milliamps)
+{
+    m_volts->setText(volts); // QLabel ignores an unchanged text
+    m_milliamps->setText(milliamps);
+}
+
+} // namespace measure

@@ -1,0 +1,94 @@
+#include "measure/measurement.h"
+#include "measure/state.h"
+#include "editors/state.h"
+#include "link/state.h"
+#include "support/fixtures.h"
+#include "ui/controls.h"
+#include "ui/indicators.h"
+
+#include <QLabel>
+
+using MeasurementWrapper = FormsTest;
+
+// The decoder on the program's identity writes the program-wide measured values.
+TEST_F(MeasurementWrapper, EncryptZeileWritesTheMeasuredValues)
+{
+    Sensor_Familie = QStringLiteral("vrt");
+    Typcode_vrt = QStringLiteral("007");
+    Messwert_Temperatur = 20;
+    Aufwaermphase = 1;
+    QString s1, s2, s3, s4, s5;
+    QChar sign;
+    measure::encrypt_zeile(QStringLiteral("100 100"), s1, s2, s3, s4, s5, sign);
+    EXPECT_NEAR(Messwert, 4.6042344, 1e-9);
+    EXPECT_NEAR(Messwert_ungefiltert, 4.6042344, 1e-9);
+    EXPECT_EQ(Messwert_Temperatur, -273);
+    EXPECT_EQ(Aufwaermphase, -1);
+    EXPECT_EQ(s1, QLatin1String("100"));
+    EXPECT_EQ(s4, QLatin1String("-"));
+    EXPECT_TRUE(sign.isNull());
+
+    resetProgramState();
+    EXPECT_EQ(Messwert, 0);
+}
+
+// vrt+ lines write the recorder's diagnostic labels even while it is hidden.
+TEST_F(MeasurementWrapper, VrtPlusLabelsOnTheRecorder)
+{
+    measure::DecodeContext ctx;
+    ctx.id.Sensor_Bezeichnung = QStringLiteral("vrt+");
+    ctx.id.Sensor_Typnummer = 21;
+    QString s1, s2, s3, s4, s5;
+    QChar sign;
+    ASSERT_FALSE(SchreibDlg->isVisible());
+    measure::encrypt_zeile(ctx, QString::fromLatin1("01000C02000e320" "\xFF" "B"), s1, s2, s3, s4, s5, sign);
+    EXPECT_EQ(SchreibDlg->Label_Pin2_Pin4->text(), QLatin1String("1 / 0"));
+    EXPECT_EQ(SchreibDlg->Label_TK_Phase->text(), QLatin1String("Aufheizphase Warm"));
+    EXPECT_EQ(Schaltzustand_D1, 1);
+    EXPECT_EQ(Schaltzustand_D2, 0);
+    EXPECT_EQ(Messwert_Amplitude, 222);
+    EXPECT_EQ(Messwert_Guete, 33);
+    EXPECT_EQ(sign, QLatin1Char(' '));
+    EXPECT_EQ(s4, QString::fromLatin1("\xFF" "B"));
+}
+
+// The lamps of the numeric display and the recorder follow the model; each window's
+// lamps keep their own Tags.
+TEST_F(MeasurementWrapper, WindowLampPanels)
+{
+    measure::LampContext ctx;
+    ctx.id.Sensor_Typ = QStringLiteral("kibo");
+    ctx.Ausgangskonfiguration = 4;
+    ctx.Wert_LO = 100;
+    ctx.Wert_HI = 500;
+    measure::LEDS(300, ctx, NumericDlg->lampPanel());
+    EXPECT_TRUE(NumericDlg->LUMI2->isOn());
+    EXPECT_EQ(ui::tag(NumericDlg->LUMI2), 1);
+    EXPECT_EQ(NumericDlg->LUMI2->onColour(), QColor(255, 255, 0));
+    EXPECT_EQ(NumericDlg->LUMI2->offColour(), QColor(0, 255, 0));
+    EXPECT_EQ(NumericDlg->StatusPanels[4]->text(), QLatin1String("5,0 V"));
+    EXPECT_EQ(NumericDlg->StatusPanels[5]->text(), QLatin1String("12,0 mA"));
+    EXPECT_FALSE(SchreibDlg->LUMI2->isOn());
+    EXPECT_EQ(ui::tag(SchreibDlg->LUMI2), 0);
+
+    measure::resetLamps(SchreibDlg->lampPanel());
+    EXPECT_EQ(ui::tag(SchreibDlg->LUMI3), 2);
+    EXPECT_TRUE(SchreibDlg->LUMI3->isHidden());
+}
+
+// The windows' own LEDS reads the program's switch points and reported states.
+TEST_F(MeasurementWrapper, WindowLedsUsesTheProgramValues)
+{
+    Sensor_Familie = QStringLiteral("vrt");
+    Typcode_vrt = QStringLiteral("001");
+    Wert_XA = 100;
+    Wert_YA = 110;
+    Wert_YB = 400;
+    Wert_XB = 410;
+    SchreibDlg->LEDS(200); // D2 normally open: off between the hysteresis points
+    EXPECT_FALSE(SchreibDlg->LUMI2->isOn());
+    SchreibDlg->LEDS(50);
+    EXPECT_TRUE(SchreibDlg->LUMI2->isOn());
+    NumericDlg->LEDS(50);
+    EXPECT_TRUE(NumericDlg->LUMI2->isOn());
+}
