@@ -105,6 +105,10 @@ TMainDlg::TMainDlg(QWidget *parent) : QMainWindow(parent)
     Memo3->setObjectName(QStringLiteral("Memo3"));
     Memo5 = new Memo;
     Memo5->setObjectName(QStringLiteral("Memo5"));
+    Label_CHK_alt = new QLabel;
+    Label_CHK_alt->setObjectName(QStringLiteral("Label_CHK_alt"));
+    Label_CHK_neu = new QLabel;
+    Label_CHK_neu->setObjectName(QStringLiteral("Label_CHK_neu"));
 
     buildMenus();
     buildButtonBar();
@@ -209,6 +213,7 @@ void TMainDlg::buildMenus()
     Info1 = menuItem(Hilfe1, "Info1", tr("In&fo..."));
     Info1->setStatusTip(tr("\u00fcber %1").arg(kProduct));
     connect(Info1, &QAction::triggered, this, &TMainDlg::Info1Click);
+    connect(update, &QAction::triggered, this, &TMainDlg::updateClick);
 }
 
 void TMainDlg::buildButtonBar()
@@ -301,15 +306,15 @@ void TMainDlg::buildPages()
     PageControl2->addTab(betriebsart, tr("Betriebsart"));
     qrv = new QrvPage;
     PageControl2->addTab(qrv, QStringLiteral("qrv"));
-    debug = new DebugPage(MemoCOMM, Memo2, Memo3, Memo5);
-    PageControl2->addTab(debug, QStringLiteral("debug"));
-    PageControl2->setTabVisible(PageControl2->indexOf(debug), false);
+    TabSheet_debug = new DebugPage(MemoCOMM, Memo2, Memo3, Memo5, Label_CHK_alt, Label_CHK_neu);
+    PageControl2->addTab(TabSheet_debug, QStringLiteral("debug"));
+    setDebugPageVisible(false);
 
-    connect(debug->CheckBox_Comm, &QCheckBox::toggled, this, &TMainDlg::CheckBox_CommClick);
-    for (QPushButton *b : {debug->Button2400, debug->Button19200, debug->Button38400})
+    connect(TabSheet_debug->CheckBox_Comm, &QCheckBox::toggled, this, &TMainDlg::CheckBox_CommClick);
+    for (QPushButton *b : {TabSheet_debug->Button2400, TabSheet_debug->Button19200, TabSheet_debug->Button38400})
         connect(b, &QPushButton::clicked, this, [this, b] { ButtonBDClick(b); });
-    connect(debug->Button3, &QPushButton::clicked, this, &TMainDlg::Button3Click);
-    connect(debug->Button_854, &QPushButton::clicked, this, &TMainDlg::Button_854Click);
+    connect(TabSheet_debug->Button3, &QPushButton::clicked, this, &TMainDlg::Button3Click);
+    connect(TabSheet_debug->Button_854, &QPushButton::clicked, this, &TMainDlg::Button_854Click);
 
     addon = new AddonArea(central);
 
@@ -326,6 +331,16 @@ void TMainDlg::buildPages()
     // Lies over the pages until a parameter set is shown; placed by FormShow.
     startScreen = new StartScreen(central);
     startScreen->raise();
+}
+
+void TMainDlg::setDebugPageVisible(bool visible)
+{
+    PageControl2->setTabVisible(PageControl2->indexOf(TabSheet_debug), visible);
+}
+
+bool TMainDlg::debugPageVisible() const
+{
+    return PageControl2->isTabVisible(PageControl2->indexOf(TabSheet_debug));
 }
 
 QList<QPushButton *> TMainDlg::barButtons() const
@@ -406,7 +421,7 @@ void TMainDlg::ShowStartScreen()
 {
     startScreen->show();
     startScreen->raise();
-    PageControl2->setTabVisible(PageControl2->indexOf(debug), false);
+    setDebugPageVisible(false);
 
     setWindowTitle(tr("%1 | %2 | %3 von Ultraschall Sensoren")
                        .arg(QStringLiteral("haldeck"), kProduct, tr("Parametrisierung")));
@@ -529,7 +544,7 @@ bool TMainDlg::event(QEvent *e)
 void TMainDlg::showEvent(QShowEvent *e)
 {
     QMainWindow::showEvent(e);
-    if (!e->spontaneous())
+    if (!e->spontaneous() && StartedByEntry)
         FormShow();
 }
 
@@ -572,9 +587,11 @@ void TMainDlg::FormShow()
         ui::setTag(LanguageFrench, 1036);
         const int language = StartLanguageId(Sprache, LocaleIdentifier(QLocale::system()));
         SwitchLanguage(language == 1031 ? LanguageGerman : language == 1036 ? LanguageFrench : LanguageEnglish);
-        PageControl2->setTabVisible(PageControl2->indexOf(debug), false);
+        setDebugPageVisible(false);
         if (!firstShowChecks())
             return;
+        connect(Form_Update, &TForm_Update::SensorListUpdated, this, &TMainDlg::reloadSensorList,
+                Qt::UniqueConnection);
         pending::startBeamAnimation();
         if (SplashForm)
             SplashForm->Gauge1->setValue(SplashForm->Gauge1->maximum());
@@ -703,7 +720,7 @@ bool TMainDlg::FormKeyUp(int key, Qt::KeyboardModifiers modifiers)
     }
     if (key == Qt::Key_F10 && mods == (Qt::ControlModifier | Qt::AltModifier)) {
         Debugmodus = !Debugmodus;
-        PageControl2->setTabVisible(PageControl2->indexOf(debug), Debugmodus);
+        setDebugPageVisible(Debugmodus);
         if (Debugmodus) {
             Form_Comm->setWindowFlags(Qt::Window);
             const QRect outer = frameGeometry();
@@ -810,6 +827,17 @@ void TMainDlg::Info1Click()
     ui::execModal(AboutBox);
 }
 
+void TMainDlg::updateClick()
+{
+    ui::execModal(Form_Update);
+}
+
+void TMainDlg::reloadSensorList()
+{
+    QStringList list;
+    pending::GetQuilb_lst(&list);
+}
+
 void TMainDlg::SetComPortClick(QAction *Sender)
 {
     for (QAction *a : Port1->actions())
@@ -894,7 +922,7 @@ void TMainDlg::Menu_PC0Click(QAction *Sender)
 
 void TMainDlg::CheckBox_CommClick()
 {
-    if (debug->CheckBox_Comm->isChecked())
+    if (TabSheet_debug->CheckBox_Comm->isChecked())
         pending::CommOpen();
     else
         pending::CommClose();
@@ -902,11 +930,11 @@ void TMainDlg::CheckBox_CommClick()
 
 void TMainDlg::ButtonBDClick(QObject *Sender)
 {
-    if (Sender == debug->Button2400)
+    if (Sender == TabSheet_debug->Button2400)
         pending::SetBaudrate(2400);
-    else if (Sender == debug->Button19200)
+    else if (Sender == TabSheet_debug->Button19200)
         pending::SetBaudrate(19200);
-    else if (Sender == debug->Button38400)
+    else if (Sender == TabSheet_debug->Button38400)
         pending::SetBaudrate(38400);
 }
 

@@ -93,9 +93,12 @@ public:
     QTabWidget *PageControl2;
     BetriebsartPage *betriebsart; // TabSheet_Betriebsart
     QrvPage *qrv;                 // TabSheet_qrv
-    DebugPage *debug;             // TabSheet_debug
+    DebugPage *TabSheet_debug;    // its tab shows only in debug mode
     AddonArea *addon;             // Panel_div and the family add-on panels
     StartScreen *startScreen;     // _StartBild_
+
+    QLabel *Label_CHK_alt; // check computed over a received block (debug page)
+    QLabel *Label_CHK_neu; // check of the block built for sending (debug page)
 
     QColorDialog *ColorDialog1; // holds the ramp colour of the editors
     QTimer *Timer_OpenFile;
@@ -104,6 +107,9 @@ public:
 
     // The nine buttons of the bar in their order.
     QList<QPushButton *> barButtons() const;
+
+    void setDebugPageVisible(bool visible);
+    bool debugPageVisible() const;
 
     void ShowStartScreen();
     void SetButtons();
@@ -125,6 +131,9 @@ public:
     void Menu_PC0Click(QAction *Sender);
     void Beenden1Click();
     void Info1Click();
+    void updateClick();
+    // After an update brought new default parameter files.
+    void reloadSensorList();
     // Debug page.
     void CheckBox_CommClick();
     void ButtonBDClick(QObject *Sender);

@@ -81,6 +81,8 @@ void TMainDlg::SaveSettingsFile()
         if (lines[i].isEmpty())
             lines[i] = QStringLiteral("100");
 
+    if (Quilb_INI_path.isEmpty())
+        Quilb_INI_path = Public_Data_Path + QStringLiteral("Quillbridge");
     QDir().mkpath(Quilb_INI_path);
     QSaveFile file(iniIn(Quilb_INI_path));
     const bool ok = file.open(QIODevice::WriteOnly)

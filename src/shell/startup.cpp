@@ -46,6 +46,7 @@ void StartProgram(const StepObserver &observer)
     SplashForm->repaint();
     QApplication::setApplicationName(QStringLiteral(QB_PRODUCT_NAME));
 
+    StartedByEntry = true;
     g_stepSize = 100.0 / SplashForm->Gauge1->maximum();
     gaugeStep(observer);
     createAllForms([&observer] { gaugeStep(observer); });

@@ -20,6 +20,7 @@ int F2_Formular;
 QColor Fensterfarbe;
 QString DI_Anzeige;
 bool Application_Terminated;
+bool StartedByEntry;
 
 namespace shellstate {
 RegisterSet registerRange(int first, int last)
@@ -52,6 +53,7 @@ void reset()
     Fensterfarbe = QColor();
     DI_Anzeige.clear();
     Application_Terminated = false;
+    StartedByEntry = false;
 }
 
 const bool kInitialised = [] { reset(); return true; }();

@@ -43,6 +43,11 @@ extern QString DI_Anzeige;
 // will not run, and nothing is saved.
 extern bool Application_Terminated;
 
+// The program entry created the windows. The main window's showing does its
+// start and port work only then, so that a window merely shown by a test of
+// another part stays a plain window.
+extern bool StartedByEntry;
+
 namespace shellstate {
 void reset();
 RegisterSet registerRange(int first, int last);

@@ -17,7 +17,8 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption)
 }
 } // namespace
 
-DebugPage::DebugPage(Memo *MemoCOMM, Memo *Memo2, Memo *Memo3, Memo *Memo5, QWidget *parent)
+DebugPage::DebugPage(Memo *MemoCOMM, Memo *Memo2, Memo *Memo3, Memo *Memo5, QLabel *Label_CHK_alt,
+                     QLabel *Label_CHK_neu, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("TabSheet_debug"));
@@ -38,6 +39,11 @@ DebugPage::DebugPage(Memo *MemoCOMM, Memo *Memo2, Memo *Memo3, Memo *Memo5, QWid
                        static_cast<QWidget *>(Button3), static_cast<QWidget *>(Button_854)})
         commands->addWidget(w);
     commands->addStretch(1);
+    for (QLabel *l : {Label_CHK_alt, Label_CHK_neu}) {
+        l->setParent(this);
+        commands->addWidget(new QLabel(l->objectName() + QLatin1Char(':'), this));
+        commands->addWidget(l);
+    }
 
     auto *logs = new QGridLayout;
     int column = 0;

@@ -3,14 +3,17 @@
 
 class Memo;
 class QCheckBox;
+class QLabel;
 class QPushButton;
 
-// The debug page `TabSheet_debug`, visible in debug mode only: port commands and
-// the logs of the main window, which the frame owns and this page shows.
+// The debug page `TabSheet_debug`, visible in debug mode only: port commands, and
+// the logs and check displays of the main window, which the frame owns and this
+// page shows.
 class DebugPage : public QWidget {
     Q_OBJECT
 public:
-    DebugPage(Memo *MemoCOMM, Memo *Memo2, Memo *Memo3, Memo *Memo5, QWidget *parent = nullptr);
+    DebugPage(Memo *MemoCOMM, Memo *Memo2, Memo *Memo3, Memo *Memo5, QLabel *Label_CHK_alt,
+              QLabel *Label_CHK_neu, QWidget *parent = nullptr);
 
     QCheckBox *CheckBox_Comm;
     QPushButton *Button2400;
