@@ -30,9 +30,17 @@ bool parseLocaleDouble(const QString &text, double *value)
     return true;
 }
 
+QString fmtDigits(qint64 value, int digits)
+{
+    // C's "%.3d": the minus sign does not count as a digit ("-007").
+    const quint64 magnitude = value < 0 ? 0 - quint64(value) : quint64(value);
+    const QString d = QStringLiteral("%1").arg(magnitude, digits, 10, QLatin1Char('0'));
+    return value < 0 ? QLatin1Char('-') + d : d;
+}
+
 QString fmt3(qint64 value)
 {
-    return QStringLiteral("%1").arg(value, 3, 10, QLatin1Char('0'));
+    return fmtDigits(value, 3);
 }
 
 namespace {

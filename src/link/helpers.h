@@ -35,5 +35,7 @@ bool IsClassic_qel();
 
 // Reads a decimal number with the locale's separator, as the helpers above do.
 bool parseLocaleDouble(const QString &text, double *value);
-// "%3.3d".
+// "%3.3d" / "%0.3d": at least three digits, zero-padded, as C's "%.3d".
 QString fmt3(qint64 value);
+// The same with another number of digits ("%5.5d").
+QString fmtDigits(qint64 value, int digits);

@@ -43,6 +43,14 @@ int Einzelregister;
 quint8 ComPort_Nr;
 bool Debugmodus;
 
+int Anzahl_Adressen;
+int ErrorCount;
+int Letzte_CHK;
+int Sensor_CHK;
+bool V5_Protokoll;
+
+QColor Fensterfarbe;
+
 namespace linkstate {
 void reset()
 {
@@ -80,6 +88,14 @@ void reset()
 
     ComPort_Nr = 2;
     Debugmodus = false;
+
+    Anzahl_Adressen = 0;
+    ErrorCount = 0;
+    Letzte_CHK = 0;
+    Sensor_CHK = 0;
+    V5_Protokoll = false;
+
+    Fensterfarbe = QColor();
 }
 
 // Program start values, before any window exists.

@@ -4,6 +4,7 @@
 // (MainDlg->Senden, Form_Kommunikation->nur_auslesen); here they are plain
 // variables with the same names.
 #include <QByteArray>
+#include <QColor>
 #include <QString>
 
 // Sensor identity.
@@ -56,6 +57,17 @@ extern int Einzelregister;
 // Serial front end.
 extern quint8 ComPort_Nr;
 extern bool Debugmodus;
+
+// Block and dump telegrams.
+extern int Anzahl_Adressen; // addresses of the block being handled
+extern int ErrorCount;      // failures of the current register write
+extern int Letzte_CHK;      // check of the telegram built last
+extern int Sensor_CHK;      // check the sensor reported for the block it holds
+// The qel sensor speaks the V5 dump protocol (set by the qel codecs, cleared by reads).
+extern bool V5_Protokoll;
+
+// Background of the program's dialogs; invalid means the system's button face.
+extern QColor Fensterfarbe;
 
 namespace linkstate {
 // Back to the values at program start (test fixtures).

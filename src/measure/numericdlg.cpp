@@ -1,4 +1,5 @@
 #include "measure/numericdlg.h"
+#include "ui/statuspanels.h"
 
 #include "measure/measurement.h"
 #include "measure/widgetlamppanel.h"
@@ -6,7 +7,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QStatusBar>
 #include <QVBoxLayout>
 
 TNumericDlg::TNumericDlg(QWidget *parent) : QDialog(parent)
@@ -23,14 +23,10 @@ TNumericDlg::TNumericDlg(QWidget *parent) : QDialog(parent)
     }
     lamps->addStretch();
 
-    StatusBar1 = new QStatusBar(this);
+    StatusBar1 = new StatusPanels({{tr("Art.Nr"), 50}, {tr("Typ"), 200}, {tr("Port"), 50},
+                                   {tr("Baudrate"), 80}, {tr("Spannung"), 80}, {tr("Strom"), 80}},
+                                  this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(false);
-    for (size_t i = 0; i < StatusPanels.size(); ++i) {
-        StatusPanels[i] = new QLabel(StatusBar1);
-        StatusPanels[i]->setObjectName(QStringLiteral("StatusBar1_Panel%1").arg(i));
-        StatusBar1->addPermanentWidget(StatusPanels[i]);
-    }
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(lamps);
@@ -38,7 +34,7 @@ TNumericDlg::TNumericDlg(QWidget *parent) : QDialog(parent)
     layout->addWidget(StatusBar1);
 
     m_lampPanel = std::make_unique<measure::WidgetLampPanel>(
-        std::array<LedLamp *, 4>{LUMI1, LUMI2, LUMI3, LUMI4}, StatusPanels[4], StatusPanels[5]);
+        std::array<LedLamp *, 4>{LUMI1, LUMI2, LUMI3, LUMI4}, StatusBar1->label(4), StatusBar1->label(5));
 }
 
 TNumericDlg::~TNumericDlg() = default;

@@ -5,11 +5,12 @@
 
 class LedLamp;
 class QLabel;
-class QStatusBar;
 namespace measure {
 class LampPanel;
 class WidgetLampPanel;
 }
+
+class StatusPanels;
 
 class TNumericDlg : public QDialog {
     Q_OBJECT
@@ -25,9 +26,8 @@ public:
     LedLamp *LUMI2;
     LedLamp *LUMI3;
     LedLamp *LUMI4;
-    QStatusBar *StatusBar1;
-    // Panels 0..5 of StatusBar1; 4 and 5 hold the analog readout.
-    std::array<QLabel *, 6> StatusPanels;
+    // Panels: article number, sensor, port, baud rate, voltage, current (4 and 5: analog readout).
+    StatusPanels *StatusBar1;
 
 private:
     std::unique_ptr<measure::WidgetLampPanel> m_lampPanel;

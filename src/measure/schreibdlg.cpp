@@ -1,4 +1,5 @@
 #include "measure/schreibdlg.h"
+#include "ui/statuspanels.h"
 
 #include "measure/measurement.h"
 #include "measure/widgetlamppanel.h"
@@ -6,7 +7,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QStatusBar>
 #include <QVBoxLayout>
 
 TSchreibDlg::TSchreibDlg(QWidget *parent) : QDialog(parent)
@@ -29,14 +29,10 @@ TSchreibDlg::TSchreibDlg(QWidget *parent) : QDialog(parent)
     lamps->addWidget(Label_TK_Phase);
     lamps->addStretch();
 
-    StatusBar1 = new QStatusBar(this);
+    StatusBar1 = new StatusPanels({{tr("Artikelnummer"), 80}, {tr("Typ"), 200}, {tr("Port"), 60},
+                                   {tr("Baudrate"), 80}, {tr("Spannung"), 80}, {tr("Strom"), 80}},
+                                  this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(false);
-    for (size_t i = 0; i < StatusPanels.size(); ++i) {
-        StatusPanels[i] = new QLabel(StatusBar1);
-        StatusPanels[i]->setObjectName(QStringLiteral("StatusBar1_Panel%1").arg(i));
-        StatusBar1->addPermanentWidget(StatusPanels[i]);
-    }
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(lamps);
@@ -44,7 +40,7 @@ TSchreibDlg::TSchreibDlg(QWidget *parent) : QDialog(parent)
     layout->addWidget(StatusBar1);
 
     m_lampPanel = std::make_unique<measure::WidgetLampPanel>(
-        std::array<LedLamp *, 4>{LUMI1, LUMI2, LUMI3, LUMI4}, StatusPanels[4], StatusPanels[5]);
+        std::array<LedLamp *, 4>{LUMI1, LUMI2, LUMI3, LUMI4}, StatusBar1->label(4), StatusBar1->label(5));
 }
 
 TSchreibDlg::~TSchreibDlg() = default;

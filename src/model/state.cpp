@@ -10,6 +10,16 @@ quint8 Filter_a;
 quint8 Filter_a2a;
 int VS_Nummer;
 bool Speichern_unter_aktiv;
+quint8 Ausgangskonfiguration;
+double Wert_RR;
+quint16 Wert_ST;
+quint8 Wert_DF;
+quint8 Wert_PC;
+int Nachkommastellen;
+QString FAN1_Text;
+QString DI_Anzeige;
+bool V5_Protokoll;
+bool Bedienkonzept_gelesen;
 
 namespace modelstate {
 void reset()
@@ -21,6 +31,16 @@ void reset()
     Filter_a = Filter_a2a = 0;
     VS_Nummer = 0;
     Speichern_unter_aktiv = false;
+    Ausgangskonfiguration = 0;
+    Wert_RR = 0;
+    Wert_ST = 0;
+    Wert_DF = 0;
+    Wert_PC = 0;
+    Nachkommastellen = 0;
+    FAN1_Text.clear();
+    DI_Anzeige.clear();
+    V5_Protokoll = false;
+    Bedienkonzept_gelesen = false;
 }
 
 const bool kInitialised = [] { reset(); return true; }();

@@ -1,5 +1,6 @@
 #pragma once
 // Program-wide state of the parameter model.
+#include <QString>
 #include <QtGlobal>
 #include <array>
 
@@ -19,6 +20,22 @@ extern quint8 Filter_a2a;
 extern int VS_Nummer;
 // Set while a parameter file is being saved.
 extern bool Speichern_unter_aktiv;
+
+// Decoded single values the expert form shows and edits.
+extern quint8 Ausgangskonfiguration; // one-hot output configuration: 1, 2, 4, 8, 16, 32 or 64
+extern double Wert_RR;               // repetition rate
+extern quint16 Wert_ST;              // strobe time
+extern quint8 Wert_DF;               // display filter
+extern quint8 Wert_PC;               // measurement output flags
+extern int Nachkommastellen;         // decimals of every displayed distance, 0..3
+
+// Identity texts kept beside the expert form's edits.
+extern QString FAN1_Text;  // article number, 7 characters at most
+extern QString DI_Anzeige; // name of the device ID as the sensor list gives it
+
+// qel V3/V5 state: the block has the V5 layout; the last V5 block held register 158.
+extern bool V5_Protokoll;
+extern bool Bedienkonzept_gelesen;
 
 namespace modelstate {
 void reset();

@@ -1,12 +1,15 @@
 #include "shell/mainwindow.h"
+#include "link/commport.h"
+#include "link/comports.h"
 #include "link/state.h"
+#include "link/telegram.h"
 #include "model/state.h"
 #include "shell/appsettings.h"
 #include "shell/forms.h"
 #include "shell/panels/addonpanel.h"
-#include "shell/panels/debugpage.h"
-#include "shell/panels/modepage.h"
-#include "shell/panels/qrvpage.h"
+#include "shell/panels/debugsheet.h"
+#include "shell/panels/betriebsartsheet.h"
+#include "shell/panels/qrvsheet.h"
 #include "shell/panels/startscreen.h"
 #include "shell/pending.h"
 #include "shell/resourcelib.h"
@@ -17,7 +20,7 @@
 #include "ui/cursor.h"
 #include "ui/dialogs.h"
 #include "ui/memo.h"
-#include "ui/statusbar.h"
+#include "ui/statuspanels.h"
 #include "ui/wait.h"
 #include "version.h"
 
@@ -81,6 +84,14 @@ void setBackground(QWidget *w, const QColor &c)
 
 QString comName(int n) { return QStringLiteral("COM%1").arg(n); }
 
+// A control's hint: its tool tip (shown for 10 s) and its status-bar text.
+void setHint(QWidget *w, const QString &hint)
+{
+    w->setToolTip(hint);
+    w->setToolTipDuration(10000);
+    w->setStatusTip(hint);
+}
+
 // The window system's F1 help and Ctrl+F1 read these numbers.
 void setHelpContext(QObject *o, int context) { o->setProperty(kHelpContext, context); }
 int helpContext(const QObject *o) { return o->property(kHelpContext).toInt(); }
@@ -114,12 +125,10 @@ TMainDlg::TMainDlg(QWidget *parent) : QMainWindow(parent)
     buildButtonBar();
     buildPages();
 
-    StatusBar1 = new PanelStatusBar({50, 450, 80, 100, 60, 254}, this);
+    StatusBar1 = new StatusPanels({{tr("Art.Nr"), 50}, {tr("Typ"), 450}, {tr("Port"), 80},
+                                   {tr("Baudrate"), 100}, {tr("Spannung"), 60}, {tr("Strom"), 254}},
+                                  this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    const QStringList formTexts = {QStringLiteral("Art.Nr"), QStringLiteral("Typ"), QStringLiteral("Port"),
-                                   QStringLiteral("Baudrate"), QStringLiteral("Spannung"), QStringLiteral("Strom")};
-    for (int i = 0; i < formTexts.size(); ++i)
-        StatusBar1->setPanelText(i, formTexts.at(i));
     setStatusBar(StatusBar1);
 
     Timer_OpenFile = new QTimer(this);
@@ -246,7 +255,7 @@ void TMainDlg::buildButtonBar()
     for (const ButtonRow &row : kButtons) {
         auto *b = new QPushButton(tr(row.caption), Panel_Buttons);
         b->setObjectName(QLatin1String(row.name));
-        ui::setHint(b, tr(row.hint));
+        setHint(b, tr(row.hint));
         if (row.helpContext)
             setHelpContext(b, row.helpContext);
         this->*row.member = b;
@@ -302,11 +311,11 @@ void TMainDlg::buildPages()
 
     PageControl2 = new QTabWidget(central);
     PageControl2->setObjectName(QStringLiteral("PageControl2"));
-    betriebsart = new BetriebsartPage;
+    betriebsart = new BetriebsartSheet;
     PageControl2->addTab(betriebsart, tr("Betriebsart"));
-    qrv = new QrvPage;
+    qrv = new QrvSheet;
     PageControl2->addTab(qrv, QStringLiteral("qrv"));
-    TabSheet_debug = new DebugPage(MemoCOMM, Memo2, Memo3, Memo5, Label_CHK_alt, Label_CHK_neu);
+    TabSheet_debug = new DebugSheet(MemoCOMM, Memo2, Memo3, Memo5, Label_CHK_alt, Label_CHK_neu);
     PageControl2->addTab(TabSheet_debug, QStringLiteral("debug"));
     setDebugPageVisible(false);
 
@@ -384,9 +393,6 @@ void TMainDlg::FormCreate()
     VS_Nummer = 0;
     Speichern_unter_aktiv = false;
 
-    if (!Fensterfarbe.isValid())
-        Fensterfarbe = QApplication::palette().color(QPalette::Button);
-
     Quilb_EXE_Path = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     User_Data_Path = GetSpecialFolderPath(SpecialFolder::Documents);
     Public_Data_Path = GetSpecialFolderPath(SpecialFolder::PublicDocuments);
@@ -454,7 +460,7 @@ void TMainDlg::ShowStartScreen()
             item->setObjectName(comName(i + 1));
             item->setCheckable(true);
             ui::setTag(item, i);
-            const QString device = pending::portDevice(i + 1);
+            const QString device = comports::device(i + 1);
             if (!device.isEmpty())
                 item->setStatusTip(device);
             connect(item, &QAction::triggered, this, [this, item] { SetComPortClick(item); });
@@ -468,21 +474,22 @@ void TMainDlg::ShowStartScreen()
     // The mode word stays visible while a mode is on, also after a language switch.
     ShowModusWort();
 
-    setBackground(this, Fensterfarbe);
-    setBackground(Panel_Buttons, Fensterfarbe);
+    const QColor face = Fensterfarbe.isValid() ? Fensterfarbe : QApplication::palette().color(QPalette::Button);
+    setBackground(this, face);
+    setBackground(Panel_Buttons, face);
     for (QPushButton *b : buttons)
-        setBackground(b, Fensterfarbe);
-    setBackground(Button_ADDON, Fensterfarbe);
+        setBackground(b, face);
+    setBackground(Button_ADDON, face);
     setBackground(addon->Panel_div, ui::bgr(15592943));
 
     Portsuchen1->setText(tr("%1 Adapter suchen").arg(kProduct));
 
-    StatusBar1->setPanelText(0, pending::articleNumberText());
-    StatusBar1->setPanelText(1, DI_Anzeige);
-    StatusBar1->setPanelText(2, QStringLiteral("Com ") + QString::number(ComPort_Nr));
-    StatusBar1->setPanelText(3, QString::number(Baudrate) + QStringLiteral(" baud"));
-    StatusBar1->setPanelText(4, QString());
-    StatusBar1->setPanelText(5, QString());
+    StatusBar1->setText(0, pending::articleNumberText());
+    StatusBar1->setText(1, DI_Anzeige);
+    StatusBar1->setText(2, QStringLiteral("Com ") + QString::number(ComPort_Nr));
+    StatusBar1->setText(3, QString::number(Baudrate) + QStringLiteral(" baud"));
+    StatusBar1->setText(4, QString());
+    StatusBar1->setText(5, QString());
 
     HelpFile = Quilb_EXE_Path + MyHelpfile;
     update->setVisible(true);
@@ -527,9 +534,13 @@ void TMainDlg::SetButtons()
     }
 }
 
+// A classic status bar gives way to one simple panel while a hint is shown.
 void TMainDlg::ShowHint(const QString &hint)
 {
-    StatusBar1->showHint(hint);
+    if (hint.isEmpty())
+        StatusBar1->clearMessage();
+    else
+        StatusBar1->showMessage(hint);
 }
 
 bool TMainDlg::event(QEvent *e)
@@ -626,15 +637,15 @@ void TMainDlg::openPortAt2400()
     if (QAction *item = portItem(n))
         SetComPortClick(item);
     // The port this program already holds counts as available; it is only set to 2400 baud.
-    if (pending::isOpenOn(n)) {
-        pending::SetBaudrate(2400);
+    if (Form_Comm->Comm->isConnected() && Form_Comm->Comm->port() == n) {
+        Form_Comm->SetBaudrate(2400);
         return;
     }
-    if (pending::TestComPort(comName(n))) {
-        pending::setPort(n);
-        pending::SetBaudrate(2400);
-        pending::clearSynMemoComm();
-        pending::CommOpen();
+    if (Form_Comm->TestComPort(comName(n))) {
+        Form_Comm->Comm->setPort(n);
+        Form_Comm->SetBaudrate(2400);
+        Form_Comm->SynMemoComm->lines()->clear();
+        Form_Comm->CommOpen();
     }
 }
 
@@ -711,7 +722,8 @@ bool TMainDlg::eventFilter(QObject *watched, QEvent *e)
 
 bool TMainDlg::FormKeyUp(int key, Qt::KeyboardModifiers modifiers)
 {
-    const Qt::KeyboardModifiers mods = modifiers & ~Qt::KeypadModifier;
+    const Qt::KeyboardModifiers mods =
+        modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (key == Qt::Key_F8)
         return true;
     if (key == Qt::Key_F10 && mods == Qt::ControlModifier) {
@@ -783,7 +795,7 @@ void TMainDlg::FormClose()
 {
     const quint32 closeBegan = GetTickCount();
     pending::stopBeamAnimation();
-    pending::CommClose();
+    Form_Comm->CommClose();
     hide();
     for (QWidget *w : {static_cast<QWidget *>(NumericDlg), static_cast<QWidget *>(SchreibDlg),
                        static_cast<QWidget *>(Form1)}) {
@@ -842,17 +854,17 @@ void TMainDlg::SetComPortClick(QAction *Sender)
 {
     for (QAction *a : Port1->actions())
         a->setChecked(false);
-    pending::CommClose();
+    Form_Comm->CommClose();
     const int position = Port1->actions().indexOf(Sender);
     if (position < 0)
         return;
     Sender->setChecked(true);
     const int n = position + 1;
-    if (pending::TestComPort(comName(n))) {
+    if (Form_Comm->TestComPort(comName(n))) {
         ComPort_Nr = quint8(n);
-        StatusBar1->setPanelText(2, comName(n));
-        pending::setPort(n);
-        pending::CommOpen();
+        StatusBar1->setText(2, comName(n));
+        Form_Comm->Comm->setPort(n);
+        Form_Comm->CommOpen();
     } else {
         ui::showMessage(tr("COM") + QString::number(n) + QLatin1Char(' ') + tr("nicht zug\u00e4nglich"));
     }
@@ -864,7 +876,7 @@ void TMainDlg::Portsuchen1Click()
     Form_Comm->adjustSize();
     Form_Comm->move(frameGeometry().center() - Form_Comm->rect().center());
     Form_Comm->show();
-    const int n = pending::FindComPort();
+    const int n = Form_Comm->FindComPort();
     Form_Comm->hide();
     if (n < 1 || n > 100) {
         ui::error(tr("Fehler\nEs wurde kein %1 Adapter gefunden").arg(kProduct));
@@ -923,19 +935,19 @@ void TMainDlg::Menu_PC0Click(QAction *Sender)
 void TMainDlg::CheckBox_CommClick()
 {
     if (TabSheet_debug->CheckBox_Comm->isChecked())
-        pending::CommOpen();
+        Form_Comm->CommOpen();
     else
-        pending::CommClose();
+        Form_Comm->CommClose();
 }
 
 void TMainDlg::ButtonBDClick(QObject *Sender)
 {
     if (Sender == TabSheet_debug->Button2400)
-        pending::SetBaudrate(2400);
+        Form_Comm->SetBaudrate(2400);
     else if (Sender == TabSheet_debug->Button19200)
-        pending::SetBaudrate(19200);
+        Form_Comm->SetBaudrate(19200);
     else if (Sender == TabSheet_debug->Button38400)
-        pending::SetBaudrate(38400);
+        Form_Comm->SetBaudrate(38400);
 }
 
 void TMainDlg::Button3Click()
@@ -984,4 +996,41 @@ int TMainDlg::StartLanguageId(const QString &Sprache, int uiLocaleId)
     if (uiLocaleId == 1031 || uiLocaleId == 1036)
         return uiLocaleId;
     return 2057;
+}
+
+int TMainDlg::build_CHK_welo(const QByteArray &mydump)
+{
+    return telegram::xorOfBytes(mydump);
+}
+
+bool TMainDlg::Test_CHK_welo(quint8 chksum, const QString &dump)
+{
+    const int x = telegram::xorOfChars(dump);
+    Label_CHK_alt->setText(QString::number(x));
+    return x == chksum;
+}
+
+bool TMainDlg::Test_CHK(quint8 chksum, const QString &dump)
+{
+    const int x = telegram::dumpXor(dump);
+    Label_CHK_alt->setText(QString::number(x));
+    return x == chksum;
+}
+
+int TMainDlg::Build_dump_CHK_neu(const QStringList &MemoParams)
+{
+    // The loop stops on an abort or after ten write errors; neither can change
+    // while it runs, so both are tested once.
+    const bool go = !Abbruch && ErrorCount < 10;
+    const telegram::DumpValues d = telegram::dumpValues(MemoParams, go ? Anzahl_Adressen : 0);
+    dump = d.values;
+    Letzte_CHK = d.check;
+    Label_CHK_neu->setText(QString::number(Letzte_CHK));
+    return Letzte_CHK;
+}
+
+QByteArray TMainDlg::Build_dump_welo(const QStringList &MemoParams)
+{
+    const bool go = !Abbruch && ErrorCount < 10;
+    return telegram::weloData(MemoParams, go ? Anzahl_Adressen : 0).value_or(QByteArray());
 }

@@ -1,14 +1,15 @@
 #pragma once
 // The main window: a frame with the menus, the button bar, the status bar and
 // the logs. The pages and panels inside it are classes of their own, reached
-// through the frame (MainDlg->debug->Button2400).
+// through the frame (MainDlg->TabSheet_debug->Button2400).
+#include <QByteArray>
 #include <QMainWindow>
+#include <QStringList>
 
 class AddonArea;
-class BetriebsartPage;
-class DebugPage;
+class BetriebsartSheet;
+class DebugSheet;
 class Memo;
-class PanelStatusBar;
 class QAction;
 class QColorDialog;
 class QLabel;
@@ -17,8 +18,9 @@ class QMenu;
 class QPushButton;
 class QTabWidget;
 class QTimer;
-class QrvPage;
+class QrvSheet;
 class StartScreen;
+class StatusPanels;
 
 class TMainDlg : public QMainWindow {
     Q_OBJECT
@@ -87,13 +89,13 @@ public:
     QPushButton *Button_Cursor2;
     QPushButton *Button_Cursor_default;
 
-    PanelStatusBar *StatusBar1; // panels: article, type, port, baud rate, voltage, current
+    StatusPanels *StatusBar1; // panels: article, type, port, baud rate, voltage, current
 
     // Pages and panels.
     QTabWidget *PageControl2;
-    BetriebsartPage *betriebsart; // TabSheet_Betriebsart
-    QrvPage *qrv;                 // TabSheet_qrv
-    DebugPage *TabSheet_debug;    // its tab shows only in debug mode
+    BetriebsartSheet *betriebsart; // TabSheet_Betriebsart
+    QrvSheet *qrv;                 // TabSheet_qrv
+    DebugSheet *TabSheet_debug;    // its tab shows only in debug mode
     AddonArea *addon;             // Panel_div and the family add-on panels
     StartScreen *startScreen;     // _StartBild_
 
@@ -160,6 +162,17 @@ public:
 
     // Item of the port menu for COM n (1..100), or null.
     QAction *portItem(int n) const;
+
+    // Checks of the block and dump telegrams (pure forms in link/telegram.h).
+    int build_CHK_welo(const QByteArray &mydump);
+    bool Test_CHK_welo(quint8 chksum, const QString &dump);
+    bool Test_CHK(quint8 chksum, const QString &dump);
+    // The expert form's MemoParams lines are passed in: dump := their values 1..
+    // Anzahl_Adressen, Letzte_CHK := their XOR, which is returned.
+    int Build_dump_CHK_neu(const QStringList &MemoParams);
+    // Two hex digits per value of lines 1..Anzahl_Adressen; empty when a line holds
+    // no byte value (nothing sendable).
+    QByteArray Build_dump_welo(const QStringList &MemoParams);
 
 protected:
     bool event(QEvent *e) override;

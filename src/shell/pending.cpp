@@ -39,15 +39,3 @@ void OeffnenClick(QObject *) {}
 void GetPara() {}
 
 } // namespace pending
-
-namespace pending {
-bool TestComPort(const QString &) { return false; }
-bool CommOpen() { return false; }
-void CommClose() {}
-void setPort(int) {}
-bool isOpenOn(int) { return false; }
-void SetBaudrate(int) {}
-int FindComPort() { return -1; }
-void clearSynMemoComm() {}
-QString portDevice(int) { return {}; }
-} // namespace pending

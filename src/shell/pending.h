@@ -42,15 +42,3 @@ void GetPara();
 
 } // namespace pending
 
-// Until the serial front end is in: the port operations of TForm_Comm.
-namespace pending {
-bool TestComPort(const QString &CommPort);
-bool CommOpen();
-void CommClose();
-void setPort(int n);
-bool isOpenOn(int n);
-void SetBaudrate(int baudrate);
-int FindComPort();
-void clearSynMemoComm();
-QString portDevice(int n);
-} // namespace pending

@@ -17,12 +17,22 @@ QString Quilb_INI_path;
 QString Parameter_Path;
 int Baudrate;
 int F2_Formular;
-QColor Fensterfarbe;
-QString DI_Anzeige;
 bool Application_Terminated;
 bool StartedByEntry;
 
+void setModusWort(const QString &word)
+{
+    Modus_Wort = word;
+    emit shellstate::modusWortNotifier()->changed();
+}
+
 namespace shellstate {
+ModusWortNotifier *modusWortNotifier()
+{
+    static ModusWortNotifier notifier;
+    return &notifier;
+}
+
 RegisterSet registerRange(int first, int last)
 {
     RegisterSet s;
@@ -50,8 +60,6 @@ void reset()
     Parameter_Path.clear();
     Baudrate = 38400;
     F2_Formular = 0;
-    Fensterfarbe = QColor();
-    DI_Anzeige.clear();
     Application_Terminated = false;
     StartedByEntry = false;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Program-wide state of the application shell.
-#include <QColor>
+#include <QObject>
 #include <QString>
 #include <bitset>
 
@@ -22,6 +22,9 @@ extern QString Dateiversion;
 
 // The lower-cased word entered in the password dialog (never shown unmasked).
 extern QString Modus_Wort;
+// Sets Modus_Wort and tells the listeners of modusWortNotifier(); windows whose
+// controls follow the mode word (the expert form's production access) listen there.
+void setModusWort(const QString &word);
 
 // Program paths, each ending in a path separator.
 extern QString Quilb_EXE_Path;
@@ -34,11 +37,6 @@ extern QString Parameter_Path;
 extern int Baudrate;
 // Family side form toggled by F2: 1 Form_nylplus, 3 Form_gavm, 4 Form_kibo.
 extern int F2_Formular;
-// Background of the program's dialogs; the main window's creation sets the
-// system's button face colour.
-extern QColor Fensterfarbe;
-// Device ID shown in the status bar.
-extern QString DI_Anzeige;
 // The start ended the program (after a message); the message loop is over or
 // will not run, and nothing is saved.
 extern bool Application_Terminated;
@@ -49,6 +47,13 @@ extern bool Application_Terminated;
 extern bool StartedByEntry;
 
 namespace shellstate {
+class ModusWortNotifier : public QObject {
+    Q_OBJECT
+signals:
+    void changed();
+};
+ModusWortNotifier *modusWortNotifier();
+
 void reset();
 RegisterSet registerRange(int first, int last);
 }

@@ -1,4 +1,5 @@
 #include "measure/measurement.h"
+#include "ui/statuspanels.h"
 #include "measure/state.h"
 #include "editors/state.h"
 #include "link/state.h"
@@ -66,8 +67,8 @@ TEST_F(MeasurementWrapper, WindowLampPanels)
     EXPECT_EQ(ui::tag(NumericDlg->LUMI2), 1);
     EXPECT_EQ(NumericDlg->LUMI2->onColour(), QColor(255, 255, 0));
     EXPECT_EQ(NumericDlg->LUMI2->offColour(), QColor(0, 255, 0));
-    EXPECT_EQ(NumericDlg->StatusPanels[4]->text(), QLatin1String("5,0 V"));
-    EXPECT_EQ(NumericDlg->StatusPanels[5]->text(), QLatin1String("12,0 mA"));
+    EXPECT_EQ(NumericDlg->StatusBar1->text(4), QLatin1String("5,0 V"));
+    EXPECT_EQ(NumericDlg->StatusBar1->text(5), QLatin1String("12,0 mA"));
     EXPECT_FALSE(SchreibDlg->LUMI2->isOn());
     EXPECT_EQ(ui::tag(SchreibDlg->LUMI2), 0);
 

@@ -1,11 +1,11 @@
 #include "startfixture.h"
 #include "model/state.h"
 #include "shell/panels/addonpanel.h"
-#include "shell/panels/debugpage.h"
+#include "shell/panels/debugsheet.h"
 #include "shell/panels/startscreen.h"
 #include "ui/controls.h"
 #include "ui/memo.h"
-#include "ui/statusbar.h"
+#include "ui/statuspanels.h"
 #include "ui/wait.h"
 
 #include <QAction>
@@ -174,9 +174,9 @@ TEST_F(Frame, StartScreenRebuildKeepsPortItemsAndTheMaskedModeWord)
 
     EXPECT_EQ(MainDlg->windowTitle(),
               QLatin1String("haldeck | Quillbridge | Parametrisierung von Ultraschall Sensoren"));
-    EXPECT_EQ(MainDlg->StatusBar1->panelText(1), DI_Anzeige);
-    EXPECT_EQ(MainDlg->StatusBar1->panelText(2), QLatin1String("Com 1"));
-    EXPECT_EQ(MainDlg->StatusBar1->panelText(3), QLatin1String("19200 baud"));
+    EXPECT_EQ(MainDlg->StatusBar1->text(1), DI_Anzeige);
+    EXPECT_EQ(MainDlg->StatusBar1->text(2), QLatin1String("Com 1"));
+    EXPECT_EQ(MainDlg->StatusBar1->text(3), QLatin1String("19200 baud"));
     EXPECT_EQ(MainDlg->Portsuchen1->text(), QLatin1String("Quillbridge Adapter suchen"));
     EXPECT_TRUE(MainDlg->BitBtn_GetPara->isEnabled());
     EXPECT_FALSE(MainDlg->BitBtn_PutPara->isEnabled());
@@ -189,15 +189,15 @@ TEST_F(Frame, StartScreenRebuildKeepsPortItemsAndTheMaskedModeWord)
 TEST_F(Frame, HintReplacesThePanelsUntilItIsEmpty)
 {
     MainDlg->show();
-    MainDlg->StatusBar1->setPanelText(2, QStringLiteral("COM3"));
+    MainDlg->StatusBar1->setText(2, QStringLiteral("COM3"));
     QStatusTipEvent tip(QStringLiteral("Parameter aus dem Sensor lesen"));
     QApplication::sendEvent(MainDlg, &tip);
     EXPECT_EQ(MainDlg->StatusBar1->currentMessage(), QLatin1String("Parameter aus dem Sensor lesen"));
-    EXPECT_FALSE(MainDlg->StatusBar1->panel(2)->isVisible());
+    EXPECT_FALSE(MainDlg->StatusBar1->label(2)->isVisible());
     QStatusTipEvent none{QString()};
     QApplication::sendEvent(MainDlg, &none);
-    EXPECT_TRUE(MainDlg->StatusBar1->panel(2)->isVisible());
-    EXPECT_EQ(MainDlg->StatusBar1->panelText(2), QLatin1String("COM3"));
+    EXPECT_TRUE(MainDlg->StatusBar1->label(2)->isVisible());
+    EXPECT_EQ(MainDlg->StatusBar1->text(2), QLatin1String("COM3"));
 }
 
 TEST_F(Frame, AddOnButtonTogglesThePanelAndItsTag)

@@ -1,9 +1,9 @@
 #include "link/state.h"
-#include "shell/panels/debugpage.h"
+#include "shell/panels/debugsheet.h"
 #include "shell/state.h"
 #include "support/fixtures.h"
 #include "ui/memo.h"
-#include "ui/statusbar.h"
+#include "ui/statuspanels.h"
 #include "ui/wait.h"
 
 #include <QAction>
@@ -23,13 +23,13 @@ protected:
 
 TEST_F(Menus, InaccessiblePortIsReportedAndStaysChecked)
 {
-    MainDlg->StatusBar1->setPanelText(2, QStringLiteral("COM2"));
+    MainDlg->StatusBar1->setText(2, QStringLiteral("COM2"));
     ComPort_Nr = 2;
     dialogs.answer(ui::Answer::Ok);
     MainDlg->portItem(3)->trigger();
     EXPECT_EQ(dialogs.messages(), QStringList{QStringLiteral("COM3 nicht zug\u00e4nglich")});
     EXPECT_EQ(ComPort_Nr, 2);
-    EXPECT_EQ(MainDlg->StatusBar1->panelText(2), QLatin1String("COM2"));
+    EXPECT_EQ(MainDlg->StatusBar1->text(2), QLatin1String("COM2"));
     int checked = 0;
     for (QAction *a : MainDlg->Port1->actions())
         checked += a->isChecked() ? 1 : 0;

@@ -1,6 +1,6 @@
 #include "startfixture.h"
 #include "shell/form2.h"
-#include "shell/panels/modepage.h"
+#include "shell/panels/betriebsartsheet.h"
 #include "shell/panels/startscreen.h"
 #include "shell/resourcelib.h"
 #include "shell/versioninfo.h"

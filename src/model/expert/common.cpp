@@ -1,0 +1,43 @@
+#include "model/expert/common.h"
+#include "shell/appsettings.h"
+#include "shell/state.h"
+#include "ui/dialogs.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+namespace expert {
+
+bool productionMode()
+{
+    const QString word = appsettings::Zugangswort_Produktion();
+    return !word.isEmpty() && Modus_Wort == word;
+}
+
+bool parseInt(const QString &text, qint64 *value)
+{
+    bool ok = false;
+    const qint64 v = text.trimmed().toLongLong(&ok, 10);
+    if (ok)
+        *value = v;
+    return ok;
+}
+
+void reportInvalidInteger(const QString &text)
+{
+    ui::error(QCoreApplication::translate("TForm1", "'%1' ist kein gültiger Integerwert").arg(text));
+}
+
+void reportInvalidFloat(const QString &text)
+{
+    ui::error(QCoreApplication::translate("TForm1", "'%1' ist kein gültiger Gleitkommawert").arg(text));
+}
+
+QString fixedText(double value, int decimals)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'f', qBound(0, decimals, 15));
+}
+
+} // namespace expert

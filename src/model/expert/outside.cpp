@@ -1,0 +1,75 @@
+#include "model/expert/outside.h"
+#include "shell/forms.h"
+#include "version.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+
+namespace expert {
+namespace {
+OutsideHooks defaults()
+{
+    OutsideHooks h;
+    // Stands in for ReadVersionInfo of program start: the build's version constants,
+    // empty texts for the keys the build does not set.
+    h.ReadVersionInfo = [] {
+        return QStringList{QStringLiteral(QB_COMPANY_NAME), QString(), QStringLiteral(QB_FILE_VERSION),
+                           QString(), QString(), QString(), QString(), QStringLiteral(QB_PRODUCT_NAME),
+                           QString(), QString()};
+    };
+    // Stands in for the progress dialog's Fensterfarbe: its start value, the button face.
+    h.Fensterfarbe = [] { return QApplication::palette().color(QPalette::Button); };
+    return h;
+}
+
+OutsideHooks &hooks()
+{
+    static OutsideHooks h = defaults();
+    return h;
+}
+} // namespace
+
+OutsideHooks &outside() { return hooks(); }
+
+void resetOutside() { hooks() = defaults(); }
+
+void call(const std::function<void()> &hook)
+{
+    if (hook)
+        hook();
+}
+
+std::optional<int> callInt(const std::function<int()> &hook)
+{
+    if (!hook)
+        return std::nullopt;
+    return hook();
+}
+
+QWidget *mainControl(const char *name)
+{
+    return MainDlg ? MainDlg->findChild<QWidget *>(QLatin1String(name)) : nullptr;
+}
+
+void setMainText(const char *name, const QString &text)
+{
+    QWidget *w = mainControl(name);
+    if (auto *l = qobject_cast<QLabel *>(w))
+        l->setText(text);
+    else if (auto *e = qobject_cast<QLineEdit *>(w))
+        e->setText(text);
+    else if (auto *b = qobject_cast<QAbstractButton *>(w))
+        b->setText(text);
+}
+
+void selectMainItem(const char *name, int index)
+{
+    if (auto *c = qobject_cast<QComboBox *>(mainControl(name)))
+        c->setCurrentIndex(index);
+}
+
+} // namespace expert

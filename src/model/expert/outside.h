@@ -1,0 +1,54 @@
+#pragma once
+// What the expert form calls in other windows and codecs.
+// Routines that other parts of the program have not built yet are hooks: an empty
+// hook is skipped, so the form works alone; the owner installs the real routine
+// when it exists and tests install probes. Controls of the main window are found
+// by their object name, so they take effect as soon as the main window has them.
+#include <QByteArray>
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace expert {
+
+struct OutsideHooks {
+    // Main window: output pages, cycle time, status bar panels.
+    std::function<void()> Handle_IU_D1_D2;
+    std::function<void()> Berechne_Zykluszeit;
+    std::function<void(int panel, const QString &text)> setStatusPanel;
+    // vrt-group codecs: the blind zone as sensor timer value (callers keep 16 bits).
+    std::function<int()> BlindzoneToRegister_vrt000;
+    std::function<int()> BlindzoneToRegister_yqs;
+    std::function<int()> BlindzoneToRegister_ssi;
+    std::function<int()> BlindzoneToRegister_yq4;
+    // Serial front end: SetBaudrate (with its status text), the port's own speed
+    // (no status text) and CommWrite.
+    std::function<void(int baud)> SetBaudrate;
+    std::function<void(int baud)> setPortSpeed;
+    std::function<void(const QByteArray &bytes)> CommWrite;
+    // Program start: the ten texts of the version information, in their order.
+    std::function<QStringList()> ReadVersionInfo;
+    // Progress dialog: the dialog colour Fensterfarbe.
+    std::function<QColor()> Fensterfarbe;
+};
+
+OutsideHooks &outside();
+// All hooks back to their defaults (tests).
+void resetOutside();
+
+// Calls that skip an empty hook.
+void call(const std::function<void()> &hook);
+std::optional<int> callInt(const std::function<int()> &hook);
+
+// A control of the main window by its object name; null while it has none.
+QWidget *mainControl(const char *name);
+// Text of a label, edit or button of the main window (its own change handler runs).
+void setMainText(const char *name, const QString &text);
+// Index of a combo box of the main window; like any index set by code, runs nothing.
+void selectMainItem(const char *name, int index);
+
+} // namespace expert

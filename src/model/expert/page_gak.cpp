@@ -1,0 +1,26 @@
+#include "model/expert/page_gak.h"
+#include "model/expert/widgets.h"
+#include "model/state.h"
+#include "ui/controls.h"
+
+#include <QFormLayout>
+
+GakPage::GakPage(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("TabSheet_gak"));
+    auto *page = new QFormLayout(this);
+    SpinEdit_startwert_sendeimpulse = expert::named<SpinEdit>("SpinEdit_startwert_sendeimpulse", this);
+    SpinEdit_startwert_sendeimpulse->setLimits(1, 14);
+    page->addRow(tr("Startwert Sendeimpulse"), SpinEdit_startwert_sendeimpulse);
+    connect(SpinEdit_startwert_sendeimpulse, &QSpinBox::valueChanged, this,
+            &GakPage::SpinEdit_startwert_sendeimpulseChange);
+}
+
+void GakPage::SpinEdit_startwert_sendeimpulseChange()
+{
+    // The gak and gav codecs keep register 61, the transmit-pulse count, at element 60;
+    // the spin edit's range then keeps the value at 1 at least.
+    const int count = Parameter_Abbild[60];
+    if (SpinEdit_startwert_sendeimpulse->value() >= count)
+        SpinEdit_startwert_sendeimpulse->setValue(count - 1);
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Page "gak": flag registers, transmit pulses and switching thresholds of gak and gav.
+#include <QWidget>
+
+class SpinEdit;
+
+class GakPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit GakPage(QWidget *parent = nullptr);
+
+    SpinEdit *SpinEdit_startwert_sendeimpulse; // 1..14, below the transmit-pulse count
+
+    void SpinEdit_startwert_sendeimpulseChange();
+};

@@ -1,0 +1,52 @@
+#include "model/expert/page_qelta.h"
+#include "model/expert/gainramp.h"
+#include "model/expert/widgets.h"
+#include "ui/controls.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+
+using expert::named;
+
+QeltaEmpfindlichkeitPage::QeltaEmpfindlichkeitPage(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("TabSheet_qelta_Empfindlichkeit"));
+    auto *page = new QGridLayout(this);
+    page->addWidget(new QLabel(tr("Value"), this), 0, 1);
+    page->addWidget(new QLabel(tr("Hold"), this), 0, 2);
+    page->addWidget(new QLabel(tr("gering"), this), 1, 0);
+    SpinEdit_qelta_Value_gering = named<SpinEdit>("SpinEdit_qelta_Value_gering", this);
+    SpinEdit_qelta_Hold_gering = named<SpinEdit>("SpinEdit_qelta_Hold_gering", this);
+    page->addWidget(SpinEdit_qelta_Value_gering, 1, 1);
+    page->addWidget(SpinEdit_qelta_Hold_gering, 1, 2);
+    ComboBox_qelta_Value = named<QComboBox>("ComboBox_qelta_Value", this);
+    ComboBox_qelta_Hold = named<QComboBox>("ComboBox_qelta_Hold", this);
+    ComboBox_qelta_VH_length = named<QComboBox>("ComboBox_qelta_VH_length", this);
+    expert::fillGainRampCombos(ComboBox_qelta_Value, ComboBox_qelta_Hold, ComboBox_qelta_VH_length);
+    page->addWidget(ComboBox_qelta_Value, 2, 1);
+    page->addWidget(ComboBox_qelta_Hold, 2, 2);
+    page->addWidget(ComboBox_qelta_VH_length, 2, 3);
+    QGroupBox *strobe = expert::groupBox("GroupBox_qelta_Strobezeitpunkt", tr("Strobezeitpunkt"), this);
+    SpinEdit_qelta_Strobetime = named<SpinEdit>("SpinEdit_qelta_Strobetime", strobe);
+    SpinEdit_qelta_Strobetime->setLimits(0, 65535);
+    (new QVBoxLayout(strobe))->addWidget(SpinEdit_qelta_Strobetime);
+    page->addWidget(strobe, 3, 0, 1, 3);
+    page->setRowStretch(4, 1);
+
+    connect(ComboBox_qelta_Hold, &QComboBox::activated, this,
+            [this] { ComboBox_qelta_HoldChange(ComboBox_qelta_Hold); });
+    connect(ComboBox_qelta_Value, &QComboBox::activated, this,
+            [this] { ComboBox_qelta_ValueChange(ComboBox_qelta_Value); });
+}
+
+void QeltaEmpfindlichkeitPage::ComboBox_qelta_HoldChange(const QObject *sender)
+{
+    expert::gainRampComboChanged(ComboBox_qelta_Hold, sender, ComboBox_qelta_Value, ComboBox_qelta_VH_length,
+                                 "ComboBox_qelta_VH_End", SpinEdit_qelta_Hold_gering);
+}
+
+void QeltaEmpfindlichkeitPage::ComboBox_qelta_ValueChange(const QObject *sender)
+{
+    expert::gainRampComboChanged(ComboBox_qelta_Value, sender, ComboBox_qelta_Hold, ComboBox_qelta_VH_length,
+                                 "ComboBox_qelta_VH_End", SpinEdit_qelta_Value_gering);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Page "nyl+": flag registers and parameter spin edits of the nyl+ sensors.
+#include <QWidget>
+
+class SpinEdit;
+
+class SnylPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit SnylPage(QWidget *parent = nullptr);
+
+    // Calibration words as read from the sensor.
+    SpinEdit *SpinEdit_nylplus_VH;
+    SpinEdit *SpinEdit_nylplus_VL;
+    SpinEdit *SpinEdit_nylplus_CH;
+    SpinEdit *SpinEdit_nylplus_CL;
+    SpinEdit *SpinEdit_Seriennummer;
+    SpinEdit *SpinEdit_FAN2;
+};
