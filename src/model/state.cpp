@@ -18,7 +18,6 @@ quint8 Wert_PC;
 int Nachkommastellen;
 QString FAN1_Text;
 QString DI_Anzeige;
-bool V5_Protokoll;
 bool Bedienkonzept_gelesen;
 
 namespace modelstate {
@@ -39,7 +38,6 @@ void reset()
     Nachkommastellen = 0;
     FAN1_Text.clear();
     DI_Anzeige.clear();
-    V5_Protokoll = false;
     Bedienkonzept_gelesen = false;
 }
 

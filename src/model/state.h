@@ -1,4 +1,5 @@
 #pragma once
+#include "link/state.h"
 // Program-wide state of the parameter model.
 #include <QString>
 #include <QtGlobal>
@@ -33,8 +34,7 @@ extern int Nachkommastellen;         // decimals of every displayed distance, 0.
 extern QString FAN1_Text;  // article number, 7 characters at most
 extern QString DI_Anzeige; // name of the device ID as the sensor list gives it
 
-// qel V3/V5 state: the block has the V5 layout; the last V5 block held register 158.
-extern bool V5_Protokoll;
+// qel V3/V5 state (V5_Protokoll: link/state.h): the last V5 block held register 158.
 extern bool Bedienkonzept_gelesen;
 
 namespace modelstate {

@@ -1,4 +1,6 @@
 #include "model/expert/outside.h"
+#include "link/commport.h"
+#include "link/state.h"
 #include "shell/forms.h"
 #include "version.h"
 
@@ -21,8 +23,21 @@ OutsideHooks defaults()
                            QString(), QString(), QString(), QString(), QStringLiteral(QB_PRODUCT_NAME),
                            QString(), QString()};
     };
-    // Stands in for the progress dialog's Fensterfarbe: its start value, the button face.
-    h.Fensterfarbe = [] { return QApplication::palette().color(QPalette::Button); };
+    h.Fensterfarbe = [] {
+        return Fensterfarbe.isValid() ? Fensterfarbe : QApplication::palette().color(QPalette::Button);
+    };
+    h.SetBaudrate = [](int baud) {
+        if (Form_Comm)
+            Form_Comm->SetBaudrate(baud);
+    };
+    h.setPortSpeed = [](int baud) {
+        if (Form_Comm)
+            Form_Comm->Comm->setBaudRate(baud);
+    };
+    h.CommWrite = [](const QByteArray &bytes) {
+        if (Form_Comm)
+            Form_Comm->CommWrite(bytes);
+    };
     return h;
 }
 
