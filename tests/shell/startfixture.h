@@ -19,6 +19,9 @@ protected:
         m_oldConfig = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(root.path() + QStringLiteral("/config")));
         QDir().mkpath(programDir() + QStringLiteral("Parameter"));
+        // COM1, the port of a first start, is absent whatever the machine has.
+        QDir().mkpath(settingsDir() + QStringLiteral("ports"));
+        QFile::link(QStringLiteral("/nonexistent/tty"), settingsDir() + QStringLiteral("ports/COM1"));
     }
     void TearDown() override
     {
