@@ -129,6 +129,8 @@ TMainDlg::TMainDlg(QWidget *parent) : QMainWindow(parent)
                                    {tr("Baudrate"), 100}, {tr("Spannung"), 60}, {tr("Strom"), 254}},
                                   this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    // The panels are wider than the 800-pixel window; the last ones are cut off there.
+    StatusBar1->setMinimumWidth(1);
     setStatusBar(StatusBar1);
 
     Timer_OpenFile = new QTimer(this);
@@ -264,16 +266,17 @@ void TMainDlg::buildButtonBar()
     setHelpContext(this, 26);
     connect(BitBtn_Schliessen, &QPushButton::clicked, this, &QWidget::close);
 
-    Button_ADDON = new QPushButton(QStringLiteral("+"), Panel_Buttons);
+    lay->addStretch(1);
+
+    // Beside the pages, so that the nine buttons alone fill the bar's width.
+    Button_ADDON = new QPushButton(QStringLiteral("+"));
     Button_ADDON->setObjectName(QStringLiteral("Button_ADDON"));
     Button_ADDON->setFixedWidth(24);
     connect(Button_ADDON, &QPushButton::clicked, this, &TMainDlg::Button_ADDONClick);
-    lay->addWidget(Button_ADDON);
-    lay->addStretch(1);
 
-    Panel_PW = new QWidget(Panel_Buttons);
+    Panel_PW = new QWidget;
     Panel_PW->setObjectName(QStringLiteral("Panel_PW"));
-    Panel_PW->setFixedWidth(90);
+    Panel_PW->setFixedSize(90, 20);
     Label_ShowPassword = new QLabel(Panel_PW);
     Label_ShowPassword->setObjectName(QStringLiteral("Label_ShowPassword"));
     QFont pf = Label_ShowPassword->font();
@@ -283,12 +286,9 @@ void TMainDlg::buildButtonBar()
     pp.setColor(QPalette::WindowText, Qt::red);
     Label_ShowPassword->setPalette(pp);
     Label_ShowPassword->setGeometry(2, 2, 86, 16);
-    lay->addWidget(Panel_PW);
 
-    Label_DateNow = new QLabel(Panel_Buttons);
+    Label_DateNow = new QLabel;
     Label_DateNow->setObjectName(QStringLiteral("Label_DateNow"));
-    lay->addWidget(Label_DateNow);
-    lay->addSpacing(6);
 
     auto hidden = [this](const char *name) {
         auto *b = new QPushButton(QLatin1String(name), Panel_Buttons);
@@ -327,9 +327,16 @@ void TMainDlg::buildPages()
 
     addon = new AddonArea(central);
 
+    auto *side = new QVBoxLayout;
+    auto *sideTop = new QHBoxLayout;
+    sideTop->addWidget(Panel_PW);
+    sideTop->addWidget(Button_ADDON);
+    side->addLayout(sideTop);
+    side->addWidget(Label_DateNow);
+    side->addWidget(addon, 1);
     auto *body = new QHBoxLayout;
     body->addWidget(PageControl2, 1);
-    body->addWidget(addon);
+    body->addLayout(side);
     auto *lay = new QVBoxLayout(central);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(0);
