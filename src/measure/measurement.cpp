@@ -55,8 +55,7 @@ SensorIdentity currentIdentity()
     id.Sensor_Typnummer = Sensor_Typnummer;
     id.Flag_pym = Flag_pym;
     id.classicQel = IsClassic_qel();
-    // Placeholder: V5_Protokoll is not held by the link state yet; false stands in for it.
-    id.V5_Protokoll = false;
+    id.V5_Protokoll = V5_Protokoll;
     return id;
 }
 

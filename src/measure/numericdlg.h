@@ -1,34 +1,8 @@
 #pragma once
-#include <QDialog>
-#include <array>
-#include <memory>
+#include "measure/measurewindow.h"
 
-class LedLamp;
-class QLabel;
-namespace measure {
-class LampPanel;
-class WidgetLampPanel;
-}
-
-class StatusPanels;
-
-class TNumericDlg : public QDialog {
+class TNumericDlg : public MeasureWindow {
     Q_OBJECT
 public:
     explicit TNumericDlg(QWidget *parent = nullptr);
-    ~TNumericDlg() override;
-
-    // The output lamps for the measured value.
-    void LEDS(double Wert);
-    measure::LampPanel &lampPanel();
-
-    LedLamp *LUMI1;
-    LedLamp *LUMI2;
-    LedLamp *LUMI3;
-    LedLamp *LUMI4;
-    // Panels: article number, sensor, port, baud rate, voltage, current (4 and 5: analog readout).
-    StatusPanels *StatusBar1;
-
-private:
-    std::unique_ptr<measure::WidgetLampPanel> m_lampPanel;
 };

@@ -1,37 +1,14 @@
 #pragma once
-#include <QDialog>
-#include <array>
-#include <memory>
+#include "measure/measurewindow.h"
 
-class LedLamp;
 class QLabel;
-namespace measure {
-class LampPanel;
-class WidgetLampPanel;
-}
 
-class StatusPanels;
-
-class TSchreibDlg : public QDialog {
+class TSchreibDlg : public MeasureWindow {
     Q_OBJECT
 public:
     explicit TSchreibDlg(QWidget *parent = nullptr);
-    ~TSchreibDlg() override;
 
-    // The output lamps for the measured value.
-    void LEDS(double Wert);
-    measure::LampPanel &lampPanel();
-
-    LedLamp *LUMI1;
-    LedLamp *LUMI2;
-    LedLamp *LUMI3;
-    LedLamp *LUMI4;
-    // Panels: article number, sensor, port, baud rate, voltage, current (4 and 5: analog readout).
-    StatusPanels *StatusBar1;
     // vrt+ diagnostics, written by the decoder whether or not the window is shown.
     QLabel *Label_Pin2_Pin4;
     QLabel *Label_TK_Phase;
-
-private:
-    std::unique_ptr<measure::WidgetLampPanel> m_lampPanel;
 };

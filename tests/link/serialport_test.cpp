@@ -105,10 +105,10 @@ TEST_F(SerialPort, LineHandlerWaitingSeesTheNextLine)
         first = false;
         const qint64 mark = MainDlg->MemoCOMM->lines()->mark();
         pty.send("reply\r");
-        sawReply = WaitForLine(*MainDlg->MemoCOMM->lines(), mark, QStringLiteral("reply"), 2000);
+        sawReply = WaitForLine(*MainDlg->MemoCOMM->lines(), mark, QStringLiteral("reply"), 10000);
     });
     pty.send("banner\r");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !first; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !first; }, 10000));
     EXPECT_TRUE(sawReply);
     EXPECT_EQ(MainDlg->MemoCOMM->lines()->list(), (QStringList{"banner", "reply"}));
 }

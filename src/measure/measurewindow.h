@@ -1,0 +1,41 @@
+#pragma once
+#include <QDialog>
+#include <array>
+#include <memory>
+
+class LedLamp;
+class QHBoxLayout;
+class QVBoxLayout;
+class StatusPanels;
+namespace measure {
+class LampPanel;
+class WidgetLampPanel;
+}
+
+// What the numeric display and the recorder share: the four output lamps, the
+// status bar whose panels 4 and 5 show the analog readout, and the lamp model.
+class MeasureWindow : public QDialog {
+    Q_OBJECT
+public:
+    ~MeasureWindow() override;
+
+    // The output lamps for the measured value.
+    void LEDS(double Wert);
+    measure::LampPanel &lampPanel();
+
+    LedLamp *LUMI1;
+    LedLamp *LUMI2;
+    LedLamp *LUMI3;
+    LedLamp *LUMI4;
+    // Panels: article number, sensor, port, baud rate, voltage, current.
+    StatusPanels *StatusBar1;
+
+protected:
+    // articleWidth, portWidth: the two panels whose design widths differ per window.
+    MeasureWindow(const QString &articleCaption, int articleWidth, int portWidth, QWidget *parent);
+    QHBoxLayout *lampRow() const { return m_lampRow; }
+
+private:
+    QHBoxLayout *m_lampRow;
+    std::unique_ptr<measure::WidgetLampPanel> m_lampPanel;
+};
