@@ -587,7 +587,8 @@ bool TMainDlg::firstShowChecks()
         Application_Terminate();
         return false;
     }
-    Programmversion += QLatin1Char('.') + version;
+    // From the file version each time, so a second first-start showing does not append twice.
+    Programmversion = Dateiversion + QLatin1Char('.') + version;
     if (!QFileInfo(Parameter_Path).isDir()) {
         ui::warning(tr("Parameterverzeichnis %1 existiert nicht.\n\n%2 wird beendet.").arg(Parameter_Path, kProduct));
         Application_Terminate();
