@@ -6,6 +6,8 @@
 #include "model/state.h"
 #include "shell/appsettings.h"
 #include "shell/forms.h"
+#include "model/expert/page_divs.h"
+#include "model/expert/page_qel_14.h"
 #include "shell/panels/addonpanel.h"
 #include "shell/panels/debugsheet.h"
 #include "shell/panels/betriebsartsheet.h"
@@ -28,6 +30,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -96,11 +99,6 @@ void setHint(QWidget *w, const QString &hint)
 void setHelpContext(QObject *o, int context) { o->setProperty(kHelpContext, context); }
 int helpContext(const QObject *o) { return o->property(kHelpContext).toInt(); }
 
-// A field of the expert form, once that form has it.
-QLineEdit *expertField(const char *name)
-{
-    return Form1 ? Form1->findChild<QLineEdit *>(QLatin1String(name)) : nullptr;
-}
 } // namespace
 
 TMainDlg::TMainDlg(QWidget *parent) : QMainWindow(parent)
@@ -491,7 +489,7 @@ void TMainDlg::ShowStartScreen()
 
     Portsuchen1->setText(tr("%1 Adapter suchen").arg(kProduct));
 
-    StatusBar1->setText(0, pending::articleNumberText());
+    StatusBar1->setText(0, Form1 ? Form1->ComboBox_Art->currentText() : QString());
     StatusBar1->setText(1, DI_Anzeige);
     StatusBar1->setText(2, QStringLiteral("Com ") + QString::number(ComPort_Nr));
     StatusBar1->setText(3, QString::number(Baudrate) + QStringLiteral(" baud"));
@@ -624,10 +622,8 @@ void TMainDlg::FormShow()
     openPortAt2400();
 
     Label_DateNow->setText(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
-    if (Debugmodus) {
-        if (auto *decimals = Form1 ? Form1->findChild<QSpinBox *>(QStringLiteral("SpinEdit_Nachkommastellen1")) : nullptr)
-            decimals->setValue(3);
-    }
+    if (Debugmodus)
+        Form1->SpinEdit_Nachkommastellen1->setValue(3);
 
     if (erster_Start) {
         PageControl2->setCurrentWidget(betriebsart);
@@ -916,8 +912,7 @@ void TMainDlg::Menu_BDClick(QAction *Sender)
             continue;
         Sender->setChecked(true);
         if (row.code) {
-            if (QLineEdit *edit = expertField("Edit_BD"))
-                edit->setText(QLatin1String(row.code));
+            Form1->TabSheet_divs->Edit_BD->setText(QLatin1String(row.code));
             Baudrate = row.rate;
         }
     }
@@ -935,8 +930,7 @@ void TMainDlg::Menu_PC0Click(QAction *Sender)
         if (this->*row.item != Sender)
             continue;
         Sender->setChecked(true);
-        if (QLineEdit *edit = expertField("Edit_PC"))
-            edit->setText(QLatin1String(row.code));
+        Form1->TabSheet_qel_14->Edit_PC->setText(QLatin1String(row.code));
     }
 }
 

@@ -33,7 +33,6 @@ void startBeamAnimation() {}
 void stopBeamAnimation() {}
 void Do_Sperren() {}
 void loadExpertTables() {}
-QString articleNumberText() { return {}; }
 void openParameterFile(const QString &) {}
 void OeffnenClick(QObject *) {}
 void GetPara() {}

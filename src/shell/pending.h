@@ -28,9 +28,6 @@ void Do_Sperren();
 // Stands for loading the expert form's filter table and material class table.
 void loadExpertTables();
 
-// Stands for the text of the expert form's ComboBox_Art (article number).
-QString articleNumberText();
-
 // Stands for loading a file into the file chooser's MemoDatei and OeffnenClick.
 void openParameterFile(const QString &path);
 

@@ -6,7 +6,11 @@
 #include "ui/statuspanels.h"
 #include "ui/wait.h"
 
+#include "model/expert/page_divs.h"
+#include "model/expert/page_qel_14.h"
+
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 
@@ -42,9 +46,10 @@ TEST_F(Menus, BaudItemsSetTheWorkingRateAndCheckOnlyThemselves)
     const struct {
         QAction *TMainDlg::*item;
         int baudrate; // 0: unchanged
+        const char *code; // what the sensor's baud-rate field shows afterwards
     } cases[] = {
-        {&TMainDlg::Menu_BD7, 9600}, {&TMainDlg::Menu_BD5, 2400}, {&TMainDlg::Menu_BD8, 19200},
-        {&TMainDlg::Menu_auto, 0},   {&TMainDlg::Menu_BD6, 4800}, {&TMainDlg::Menu_BD9, 38400},
+        {&TMainDlg::Menu_BD7, 9600, "7"}, {&TMainDlg::Menu_BD5, 2400, "5"}, {&TMainDlg::Menu_BD8, 19200, "8"},
+        {&TMainDlg::Menu_auto, 0, "x"},   {&TMainDlg::Menu_BD6, 4800, "6"}, {&TMainDlg::Menu_BD9, 38400, "9"},
     };
     const QList<QAction *> items = MainDlg->Baudrate1->actions();
     ASSERT_EQ(items.size(), 6);
@@ -53,8 +58,10 @@ TEST_F(Menus, BaudItemsSetTheWorkingRateAndCheckOnlyThemselves)
         QAction *item = MainDlg->*c.item;
         SCOPED_TRACE(item->objectName().toStdString());
         Baudrate = 1;
+        Form1->TabSheet_divs->Edit_BD->setText(QStringLiteral("x"));
         MainDlg->Menu_BDClick(item);
         EXPECT_EQ(Baudrate, c.baudrate ? c.baudrate : 1);
+        EXPECT_EQ(Form1->TabSheet_divs->Edit_BD->text(), c.code);
         for (QAction *a : items)
             EXPECT_EQ(a->isChecked(), a == item) << a->objectName().toStdString();
     }
@@ -65,17 +72,21 @@ TEST_F(Menus, BaudItemsSetTheWorkingRateAndCheckOnlyThemselves)
     EXPECT_EQ(Baudrate, 38400);
 }
 
-TEST_F(Menus, ProtocolItemsCheckOnlyTheSender)
+TEST_F(Menus, ProtocolItemsCheckOnlyTheSenderAndWriteItsCode)
 {
+    QLineEdit *pc = Form1->TabSheet_qel_14->Edit_PC;
     MainDlg->Menu_PC0Click(MainDlg->Menu_PC2);
     EXPECT_TRUE(MainDlg->Menu_PC2->isChecked());
     EXPECT_FALSE(MainDlg->Menu_PC0->isChecked());
+    EXPECT_EQ(pc->text(), QLatin1String("2"));
     MainDlg->Menu_PC1->trigger();
     EXPECT_TRUE(MainDlg->Menu_PC1->isChecked());
     EXPECT_FALSE(MainDlg->Menu_PC2->isChecked());
+    EXPECT_EQ(pc->text(), QLatin1String("1"));
     MainDlg->Menu_PC0Click(MainDlg->Menu_BD5);
     EXPECT_FALSE(MainDlg->Menu_PC0->isChecked() || MainDlg->Menu_PC1->isChecked()
                  || MainDlg->Menu_PC2->isChecked());
+    EXPECT_EQ(pc->text(), QLatin1String("1"));
 }
 
 TEST_F(Menus, Address854ReadThatStaysSilentTimesOut)
