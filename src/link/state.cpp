@@ -46,6 +46,8 @@ quint32 LineCounter_new;
 unsigned Messwert_Teiler;
 unsigned Messwert_Zaehler;
 
+int Einzelregister;
+
 quint8 ComPort_Nr;
 bool Debugmodus;
 
@@ -96,6 +98,8 @@ void reset()
     LineCounter_new = 0;
     Messwert_Teiler = 0;
     Messwert_Zaehler = 0;
+
+    Einzelregister = 0;
 
     ComPort_Nr = 2;
     Debugmodus = false;

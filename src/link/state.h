@@ -64,6 +64,9 @@ extern quint32 LineCounter_new;
 extern unsigned Messwert_Teiler;
 extern unsigned Messwert_Zaehler;
 
+// Register read of one address only (0: the whole set).
+extern int Einzelregister;
+
 // Serial front end.
 extern quint8 ComPort_Nr;
 extern bool Debugmodus;

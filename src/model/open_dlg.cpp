@@ -277,6 +277,11 @@ bool TOpen_Dlg::GetQuilb_lst()
     return true;
 }
 
+QStringList TOpen_Dlg::sensorListLines() const
+{
+    return itemsOf(QuilbList);
+}
+
 void TOpen_Dlg::Sort()
 {
     if (!GetQuilb_lst()) {

@@ -80,6 +80,8 @@ public:
     QString User_Parafile;
 
     bool GetQuilb_lst();
+    // The lines GetQuilb_lst read last (line 0 holds the list version).
+    QStringList sensorListLines() const;
     void Sort();
     void LeseVerzeichnis();
     bool LeseParameterdatei();

@@ -8,6 +8,7 @@ quint16 Wert_AT;
 quint16 Wert_TB;
 quint8 Filter_a;
 quint8 Filter_a2a;
+int VS_Nummer;
 quint8 Ausgangskonfiguration;
 double Wert_RR;
 quint16 Wert_ST;
@@ -28,6 +29,7 @@ void reset()
     Haltezeit_groesser = Haltezeit_kleiner = 0;
     Wert_AT = Wert_TB = 0;
     Filter_a = Filter_a2a = 0;
+    VS_Nummer = 0;
     Ausgangskonfiguration = 0;
     Wert_RR = 0;
     Wert_ST = 0;

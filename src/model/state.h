@@ -17,6 +17,9 @@ extern quint16 Wert_TB;
 extern quint8 Filter_a;
 extern quint8 Filter_a2a;
 
+// Software version number of the parameter set shown.
+extern int VS_Nummer;
+
 // Decoded single values the expert form shows and edits.
 extern quint8 Ausgangskonfiguration; // one-hot output configuration: 1, 2, 4, 8, 16, 32 or 64
 extern double Wert_RR;               // repetition rate

@@ -1,4 +1,5 @@
 #include "shell/forms.h"
+#include "shell/startup.h"
 #include "version.h"
 
 #include <QApplication>
@@ -9,10 +10,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral(QB_PRODUCT_NAME));
     QApplication::setOrganizationName(QStringLiteral("Quillbridge"));
 
-    createAllForms();
-    MainDlg->resize(1024, 700);
-    MainDlg->show();
-    const int rc = app.exec();
+    startup::StartProgram();
+    const int rc = startup::RunProgram();
     destroyAllForms();
     return rc;
 }

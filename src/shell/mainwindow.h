@@ -1,31 +1,114 @@
 #pragma once
+// The main window: a frame with the menus, the button bar, the status bar and
+// the logs. The pages and panels inside it are classes of their own, reached
+// through the frame (MainDlg->TabSheet_debug->Button2400).
 #include <QByteArray>
 #include <QMainWindow>
 #include <QStringList>
 
+class AddonArea;
+class BetriebsartSheet;
+class DebugSheet;
 class Memo;
+class QAction;
+class QColorDialog;
 class QLabel;
+class QLocale;
+class QMenu;
+class QPushButton;
 class QTabWidget;
-class QWidget;
+class QTimer;
+class QrvSheet;
+class StartScreen;
 class StatusPanels;
 
 class TMainDlg : public QMainWindow {
     Q_OBJECT
 public:
     explicit TMainDlg(QWidget *parent = nullptr);
+    ~TMainDlg() override;
 
     // Logs that protocol code reads and writes through their Lines models.
     Memo *MemoCOMM; // communication log: one received line per line
-    Memo *Memo2;
+    Memo *Memo2;    // result of a single-address read
     Memo *Memo3;    // command log
     Memo *Memo5;    // debug trace
 
-    QTabWidget *PageControl_Main;
-    QWidget *TabSheet_debug; // its tab shows only in debug mode
-    QLabel *Label_CHK_alt;   // check computed over a received block
-    QLabel *Label_CHK_neu;   // check of the block built for sending
-    // Panels: article number, sensor, port, baud rate, voltage, current.
-    StatusPanels *StatusBar1;
+    QString Sprache;    // "Deutsch", "English" or "French"
+    QString MyHelpfile; // help of the current language
+    QString HelpFile;   // the application's help file: program folder + MyHelpfile
+    int BK_tempo = 0;   // special write code of the next write (0: normal write)
+
+    // Menus.
+    QMenu *Datei1;
+    QAction *Oeffnen;
+    QAction *Speichernunter;
+    QAction *Sperr;
+    QAction *Beenden1;
+    QMenu *Setup;
+    QAction *Portsuchen1;
+    QMenu *Port1;
+    QMenu *Baudrate1;
+    QAction *Menu_BD5;
+    QAction *Menu_BD6;
+    QAction *Menu_BD7;
+    QAction *Menu_BD8;
+    QAction *Menu_BD9;
+    QAction *Menu_auto;
+    QMenu *Protokoll1;
+    QAction *Menu_PC0;
+    QAction *Menu_PC1;
+    QAction *Menu_PC2;
+    QMenu *Language1;
+    QAction *LanguageGerman;
+    QAction *LanguageEnglish;
+    QAction *LanguageFrench;
+    QMenu *Hilfe1;
+    QAction *DirekthilfeF11;
+    QAction *Inhalt1;
+    QAction *update;
+    QAction *Info1;
+
+    // Button bar.
+    QWidget *Panel_Buttons;
+    QPushButton *BitBtn_GetPara;
+    QPushButton *BitBtn_PutPara;
+    QPushButton *BitBtn_Open;
+    QPushButton *BitBtn_Save;
+    QPushButton *BitBtn_Print;
+    QPushButton *BitBtn_Messen;
+    QPushButton *BitBtn_Temp;
+    QPushButton *BitBtn_DF;
+    QPushButton *BitBtn_Schliessen;
+    QPushButton *Button_ADDON;
+    QWidget *Panel_PW;
+    QLabel *Label_ShowPassword; // the mode word, masked
+    QLabel *Label_DateNow;
+    // Hidden buttons that other code clicks.
+    QPushButton *Button_Cross;
+    QPushButton *Button_Cursor2;
+    QPushButton *Button_Cursor_default;
+
+    StatusPanels *StatusBar1; // panels: article, type, port, baud rate, voltage, current
+
+    // Pages and panels.
+    QTabWidget *PageControl2;
+    BetriebsartSheet *betriebsart; // TabSheet_Betriebsart
+    QrvSheet *qrv;                 // TabSheet_qrv
+    DebugSheet *TabSheet_debug;    // its tab shows only in debug mode
+    AddonArea *addon;             // Panel_div and the family add-on panels
+    StartScreen *startScreen;     // _StartBild_
+
+    QLabel *Label_CHK_alt; // check computed over a received block (debug page)
+    QLabel *Label_CHK_neu; // check of the block built for sending (debug page)
+
+    QColorDialog *ColorDialog1; // holds the ramp colour of the editors
+    QTimer *Timer_OpenFile;
+    QTimer *Timer_ErkenneSensordaserstemal;
+    QTimer *Timer_Strobecolor;
+
+    // The nine buttons of the bar in their order.
+    QList<QPushButton *> barButtons() const;
 
     // Password dialog and the service modes it opens; the temperature button
     // resets the mode word (shell/password.cpp).
@@ -34,6 +117,56 @@ public:
 
     void setDebugPageVisible(bool visible);
     bool debugPageVisible() const;
+
+    void ShowStartScreen();
+    void SetButtons();
+    void LoadWindowIcon(QWidget *form);
+    // The mode word as the label shows it: one "*" per character.
+    void ShowModusWort();
+    void ShowHint(const QString &hint);
+
+    // Settings file.
+    void LoadSettingsFile();
+    void SaveSettingsFile();
+    // Language switch; ends with ShowStartScreen.
+    void SwitchLanguage(QAction *Sender);
+
+    // Menus.
+    void SetComPortClick(QAction *Sender);
+    void Portsuchen1Click();
+    void Menu_BDClick(QAction *Sender);
+    void Menu_PC0Click(QAction *Sender);
+    void Beenden1Click();
+    void Info1Click();
+    void updateClick();
+    // After an update brought new default parameter files.
+    void reloadSensorList();
+    // Debug page.
+    void CheckBox_CommClick();
+    void ButtonBDClick(QObject *Sender);
+    void Button3Click();
+    void Button_854Click();
+
+    void Button_ADDONClick();
+    void Button_CrossClick();
+    void Button_Cursor2Click();
+    void Button_Cursor_defaultClick();
+    void Timer_OpenFileTimer();
+    void Timer_ErkenneSensordaserstemalTimer();
+
+    // Path of a system folder with a trailing separator; empty when unknown.
+    enum class SpecialFolder { Documents, PublicDocuments };
+    static QString GetSpecialFolderPath(SpecialFolder folder);
+
+    // The language of the first start: "Deutsch", "English" and "French" choose
+    // themselves; otherwise only the user interface locales 1031 (German) and
+    // 1036 (French) choose their language, every other one English (2057).
+    static int StartLanguageId(const QString &Sprache, int uiLocaleId);
+    // The locale identifier of a locale, 0 for one the program does not know.
+    static int LocaleIdentifier(const QLocale &locale);
+
+    // Item of the port menu for COM n (1..100), or null.
+    QAction *portItem(int n) const;
 
     // Checks of the block and dump telegrams (pure forms in link/telegram.h).
     int build_CHK_welo(const QByteArray &mydump);
@@ -45,4 +178,24 @@ public:
     // Two hex digits per value of lines 1..Anzahl_Adressen; empty when a line holds
     // no byte value (nothing sendable).
     QByteArray Build_dump_welo(const QStringList &MemoParams);
+
+protected:
+    bool event(QEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    bool FormCloseQuery();
+    void FormClose();
+    // True when the key did something (the key is then consumed).
+    bool FormKeyUp(int key, Qt::KeyboardModifiers modifiers);
+    bool firstShowChecks();
+    void openPortAt2400();
+
+    void buildMenus();
+    void buildButtonBar();
+    void buildPages();
 };

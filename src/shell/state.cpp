@@ -18,6 +18,10 @@ QString User_Data_Path;
 QString Public_Data_Path;
 QString Quilb_INI_path;
 QString Parameter_Path;
+int Baudrate;
+int F2_Formular;
+bool Application_Terminated;
+bool StartedByEntry;
 
 bool ModusWort::is(appsettings::AccessWord w) const
 {
@@ -99,6 +103,10 @@ void reset()
     Public_Data_Path.clear();
     Quilb_INI_path.clear();
     Parameter_Path.clear();
+    Baudrate = 38400;
+    F2_Formular = 0;
+    Application_Terminated = false;
+    StartedByEntry = false;
 }
 
 const bool kInitialised = [] { reset(); return true; }();

@@ -73,6 +73,19 @@ extern QString Public_Data_Path;
 extern QString Quilb_INI_path;
 extern QString Parameter_Path;
 
+// Working baud rate that the measurement windows switch to.
+extern int Baudrate;
+// Family side form toggled by F2: 1 Form_nylplus, 3 Form_gavm, 4 Form_kibo.
+extern int F2_Formular;
+// The start ended the program (after a message); the message loop is over or
+// will not run, and nothing is saved.
+extern bool Application_Terminated;
+
+// The program entry created the windows. The main window's showing does its
+// start and port work only then, so that a window merely shown by a test of
+// another part stays a plain window.
+extern bool StartedByEntry;
+
 namespace shellstate {
 class ModusWortNotifier : public QObject {
     Q_OBJECT

@@ -1,0 +1,18 @@
+#pragma once
+#include <QFrame>
+
+class QTabWidget;
+
+// The add-on area beside the pages: `Panel_div` with the vrt+ pages (toggled by
+// `Button_ADDON`) and the family add-on panels that the family codecs show.
+class AddonArea : public QWidget {
+    Q_OBJECT
+public:
+    explicit AddonArea(QWidget *parent = nullptr);
+
+    QFrame *Panel_div;
+    QTabWidget *PageControl_ADDON_vrtplus;
+    QWidget *TabSheet_ADDON_vrtplus_main;
+    QFrame *Panel_ADDON_old_Filtersettings;
+    QFrame *Panel_ADDON_qel;
+};

@@ -1,0 +1,15 @@
+#include "shell/pending.h"
+#include "shell/state.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace pending {
+
+void startBeamAnimation() {}
+void stopBeamAnimation() {}
+void Do_Sperren() {}
+void loadExpertTables() {}
+void GetPara() {}
+
+} // namespace pending
