@@ -3,6 +3,7 @@
 #include "shell/forms.h"
 #include "model/expert/page_prod.h"
 #include "shell/appsettings.h"
+#include "shell/pending.h"
 #include "shell/state.h"
 #include "ui/dialogs.h"
 
@@ -20,7 +21,10 @@ void TMainDlg::SperrClick()
         e->setEnabled(production);
 
     if (Modus_Wort.is(AccessWord::Bootloader)) {
+        // No painting competes with the bootloader's serial exchange.
+        pending::stopBeamAnimation();
         ui::execModal(FormBootloader);
+        pending::startBeamAnimation();
         Form_Comm->SetBaudrate(38400);
         Form_Comm->CommOpen();
         setModusWort(QString());

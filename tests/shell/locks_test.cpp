@@ -1,10 +1,14 @@
 #include "shell/quilbini.h"
 #include "shell/sperren.h"
+#include "shell/state.h"
 #include "support/fixtures.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -150,6 +154,25 @@ TEST_F(Locks, OnlyTheEnabledStateChanges)
     Sperren->box(QStringLiteral("CheckBox_D2"))->setChecked(true);
     EXPECT_TRUE(edit->isEnabled());
     EXPECT_FALSE(bystander->isEnabled()) << "controls outside the table are left alone";
+}
+
+TEST_F(Locks, StartScreenAppliesTheSavedLocks)
+{
+    QTemporaryDir tmp;
+    QDir().mkpath(tmp.filePath(QStringLiteral("Quillbridge")));
+    QFile ini(tmp.filePath(QStringLiteral("Quillbridge/QUILB.INI")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("Port1\r\n1111111111111011111\r\n");
+    ini.close();
+    Public_Data_Path = tmp.path() + QLatin1Char('/');
+
+    MainDlg->ShowStartScreen();
+    EXPECT_FALSE(Sperren->box(QStringLiteral("_Tastweite"))->isChecked());
+    EXPECT_EQ(disabled(), QStringList({"BitBtn_DF", "BitBtn_Messen", "BitBtn_PutPara", "BitBtn_Save", "BitBtn_Temp",
+                                       "Edit_DR"}))
+        << "the bar's buttons wait for a read";
+    familySetUp();
+    EXPECT_EQ(disabled(), QStringList({"Edit_DR"}));
 }
 
 } // namespace

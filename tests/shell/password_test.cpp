@@ -9,6 +9,8 @@
 #include "ui/wait.h"
 
 #include <QFile>
+#include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -147,11 +149,13 @@ protected:
             return dlg->result();
         });
     }
+    // "&Eingaben Sperren" in the File menu.
     void enter(const QString &typed, Close how = Close::Enter)
     {
         script(typed, how);
-        MainDlg->SperrClick();
+        MainDlg->Sperr->trigger();
     }
+    QString label() const { return MainDlg->Label_ShowPassword->text(); }
     QList<QLineEdit *> calibrationEdits() const
     {
         ProdPage *p = Form1->TabSheet_Prod;
@@ -175,7 +179,7 @@ TEST_F(Password, ExpertWordInCapitalsOpensTheExpertForm)
     EXPECT_FALSE(Form1->isPageVisible(expert::Page::Prod));
     EXPECT_EQ(PasswordDlg->Edit_Password->text(), QStringLiteral("jwz"));
     EXPECT_EQ(PasswordDlg->Edit_Password->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(Modus_Wort.masked(), QStringLiteral("***"));
+    EXPECT_EQ(label(), QStringLiteral("***"));
     EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
@@ -204,7 +208,11 @@ TEST_F(Password, LockWordOpensTheInputLockForm)
     EXPECT_TRUE(Sperren->isVisible());
     EXPECT_FALSE(Form1->isVisible());
     EXPECT_TRUE(Modus_Wort.is(AccessWord::Sperren));
-    EXPECT_EQ(Modus_Wort.masked(), QStringLiteral("******"));
+    EXPECT_EQ(label(), QStringLiteral("******"));
+
+    // The internal states show as the words they stand for would.
+    setModusWort(ModusWort::Intern::Default);
+    EXPECT_EQ(label(), QStringLiteral("*******"));
 }
 
 TEST_F(Password, WrongAndEmptyEntries)
@@ -213,9 +221,10 @@ TEST_F(Password, WrongAndEmptyEntries)
     Form1->hide();
     script(QStringLiteral("Geheim"), Close::Enter);
     dialogs.answer(ui::Answer::Ok);
-    MainDlg->SperrClick();
+    MainDlg->Sperr->trigger();
     EXPECT_EQ(dialogs.messages(), QStringList({"falsches Passwort"}));
     EXPECT_TRUE(Modus_Wort.isEmpty());
+    EXPECT_TRUE(label().isEmpty());
     EXPECT_FALSE(calibrationEnabled());
     // The entry reaches no log.
     for (Memo *m : {MainDlg->MemoCOMM, MainDlg->Memo2, MainDlg->Memo3, MainDlg->Memo5})
@@ -260,9 +269,10 @@ TEST_F(Password, BootloaderWordRunsTheBootloaderAndReopensThePort)
         sawBootloader = d == FormBootloader && Modus_Wort.is(AccessWord::Bootloader);
         return int(QDialog::Accepted);
     });
-    MainDlg->SperrClick();
+    MainDlg->Sperr->trigger();
     EXPECT_TRUE(sawBootloader);
     EXPECT_TRUE(Modus_Wort.isEmpty());
+    EXPECT_TRUE(label().isEmpty());
     EXPECT_TRUE(Form_Comm->Comm->isConnected());
     EXPECT_EQ(Form_Comm->Comm->baudRate(), 38400);
     EXPECT_TRUE(QTest::qWaitFor([&] { return sensor.isConnected(); }, 2000));
@@ -274,13 +284,14 @@ TEST_F(Password, TemperatureButtonResetsTheModeWord)
     setModusWort(QStringLiteral("tisk"));
     dialogs.answer(ui::Answer::Ok);
     dialogs.answerModal([](QDialog *d) { return d == TempDlg ? int(QDialog::Accepted) : -1; });
-    MainDlg->BitBtn_TempClick();
+    MainDlg->BitBtn_Temp->click();
     EXPECT_EQ(dialogs.messages(), QStringList({"Das Passwort wird zurückgesetzt."}));
     EXPECT_TRUE(Modus_Wort.isEmpty());
+    EXPECT_TRUE(label().isEmpty());
 
     dialogs.clearShown();
     dialogs.answerModal([](QDialog *) { return int(QDialog::Accepted); });
-    MainDlg->BitBtn_TempClick();
+    MainDlg->BitBtn_Temp->click();
     EXPECT_TRUE(dialogs.messages().isEmpty());
     ASSERT_EQ(dialogs.shown().size(), 1);
     EXPECT_EQ(dialogs.shown().first().text, QStringLiteral("TempDlg"));

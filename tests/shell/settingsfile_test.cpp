@@ -2,7 +2,6 @@
 #include "model/expert/page_settings.h"
 #include "shell/appsettings.h"
 #include "shell/quilbini.h"
-#include "shell/settingsio.h"
 #include "shell/state.h"
 #include "support/fixtures.h"
 #include "ui/controls.h"
@@ -162,6 +161,7 @@ protected:
         Quilb_EXE_Path = tmp.filePath(QStringLiteral("program")) + QLatin1Char('/');
         QDir().mkpath(Quilb_EXE_Path + QStringLiteral("Parameter"));
         publicFolder = tmp.filePath(QStringLiteral("config/Quillbridge"));
+        MainDlg->Sprache = QStringLiteral("before");
     }
     void TearDown() override
     {
@@ -192,7 +192,6 @@ protected:
     QTemporaryDir tmp;
     QByteArray oldConfig;
     QString publicFolder;
-    QString Sprache = QStringLiteral("before");
 };
 
 TEST_F(SettingsFile, LoadAppliesEveryLine)
@@ -201,12 +200,12 @@ TEST_F(SettingsFile, LoadAppliesEveryLine)
     QDir().mkpath(params);
     writeFile(publicFolder,
               "Port7\r\n1111111111111011111\r\nFrench\r\n" + params.toLocal8Bit() + "\r\n101\r\n999\r\n");
-    settingsio::load(&Sprache);
+    MainDlg->LoadSettingsFile();
 
     EXPECT_EQ(Quilb_INI_path, publicFolder);
     EXPECT_EQ(ComPort_Nr, 7);
     EXPECT_EQ(lockedBoxes(), QStringList({"_Tastweite"}));
-    EXPECT_EQ(Sprache, QLatin1String("French"));
+    EXPECT_EQ(MainDlg->Sprache, QLatin1String("French"));
     EXPECT_EQ(Parameter_Path, params + QLatin1Char('/'));
     EXPECT_EQ(Form1->SpinEdit_Wait->value(), 101);
     EXPECT_EQ(Form1->SpinEdit_WaitEsc->value(), 999);
@@ -216,9 +215,9 @@ TEST_F(SettingsFile, LoadAppliesEveryLine)
 
     // After the first start the language line is no longer taken.
     erster_Start = false;
-    Sprache = QStringLiteral("Deutsch");
-    settingsio::load(&Sprache);
-    EXPECT_EQ(Sprache, QLatin1String("Deutsch"));
+    MainDlg->Sprache = QStringLiteral("Deutsch");
+    MainDlg->LoadSettingsFile();
+    EXPECT_EQ(MainDlg->Sprache, QLatin1String("Deutsch"));
 }
 
 TEST_F(SettingsFile, PortLineThatIsNoPortReportsAndTakesCom1)
@@ -227,7 +226,7 @@ TEST_F(SettingsFile, PortLineThatIsNoPortReportsAndTakesCom1)
         writeFile(publicFolder, QByteArray(line) + "\r\n1111111111111111111\r\n\r\n\r\n100\r\n100\r\n");
         ComPort_Nr = 5;
         dialogs.answer(ui::Answer::Ok);
-        settingsio::load(&Sprache);
+        MainDlg->LoadSettingsFile();
         EXPECT_EQ(ComPort_Nr, 1) << line;
         ASSERT_EQ(dialogs.shown().size(), 1) << line;
         EXPECT_EQ(dialogs.shown().first().msgKind, ui::MsgKind::Information);
@@ -244,35 +243,35 @@ TEST_F(SettingsFile, ShortFileAndOutOfRangeValuesKeepTheDefaults)
     Sperren->Boxen[3]->setChecked(false); // the file's short lock line checks it again
 
     writeFile(publicFolder, "Port100\r\n1\r\n");
-    settingsio::load(&Sprache);
+    MainDlg->LoadSettingsFile();
     EXPECT_EQ(ComPort_Nr, 100);
     EXPECT_TRUE(lockedBoxes().isEmpty());
-    EXPECT_EQ(Sprache, QString()); // the system decides
+    EXPECT_EQ(MainDlg->Sprache, QString()); // the system decides
     EXPECT_EQ(Parameter_Path, Quilb_EXE_Path + QStringLiteral("Parameter/"));
     EXPECT_EQ(Form1->SpinEdit_Wait->value(), 123);
     EXPECT_EQ(Form1->SpinEdit_WaitEsc->value(), 124);
 
     writeFile(publicFolder, "Port2\r\n\r\nDeutsch\r\n/no/such/folder/\r\n100\r\n1000\r\n");
-    settingsio::load(&Sprache);
+    MainDlg->LoadSettingsFile();
     EXPECT_EQ(Parameter_Path, Quilb_EXE_Path + QStringLiteral("Parameter/"));
     EXPECT_EQ(Form1->SpinEdit_Wait->value(), 123);
     EXPECT_EQ(Form1->SpinEdit_WaitEsc->value(), 124);
 
     // The settings folder's own Parameter folder comes first.
     QDir().mkpath(publicFolder + QStringLiteral("/Parameter"));
-    settingsio::load(&Sprache);
+    MainDlg->LoadSettingsFile();
     EXPECT_EQ(Parameter_Path, publicFolder + QStringLiteral("/Parameter/"));
 }
 
 TEST_F(SettingsFile, PublicFolderWinsOverTheProgramFolder)
 {
     writeFile(Quilb_EXE_Path, "Port9\r\n");
-    settingsio::load(&Sprache);
+    MainDlg->LoadSettingsFile();
     EXPECT_EQ(ComPort_Nr, 9);
     EXPECT_EQ(QDir(Quilb_INI_path), QDir(Quilb_EXE_Path));
 
     writeFile(publicFolder, "Port4\r\n");
-    settingsio::load(&Sprache);
+    MainDlg->LoadSettingsFile();
     EXPECT_EQ(ComPort_Nr, 4);
     EXPECT_EQ(Quilb_INI_path, publicFolder);
 }
@@ -280,14 +279,15 @@ TEST_F(SettingsFile, PublicFolderWinsOverTheProgramFolder)
 TEST_F(SettingsFile, FirstStartWithoutFileUsesAndCreatesTheSettingsFolder)
 {
     ComPort_Nr = 3;
-    settingsio::load(&Sprache);
+    MainDlg->LoadSettingsFile();
     EXPECT_EQ(Quilb_INI_path, publicFolder);
     EXPECT_EQ(ComPort_Nr, 1);
-    EXPECT_EQ(Sprache, QLatin1String("before"));
+    EXPECT_EQ(MainDlg->Sprache, QLatin1String("before"));
     EXPECT_EQ(Parameter_Path, Quilb_EXE_Path + QStringLiteral("Parameter/"));
     EXPECT_FALSE(QDir(publicFolder).exists());
 
-    ASSERT_TRUE(settingsio::save(QStringLiteral("Deutsch")));
+    MainDlg->Sprache = QStringLiteral("Deutsch");
+    MainDlg->SaveSettingsFile();
     EXPECT_EQ(readFile(publicFolder + QStringLiteral("/QUILB.INI")),
               "Port1\r\n1111111111111111111\r\nDeutsch\r\n" + Parameter_Path.toLocal8Bit() + "\r\n100\r\n100\r\n");
 }
@@ -295,7 +295,7 @@ TEST_F(SettingsFile, FirstStartWithoutFileUsesAndCreatesTheSettingsFolder)
 TEST_F(SettingsFile, SaveWritesTheCurrentStateAndReloadsIt)
 {
     writeFile(publicFolder, "Port7\r\n");
-    settingsio::load(&Sprache);
+    MainDlg->LoadSettingsFile();
     ComPort_Nr = 12;
     const QString params = tmp.filePath(QStringLiteral("Jürgens Parameter €"));
     QDir().mkpath(params);
@@ -303,7 +303,8 @@ TEST_F(SettingsFile, SaveWritesTheCurrentStateAndReloadsIt)
     Sperren->box(QStringLiteral("CheckBox_D2"))->setChecked(false);
     Form1->SpinEdit_Wait->setValue(50);
     Form1->SpinEdit_WaitEsc->setValue(300);
-    ASSERT_TRUE(settingsio::save(QStringLiteral("English")));
+    MainDlg->Sprache = QStringLiteral("English");
+    MainDlg->SaveSettingsFile();
 
     const QByteArray expected = "Port12\r\n1111111111111110111\r\nEnglish\r\n" + tmp.path().toLocal8Bit()
                                 + "/J\xFCrgens Parameter \x80/\r\n50\r\n300\r\n";
@@ -315,7 +316,7 @@ TEST_F(SettingsFile, SaveWritesTheCurrentStateAndReloadsIt)
     Sperren->box(QStringLiteral("CheckBox_D2"))->setChecked(true);
     Form1->SpinEdit_Wait->setValue(100);
     Form1->SpinEdit_WaitEsc->setValue(100);
-    settingsio::load(&Sprache);
+    MainDlg->LoadSettingsFile();
     EXPECT_EQ(ComPort_Nr, 12);
     EXPECT_EQ(Parameter_Path, params + QLatin1Char('/'));
     EXPECT_EQ(lockedBoxes(), QStringList({"CheckBox_D2"}));
@@ -327,14 +328,14 @@ TEST_F(SettingsFile, FailedSaveReportsAndKeepsTheOldFile)
 {
     const QByteArray old = "Port7\r\n0000000000000000000\r\nDeutsch\r\n\r\n200\r\n200\r\n";
     writeFile(publicFolder, old);
-    settingsio::load(&Sprache);
+    MainDlg->LoadSettingsFile();
     ComPort_Nr = 9;
 
     // A folder that cannot be written.
     if (::geteuid() != 0) {
         QFile::setPermissions(publicFolder, QFile::ReadOwner | QFile::ExeOwner);
         dialogs.answer(ui::Answer::Ok);
-        EXPECT_FALSE(settingsio::save(QStringLiteral("Deutsch")));
+        MainDlg->SaveSettingsFile();
         QFile::setPermissions(publicFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         EXPECT_EQ(dialogs.messages(), QStringList({"Settings konnten nicht gespeichert werden."}));
         EXPECT_EQ(readFile(publicFolder + QStringLiteral("/QUILB.INI")), old);
@@ -351,10 +352,9 @@ TEST_F(SettingsFile, FailedSaveReportsAndKeepsTheOldFile)
     limit.rlim_max = saved.rlim_max;
     ::setrlimit(RLIMIT_FSIZE, &limit);
     dialogs.answer(ui::Answer::Ok);
-    const bool saved_ok = settingsio::save(QStringLiteral("Deutsch"));
+    MainDlg->SaveSettingsFile();
     ::setrlimit(RLIMIT_FSIZE, &saved);
     ::sigaction(SIGXFSZ, &previous, nullptr);
-    EXPECT_FALSE(saved_ok);
     EXPECT_EQ(dialogs.messages(), QStringList({"Settings konnten nicht gespeichert werden."}));
     EXPECT_EQ(readFile(publicFolder + QStringLiteral("/QUILB.INI")), old);
     EXPECT_EQ(QDir(publicFolder).entryList(QDir::Files), QStringList({"QUILB.INI"})) << "no half-written file left";
@@ -363,7 +363,7 @@ TEST_F(SettingsFile, FailedSaveReportsAndKeepsTheOldFile)
     // The settings folder is a file: nothing can be created there either.
     Quilb_INI_path = publicFolder + QStringLiteral("/QUILB.INI");
     dialogs.answer(ui::Answer::Ok);
-    EXPECT_FALSE(settingsio::save(QStringLiteral("Deutsch")));
+    MainDlg->SaveSettingsFile();
     EXPECT_EQ(dialogs.messages(), QStringList({"Settings konnten nicht gespeichert werden."}));
     EXPECT_EQ(readFile(publicFolder + QStringLiteral("/QUILB.INI")), old);
 }
