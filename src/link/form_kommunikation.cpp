@@ -11,7 +11,6 @@
 #include "model/expert/page_kibo.h"
 #include "measure/measurement.h"
 #include "measure/state.h"
-#include "shell/appsettings.h"
 #include "shell/forms.h"
 #include "shell/state.h"
 #include "ui/controls.h"
@@ -68,15 +67,14 @@ int waitEscMs() { return Form1->SpinEdit_WaitEsc->value(); }
 
 bool isActive(const QWidget *w) { return w && QApplication::activeWindow() == w; }
 
-// "Default" is set only by the default-parameter write, never by a typed word
-// (typed words are lower-cased).
-bool defaultMode() { return Modus_Wort == QLatin1String("Default"); }
-bool productionMode() { return Modus_Wort == appsettings::Zugangswort_Produktion() || defaultMode(); }
+// "Default" is set only by the default-parameter write, never by a typed word.
+bool defaultMode() { return Modus_Wort.intern() == ModusWort::Intern::Default; }
+bool productionMode() { return Modus_Wort.isProduktion() || defaultMode(); }
 
 void leaveDefaultMode()
 {
     if (defaultMode()) {
-        Modus_Wort.clear();
+        setModusWort(ModusWort::Intern::None);
         refreshModeDisplay();
     }
 }

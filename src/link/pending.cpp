@@ -58,7 +58,7 @@ QSpinBox *SpinEdit_Entfernung() { return control<QSpinBox, SpinEdit>(TempDlg, "S
 void refreshModeDisplay()
 {
     if (QLabel *l = control<QLabel>(MainDlg, "Label_ShowPassword"))
-        l->setText(QString(Modus_Wort.size(), QLatin1Char('*')));
+        l->setText(Modus_Wort.masked());
 }
 
 bool DR_Vergleich = false;

@@ -31,8 +31,8 @@ QLabel *Label_Echolaufzeit();
 QLabel *Label_qel_Temp();
 QSpinBox *SpinEdit_Entfernung();
 
-// Stands for the mode display of the main window (Label_ShowPassword, one "*" per
-// character of Modus_Wort), refreshed after the mode word changed.
+// Stands for the mode display of the main window (Label_ShowPassword, the mode
+// word masked), refreshed after the mode word changed.
 void refreshModeDisplay();
 
 // Stands for the model's DR_Vergleich (the measured value is compared with the

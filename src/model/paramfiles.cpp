@@ -11,7 +11,6 @@
 #include "model/paramlist.h"
 #include "model/state.h"
 #include "model/textfile.h"
-#include "shell/appsettings.h"
 #include "shell/forms.h"
 #include "shell/state.h"
 #include "ui/dialogs.h"
@@ -152,7 +151,7 @@ bool openConversionFile(int fileNumber)
 void SpeichernunterClick(QObject *)
 {
     const QScopedValueRollback<bool> saving(Speichern_unter_aktiv, true);
-    const bool production = !Modus_Wort.isEmpty() && Modus_Wort == appsettings::Zugangswort_Produktion();
+    const bool production = Modus_Wort.isProduktion();
     const QString filter = production ? tr("Default (*.QEL);;Anwender (*.QE1)") : tr("Anwender (*.QE1)");
     QString path = ui::saveFileName(tr("Speichern unter"), QDir::currentPath(), filter);
     if (path.isEmpty())

@@ -14,11 +14,19 @@ QString confFile();
 QVariant value(const QString &key, const QVariant &defaultValue);
 void setValue(const QString &key, const QVariant &value);
 
-// Access words of the password dialog; compare with these, never with literals.
-QString Zugangswort_Produktion();
-QString Zugangswort_Bootloader();
-QString Zugangswort_Expertenform();
-QString Zugangswort_Sperren();
+// The four access words of the password dialog. They are kept only as salted
+// hashes (keys Zugangswort_Produktion, _Bootloader, _Expertenform, _Sperren);
+// a plain word that someone wrote into the file by hand is replaced by its hash
+// the first time it is checked.
+enum class AccessWord { Produktion, Bootloader, Expertenform, Sperren };
+QString accessWordKey(AccessWord w);
+// True when `typed` is the access word. An empty typed word, and an access word
+// configured as empty, match nothing.
+bool matchesAccessWord(AccessWord w, const QString &typed);
+// Stores the lower-cased word's salted hash; an empty word switches the access off.
+void setAccessWord(AccessWord w, const QString &word);
+// Back to the documented default.
+void resetAccessWord(AccessWord w);
 
 // The update check: web server (https), home page, user agent of the downloads
 // and the Base64 Ed25519 public key of the package signature. The Updater reads

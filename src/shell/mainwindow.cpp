@@ -124,6 +124,12 @@ TMainDlg::TMainDlg(QWidget *parent) : QMainWindow(parent)
     buildButtonBar();
     buildPages();
 
+    // Every change of the mode word reaches the label.
+    connect(shellstate::modusWortNotifier(), &shellstate::ModusWortNotifier::changed, this,
+            &TMainDlg::ShowModusWort);
+    connect(Sperr, &QAction::triggered, this, &TMainDlg::SperrClick);
+    connect(BitBtn_Temp, &QPushButton::clicked, this, &TMainDlg::BitBtn_TempClick);
+
     StatusBar1 = new StatusPanels({{tr("Art.Nr"), 50}, {tr("Typ"), 450}, {tr("Port"), 80},
                                    {tr("Baudrate"), 100}, {tr("Spannung"), 60}, {tr("Strom"), 254}},
                                   this);
@@ -430,7 +436,7 @@ void TMainDlg::LoadWindowIcon(QWidget *form)
 
 void TMainDlg::ShowModusWort()
 {
-    Label_ShowPassword->setText(QString(Modus_Wort.size(), QLatin1Char('*')));
+    Label_ShowPassword->setText(Modus_Wort.masked());
 }
 
 void TMainDlg::ShowStartScreen()
@@ -451,7 +457,8 @@ void TMainDlg::ShowStartScreen()
     PageControl2->setTabText(PageControl2->indexOf(qrv), QStringLiteral("qrv"));
 
     LoadSettingsFile();
-    pending::Do_Sperren();
+    if (Sperren)
+        Sperren->Do_Sperren();
 
     const QList<QPushButton *> buttons = barButtons();
     for (int i = 0; i < 8; ++i)

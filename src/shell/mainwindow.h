@@ -110,6 +110,11 @@ public:
     // The nine buttons of the bar in their order.
     QList<QPushButton *> barButtons() const;
 
+    // Password dialog and the service modes it opens; the temperature button
+    // resets the mode word (shell/password.cpp).
+    void SperrClick();
+    void BitBtn_TempClick();
+
     void setDebugPageVisible(bool visible);
     bool debugPageVisible() const;
 

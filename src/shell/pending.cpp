@@ -8,7 +8,6 @@ namespace pending {
 
 void startBeamAnimation() {}
 void stopBeamAnimation() {}
-void Do_Sperren() {}
 void loadExpertTables() {}
 void GetPara() {}
 

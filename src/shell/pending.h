@@ -14,9 +14,6 @@ namespace pending {
 void startBeamAnimation();
 void stopBeamAnimation();
 
-// Stands for TSperren::Do_Sperren (applies the input locks to the main window).
-void Do_Sperren();
-
 // Stands for loading the expert form's filter table and material class table.
 void loadExpertTables();
 

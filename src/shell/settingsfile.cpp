@@ -1,96 +1,101 @@
-// Stands for the settings file loader and writer until they are built in full:
-// it reads and writes the port (line 0), the language (line 2) and the
-// parameter directory (line 3) of QUILB.INI and keeps the other lines as read.
-#include "shell/mainwindow.h"
+// The settings file QUILB.INI: LoadSettingsFile applies it to the program, the
+// writer at the close collects it again (values and format in shell/quilbini.h).
 #include "link/state.h"
+#include "model/expert/page_settings.h"
+#include "model/textfile.h"
+#include "shell/appsettings.h"
+#include "shell/forms.h"
+#include "shell/quilbini.h"
 #include "shell/state.h"
+#include "ui/controls.h"
 #include "ui/dialogs.h"
+#include "ui/memo.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
-QStringList g_lines; // the file as last read, for the lines this stand-in does not own
 
 QString withSeparator(const QString &path)
 {
     return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
 }
 
-QString iniIn(const QString &folder) { return withSeparator(folder) + QStringLiteral("QUILB.INI"); }
-
 // The settings folder's own Parameter folder when there is one, else the one
 // shipped beside the program.
-QString defaultParameterPath()
+QString defaultParameterPath(const QString &settingsFolder)
 {
-    const QString own = withSeparator(Quilb_INI_path) + QStringLiteral("Parameter/");
-    return QFileInfo(own).isDir() ? own : Quilb_EXE_Path + QStringLiteral("Parameter/");
+    const QString own = withSeparator(settingsFolder) + QStringLiteral("Parameter/");
+    if (QFileInfo(own).isDir())
+        return own;
+    const QString program = Quilb_EXE_Path.isEmpty() ? QCoreApplication::applicationDirPath() : Quilb_EXE_Path;
+    return withSeparator(program) + QStringLiteral("Parameter/");
 }
+
 } // namespace
 
 void TMainDlg::LoadSettingsFile()
 {
-    const QString shared = Public_Data_Path + QStringLiteral("Quillbridge");
-    if (QFileInfo::exists(iniIn(shared)))
-        Quilb_INI_path = shared;
-    else if (QFileInfo::exists(iniIn(Quilb_EXE_Path)))
-        Quilb_INI_path = QDir::cleanPath(Quilb_EXE_Path);
-    else if (Quilb_INI_path.isEmpty())
-        Quilb_INI_path = shared;
+    const QString publicFolder =
+        Public_Data_Path.isEmpty() ? QString() : withSeparator(Public_Data_Path) + QStringLiteral("Quillbridge");
+    Quilb_INI_path =
+        quilbini::chooseFolder(publicFolder, Quilb_EXE_Path, Quilb_INI_path, appsettings::settingsFolder());
 
-    QFile file(iniIn(Quilb_INI_path));
-    if (!file.open(QIODevice::ReadOnly)) {
-        g_lines.clear();
+    QStringList lines;
+    const QString path = quilbini::existingFileIn(Quilb_INI_path);
+    if (path.isEmpty() || !textfile::readLines(path, &lines)) {
         ComPort_Nr = 1;
-        Parameter_Path = defaultParameterPath();
+        Parameter_Path = defaultParameterPath(Quilb_INI_path);
         return;
     }
-    QString text = QString::fromLatin1(file.readAll());
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    g_lines = text.split(QLatin1Char('\n'));
+    if (Form1)
+        Form1->TabSheet12->Memo_Settings->lines()->setList(lines);
+    const quilbini::Values v = quilbini::parse(lines);
 
-    const QString port = g_lines.value(0);
-    bool ok = port.startsWith(QLatin1String("Port"));
-    const int n = ok ? port.mid(4).toInt(&ok) : 0;
-    if (!ok || n < 1 || n > 100) {
+    if (!v.port) {
         ui::information(tr("Port-Eintrag in INI-Datei falsch") + QLatin1Char('\n') + tr("Setze COM-Port auf COM1"));
         ComPort_Nr = 1;
     } else {
-        ComPort_Nr = quint8(n);
+        ComPort_Nr = quint8(*v.port);
     }
+    if (Sperren)
+        Sperren->setLocks(v.allowed);
     if (erster_Start)
-        Sprache = g_lines.value(2);
-    const QString dir = g_lines.value(3);
-    Parameter_Path = (!dir.isEmpty() && QFileInfo(dir).isDir()) ? withSeparator(dir) : defaultParameterPath();
+        Sprache = v.language;
+    Parameter_Path = (!v.parameterPath.isEmpty() && QFileInfo(v.parameterPath).isDir())
+                         ? withSeparator(v.parameterPath)
+                         : defaultParameterPath(Quilb_INI_path);
+    if (Form1) {
+        if (v.wait)
+            Form1->SpinEdit_Wait->setValue(*v.wait);
+        if (v.waitEsc)
+            Form1->SpinEdit_WaitEsc->setValue(*v.waitEsc);
+    }
 }
 
 void TMainDlg::SaveSettingsFile()
 {
-    QStringList lines = g_lines;
-    while (lines.size() < 6)
-        lines.append(QString());
-    lines = lines.mid(0, 6);
-    lines[0] = QStringLiteral("Port") + QString::number(ComPort_Nr);
-    if (lines[1].isEmpty())
-        lines[1] = QString(19, QLatin1Char('1'));
-    lines[2] = Sprache;
-    lines[3] = Parameter_Path;
-    for (int i : {4, 5})
-        if (lines[i].isEmpty())
-            lines[i] = QStringLiteral("100");
+    quilbini::Values v;
+    v.port = ComPort_Nr;
+    if (Sperren)
+        v.allowed = Sperren->locks();
+    v.language = Sprache;
+    v.parameterPath = Parameter_Path;
+    if (Form1) {
+        v.wait = Form1->SpinEdit_Wait->value();
+        v.waitEsc = Form1->SpinEdit_WaitEsc->value();
+    }
+    const QStringList lines = quilbini::lines(v);
+    if (Form1)
+        Form1->TabSheet12->Memo_Settings->lines()->setList(lines);
 
     if (Quilb_INI_path.isEmpty())
-        Quilb_INI_path = Public_Data_Path + QStringLiteral("Quillbridge");
-    QDir().mkpath(Quilb_INI_path);
-    QSaveFile file(iniIn(Quilb_INI_path));
-    const bool ok = file.open(QIODevice::WriteOnly)
-                    && file.write(lines.join(QLatin1String("\r\n")).toLatin1() + "\r\n") >= 0
-                    && file.commit();
-    if (!ok) {
+        Quilb_INI_path = appsettings::settingsFolder();
+    QString path = quilbini::existingFileIn(Quilb_INI_path);
+    if (path.isEmpty())
+        path = quilbini::fileIn(Quilb_INI_path);
+    if (!QDir().mkpath(Quilb_INI_path) || !textfile::writeLines(path, lines))
         ui::showMessage(tr("Settings konnten nicht gespeichert werden."));
-        return;
-    }
-    g_lines = lines;
 }
+

@@ -9,7 +9,10 @@ RegisterSet Registersatz_kibo_geschuetzt;
 int VS_Nummer_Sensor;
 QString Programmversion;
 QString Dateiversion;
-QString Modus_Wort;
+namespace {
+ModusWort g_modusWort;
+}
+const ModusWort &Modus_Wort = g_modusWort;
 QString Quilb_EXE_Path;
 QString User_Data_Path;
 QString Public_Data_Path;
@@ -20,9 +23,51 @@ int F2_Formular;
 bool Application_Terminated;
 bool StartedByEntry;
 
-void setModusWort(const QString &word)
+bool ModusWort::is(appsettings::AccessWord w) const
 {
-    Modus_Wort = word;
+    return m_intern == Intern::None && (m_matches & (1u << unsigned(w))) != 0;
+}
+
+QString ModusWort::masked() const
+{
+    // The lengths of the values these states had as words.
+    switch (m_intern) {
+    case Intern::Default:
+        return QString(7, QLatin1Char('*'));
+    case Intern::TestFile:
+        return QString(20, QLatin1Char('*'));
+    case Intern::None:
+        break;
+    }
+    return QString(m_length, QLatin1Char('*'));
+}
+
+void setModusWort(const QString &typed)
+{
+    using appsettings::AccessWord;
+    ModusWort m;
+    m.m_length = int(typed.size());
+    for (AccessWord w : {AccessWord::Produktion, AccessWord::Bootloader, AccessWord::Expertenform,
+                         AccessWord::Sperren})
+        if (appsettings::matchesAccessWord(w, typed))
+            m.m_matches |= 1u << unsigned(w);
+    setModusWort(m);
+}
+
+void setModusWort(ModusWort::Intern state)
+{
+    ModusWort m = Modus_Wort;
+    m.m_intern = state;
+    if (state == ModusWort::Intern::Default) {
+        m.m_length = 0;
+        m.m_matches = 0;
+    }
+    setModusWort(m);
+}
+
+void setModusWort(const ModusWort &kept)
+{
+    g_modusWort = kept;
     emit shellstate::modusWortNotifier()->changed();
 }
 
@@ -52,7 +97,7 @@ void reset()
     VS_Nummer_Sensor = 99999;
     Programmversion.clear();
     Dateiversion.clear();
-    Modus_Wort.clear();
+    g_modusWort = ModusWort();
     Quilb_EXE_Path.clear();
     User_Data_Path.clear();
     Public_Data_Path.clear();

@@ -1,5 +1,7 @@
 #pragma once
 // Program-wide state of the application shell.
+#include "shell/appsettings.h"
+
 #include <QObject>
 #include <QString>
 #include <bitset>
@@ -20,13 +22,51 @@ extern int VS_Nummer_Sensor;
 extern QString Programmversion;
 extern QString Dateiversion;
 
-// The lower-cased word entered in the password dialog (never shown unmasked).
-extern QString Modus_Wort;
-// Sets Modus_Wort and tells the listeners of modusWortNotifier(); windows whose
-// controls follow the mode word (the expert form's production access) listen there.
-void setModusWort(const QString &word);
+// The mode word: what the password dialog produced, or one of the two internal
+// states that no typed word can produce. It keeps no plain text: a typed word is
+// matched against the access words once, when it is set, and only its length
+// stays for the masked display.
+class ModusWort {
+public:
+    enum class Intern {
+        None,
+        Default,  // default parameters are being written
+        TestFile, // a write without confirmation (test file, delayed write after a conversion)
+    };
 
-// Program paths, each ending in a path separator.
+    // Normal operation: no word and no internal state.
+    bool isEmpty() const { return m_intern == Intern::None && m_length == 0; }
+    Intern intern() const { return m_intern; }
+    // The typed word is this access word, and no internal state lies over it.
+    bool is(appsettings::AccessWord w) const;
+    // Production mode: the production access word is set.
+    bool isProduktion() const { return is(appsettings::AccessWord::Produktion); }
+    // One "*" per character; "Default" shows seven, the test-file state twenty.
+    QString masked() const;
+
+    bool operator==(const ModusWort &) const = default;
+
+private:
+    friend void setModusWort(const QString &typed);
+    friend void setModusWort(Intern state);
+    int m_length = 0;
+    unsigned m_matches = 0; // bit per AccessWord
+    Intern m_intern = Intern::None;
+};
+
+// Read-only: every change goes through setModusWort, which tells the listeners
+// of modusWortNotifier() (the masked label, the expert form's production access).
+extern const ModusWort &Modus_Wort;
+// A word from the password dialog (already lower-cased); empty clears the mode word.
+void setModusWort(const QString &typed);
+// Default replaces any word; TestFile lies over the word, and None lifts it again
+// (after Default nothing is left).
+void setModusWort(ModusWort::Intern state);
+// Puts back a mode word kept earlier.
+void setModusWort(const ModusWort &kept);
+
+// Program paths, each ending in a path separator, except the settings folder
+// Quilb_INI_path (the settings file is Quilb_INI_path + "/QUILB.INI").
 extern QString Quilb_EXE_Path;
 extern QString User_Data_Path;
 extern QString Public_Data_Path;

@@ -11,6 +11,18 @@
 
 namespace {
 
+// The mode word as the cases spell it: "" (none), "tisk" (typed) or the internal "Default".
+ModusWort modeWord(const QString &spelled)
+{
+    if (spelled == QLatin1String("Default")) {
+        setModusWort(QString());
+        setModusWort(ModusWort::Intern::Default);
+    } else {
+        setModusWort(spelled);
+    }
+    return Modus_Wort;
+}
+
 const QByteArray ZERO_PROBE = QByteArray(40, '0') + '\r';
 
 sim::Rule rule(const char *name, const char *pattern, QList<int> rates, sim::Handler h)
@@ -319,7 +331,7 @@ protected:
 
 TEST_F(DetectWrite, DumpWriteByModeAndFlags)
 {
-    const QString produktion = appsettings::Zugangswort_Produktion();
+    const QString produktion = QStringLiteral("tisk");
     struct Case {
         const char *answer;
         QString mode;
@@ -344,7 +356,7 @@ TEST_F(DetectWrite, DumpWriteByModeAndFlags)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.answer) + " " + c.mode.toStdString() + " " + c.sent.toStdString());
-        Modus_Wort = c.mode;
+        const ModusWort mode = modeWord(c.mode);
         Senden = true;
         Do_TK = c.doTK;
         XW_send = c.xw;
@@ -366,20 +378,20 @@ TEST_F(DetectWrite, DumpWriteByModeAndFlags)
                                       : QString::fromLatin1(c.sent.left(c.sent.size() - 1));
         EXPECT_EQ(memo3(), QStringList{logged});
         EXPECT_EQ(Form_Comm->GetBaudrate(), 38400);
-        EXPECT_EQ(Modus_Wort, c.mode); // "Default" stays until the work area is written
+        EXPECT_TRUE(Modus_Wort == mode); // "Default" stays until the work area is written
     }
 }
 
 TEST_F(DetectWrite, ProductionWritesDefaultAreaThenWorkArea)
 {
-    Modus_Wort = QStringLiteral("Default");
+    modeWord(QStringLiteral("Default"));
     Senden = true;
     Form_Kommunikation->Werte_Antwort_auf_000_aus(QStringLiteral("qelV3"));
     Senden = true; // the write reply asks for the second telegram
     Form_Kommunikation->Werte_Antwort_auf_000_aus(QStringLiteral("qelV3"));
     EXPECT_EQ(drain(), QByteArray("DW003001002003000000\rHW003001002003000000\r"));
     EXPECT_FALSE(DW_send);
-    EXPECT_EQ(Modus_Wort, QString()); // the default write is over
+    EXPECT_TRUE(Modus_Wort.isEmpty()); // the default write is over
 }
 
 TEST_F(DetectWrite, WithoutAWriteTheDumpIsRead)
@@ -409,7 +421,7 @@ TEST_F(DetectWrite, RegisterKindsAreNotReadWhileWriting)
 
 TEST_F(DetectWrite, BlockWriteByMode)
 {
-    const QString produktion = appsettings::Zugangswort_Produktion();
+    const QString produktion = QStringLiteral("tisk");
     struct Case {
         QString mode;
         bool dwBefore;
@@ -433,7 +445,7 @@ TEST_F(DetectWrite, BlockWriteByMode)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.sent.toStdString());
-        Modus_Wort = c.mode;
+        modeWord(c.mode);
         DW_send = c.dwBefore;
         Senden = true;
         Do_TK = true;

@@ -87,7 +87,7 @@ TEST_F(Terminal, TMGoesToANylPlusSensor)
     plug(sim::Personality::forFamily(QStringLiteral("nyl+")));
     Sensor_Typ = QStringLiteral("nyl+");
     dump = "003001002003000000"; // never sent: TM carries no parameters
-    Modus_Wort = appsettings::Zugangswort_Produktion();
+    setModusWort(QStringLiteral("tisk"));
     QTest::mouseClick(TerminalDlg->Button3, Qt::LeftButton);
     ASSERT_TRUE(sawTail("TM\r"));
     QList<QByteArray> got;

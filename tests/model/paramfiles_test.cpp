@@ -9,7 +9,6 @@
 #include "model/paramlist.h"
 #include "model/state.h"
 #include "model/textfile.h"
-#include "shell/appsettings.h"
 #include "ui/controls.h"
 #include "ui/memo.h"
 
@@ -249,7 +248,7 @@ TEST_F(ParamFiles, SaveDialogCancelOverwriteAndDefaultExtension)
     // A name without extension gets ".QE1", in the production mode ".qel".
     save(user("ohne"));
     EXPECT_TRUE(QFile::exists(user("ohne.QE1")));
-    Modus_Wort = appsettings::Zugangswort_Produktion();
+    setModusWort(QStringLiteral("tisk"));
     save(user("12009"));
     EXPECT_EQ(bytesOf(user("12009.qel")), bytesOf(path(QStringLiteral("12001.QEL"))));
     EXPECT_EQ(dialogs.shown().last().kind, ui::Shown::Kind::SaveFile);

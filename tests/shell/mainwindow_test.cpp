@@ -157,7 +157,7 @@ TEST_F(Goodbye, NoWaitAfterTheUpdaterWasStartedAndNoCloseOnNo)
 
 TEST_F(Frame, StartScreenRebuildKeepsPortItemsAndTheMaskedModeWord)
 {
-    Modus_Wort = QStringLiteral("secret");
+    setModusWort(QStringLiteral("secret"));
     Baudrate = 19200;
     DI_Anzeige = QStringLiteral("qel V3 350 D");
     MainDlg->Label_ShowPassword->setText(QStringLiteral("******"));
@@ -168,7 +168,7 @@ TEST_F(Frame, StartScreenRebuildKeepsPortItemsAndTheMaskedModeWord)
     EXPECT_EQ(ui::tag(MainDlg->portItem(100)), 99);
     // While a mode is on the label never claims none.
     EXPECT_EQ(MainDlg->Label_ShowPassword->text(), QLatin1String("******"));
-    Modus_Wort.clear();
+    setModusWort(QString());
     MainDlg->ShowStartScreen();
     EXPECT_TRUE(MainDlg->Label_ShowPassword->text().isEmpty());
 

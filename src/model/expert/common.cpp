@@ -1,5 +1,4 @@
 #include "model/expert/common.h"
-#include "shell/appsettings.h"
 #include "shell/state.h"
 #include "ui/dialogs.h"
 
@@ -8,11 +7,7 @@
 
 namespace expert {
 
-bool productionMode()
-{
-    const QString word = appsettings::Zugangswort_Produktion();
-    return !word.isEmpty() && Modus_Wort == word;
-}
+bool productionMode() { return Modus_Wort.isProduktion(); }
 
 bool parseInt(const QString &text, qint64 *value)
 {

@@ -194,17 +194,17 @@ TEST_F(ExpertForm, ProductionAccessFollowsTheModeWord)
     Form1->hide();
 
     // A configured access word of its own counts, the default one then does not.
-    appsettings::setValue(QStringLiteral("Zugangswort_Produktion"), QStringLiteral("werk"));
+    appsettings::setAccessWord(appsettings::AccessWord::Produktion, QStringLiteral("werk"));
     setModusWort(QStringLiteral("tisk"));
     EXPECT_FALSE(Form1->isPageVisible(Page::Prod));
     setModusWort(QStringLiteral("werk"));
     EXPECT_TRUE(Form1->isPageVisible(Page::Prod));
     // An empty access word never opens the production mode, not even for an empty mode word.
-    appsettings::setValue(QStringLiteral("Zugangswort_Produktion"), QString());
+    appsettings::setAccessWord(appsettings::AccessWord::Produktion, QString());
     setModusWort(QString());
     EXPECT_FALSE(Form1->isPageVisible(Page::Prod));
     EXPECT_FALSE(Form1->Edit_FAN1->isEnabled());
-    appsettings::setValue(QStringLiteral("Zugangswort_Produktion"), QStringLiteral("tisk"));
+    appsettings::resetAccessWord(appsettings::AccessWord::Produktion);
 }
 
 TEST(ExpertPlacement, FirstShowingStandsBesideOrNearTheScreenEdges)
