@@ -1,9 +1,9 @@
 #include "model/textfile.h"
+#include "shell/download/atomicwrite.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace textfile {
 namespace {
@@ -88,23 +88,7 @@ bool writeLines(const QString &path, const QStringList &lines, QString *error)
         data += toAnsi(l);
         data += "\r\n";
     }
-    QSaveFile f(path);
-    // Unbuffered: a buffered QSaveFile commits a file cut short when its last
-    // flush writes only part of the data (disk full, size limit).
-    bool ok = f.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    qint64 done = 0;
-    while (ok && done < data.size()) {
-        const qint64 n = f.write(data.constData() + done, data.size() - done);
-        ok = n > 0;
-        done += qMax<qint64>(n, 0);
-    }
-    if (ok)
-        ok = f.commit();
-    else
-        f.cancelWriting();
-    if (!ok && error)
-        *error = f.errorString();
-    return ok;
+    return writeFileAtomically(path, data, error);
 }
 
 QString findFile(const QString &folder, const QString &name)

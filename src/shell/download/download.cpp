@@ -1,4 +1,5 @@
 #include "shell/download/download.h"
+#include "shell/download/atomicwrite.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -7,7 +8,6 @@
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QTimer>
 #include <QUrl>
 #include <memory>
@@ -172,10 +172,5 @@ bool DownloadFile(const QString &url, const QString &fileName, const download::L
     if (data.isEmpty() || (total >= 0 && data.size() != total))
         return false;
 
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(data) != data.size())
-        return false;
-    return file.commit();
+    return writeFileAtomically(fileName, data);
 }
