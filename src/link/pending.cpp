@@ -78,7 +78,11 @@ void reset()
     Teach_Befehl.clear();
 }
 
-void LEDS(double) {}
+void LEDS(double Wert)
+{
+    if (MainDlg)
+        MainDlg->LEDS(Wert);
+}
 void NumericDlg_DoMeasure() {}
 void SchreibDlg_DoMeasure() {}
 

@@ -52,8 +52,8 @@ int EdittoPos(double mm);
 void Get_Offlineantwort_qelV3();
 void Get_Offlineantwort_welo();
 
-// Stand for TMainDlg::LEDS (the main window's output lamps, which it does not have
-// yet) and for the DoMeasure of the numeric display and the recorder.
+// The main window's output lamps; and stand-ins for the DoMeasure of the numeric
+// display and the recorder.
 void LEDS(double Wert);
 void NumericDlg_DoMeasure();
 void SchreibDlg_DoMeasure();

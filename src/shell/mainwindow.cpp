@@ -13,7 +13,10 @@
 #include "shell/panels/betriebsartsheet.h"
 #include "shell/panels/qrvsheet.h"
 #include "shell/panels/startscreen.h"
+#include "measure/measurement.h"
+#include "measure/widgetlamppanel.h"
 #include "model/paramfiles.h"
+#include "ui/indicators.h"
 #include "shell/pending.h"
 #include "shell/resourcelib.h"
 #include "shell/splashform.h"
@@ -35,6 +38,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -137,6 +141,8 @@ TMainDlg::TMainDlg(QWidget *parent) : QMainWindow(parent)
     // The panels are wider than the 800-pixel window; the last ones are cut off there.
     StatusBar1->setMinimumWidth(1);
     setStatusBar(StatusBar1);
+    m_lampPanel = std::make_unique<measure::WidgetLampPanel>(
+        std::array<LedLamp *, 4>{LUMI1, LUMI2, LUMI3, LUMI4}, StatusBar1->label(4), StatusBar1->label(5));
 
     Timer_OpenFile = new QTimer(this);
     Timer_OpenFile->setObjectName(QStringLiteral("Timer_OpenFile"));
@@ -161,6 +167,25 @@ TMainDlg::TMainDlg(QWidget *parent) : QMainWindow(parent)
 
     FormCreate();
 }
+
+void TMainDlg::buildLampPanel()
+{
+    Panel_LED = new QFrame;
+    Panel_LED->setObjectName(QStringLiteral("Panel_LED"));
+    auto *row = new QHBoxLayout(Panel_LED);
+    row->setContentsMargins(0, 0, 0, 0);
+    LedLamp **members[] = {&LUMI1, &LUMI2, &LUMI3, &LUMI4};
+    for (int i = 0; i < 4; ++i) {
+        *members[i] = new LedLamp(Panel_LED);
+        (*members[i])->setObjectName(QStringLiteral("LUMI%1").arg(i + 1));
+        (*members[i])->hide(); // a loaded parameter set shows the lamps its kind uses
+        row->addWidget(*members[i]);
+    }
+}
+
+void TMainDlg::LEDS(double Wert) { measure::LEDS(Wert, *m_lampPanel); }
+
+measure::LampPanel &TMainDlg::lampPanel() { return *m_lampPanel; }
 
 TMainDlg::~TMainDlg()
 {
@@ -276,6 +301,8 @@ void TMainDlg::buildButtonBar()
     connect(BitBtn_Save, &QPushButton::clicked, this, [this] { SpeichernunterClick(BitBtn_Save); });
 
     lay->addStretch(1);
+    buildLampPanel();
+    lay->addWidget(Panel_LED);
 
     // Beside the pages, so that the nine buttons alone fill the bar's width.
     Button_ADDON = new QPushButton(QStringLiteral("+"));

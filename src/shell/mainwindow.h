@@ -5,8 +5,15 @@
 #include <QByteArray>
 #include <QMainWindow>
 #include <QStringList>
+#include <memory>
 
 class AddonArea;
+class LedLamp;
+class QFrame;
+namespace measure {
+class LampPanel;
+class WidgetLampPanel;
+}
 class BetriebsartSheet;
 class DebugSheet;
 class Memo;
@@ -33,6 +40,15 @@ public:
     Memo *Memo2;    // result of a single-address read
     Memo *Memo3;    // command log
     Memo *Memo5;    // debug trace
+
+    // Simulated output lamps D1..D4; the analog readout is in StatusBar1 panels 4 and 5.
+    QFrame *Panel_LED;
+    LedLamp *LUMI1;
+    LedLamp *LUMI2;
+    LedLamp *LUMI3;
+    LedLamp *LUMI4;
+    void LEDS(double Wert);
+    measure::LampPanel &lampPanel();
 
     QString Sprache;    // "Deutsch", "English" or "French"
     QString MyHelpfile; // help of the current language
@@ -186,6 +202,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
+    void buildLampPanel();
+    std::unique_ptr<measure::WidgetLampPanel> m_lampPanel;
     void FormCreate();
     void FormShow();
     bool FormCloseQuery();

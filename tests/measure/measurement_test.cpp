@@ -1,4 +1,5 @@
 #include "measure/measurement.h"
+#include "shell/forms.h"
 #include "ui/statuspanels.h"
 #include "measure/state.h"
 #include "editors/state.h"
@@ -75,6 +76,12 @@ TEST_F(MeasurementWrapper, WindowLampPanels)
     measure::resetLamps(SchreibDlg->lampPanel());
     EXPECT_EQ(ui::tag(SchreibDlg->LUMI3), 2);
     EXPECT_TRUE(SchreibDlg->LUMI3->isHidden());
+
+    // The main window's lamps and readout are driven by the same model.
+    measure::LEDS(300, ctx, MainDlg->lampPanel());
+    EXPECT_TRUE(MainDlg->LUMI2->isOn());
+    EXPECT_EQ(MainDlg->StatusBar1->text(4), QLatin1String("5,0 V"));
+    EXPECT_EQ(MainDlg->StatusBar1->text(5), QLatin1String("12,0 mA"));
 }
 
 // The windows' own LEDS reads the program's switch points and reported states.
