@@ -10,6 +10,5 @@ void startBeamAnimation() {}
 void stopBeamAnimation() {}
 void Do_Sperren() {}
 void loadExpertTables() {}
-void GetPara() {}
 
 } // namespace pending

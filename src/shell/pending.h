@@ -20,8 +20,5 @@ void Do_Sperren();
 // Stands for loading the expert form's filter table and material class table.
 void loadExpertTables();
 
-// Stands for TMainDlg::GetPara (the parameter read).
-void GetPara();
-
 } // namespace pending
 
