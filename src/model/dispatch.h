@@ -1,3 +1,72 @@
 #pragma once
+// The family dispatch: which family codec serves a parameter set, for reading
+// it (Handle_Parameter), for reading the identity of the connected sensor and
+// for rebuilding the block before a write or a save.
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+// One codec per family; the kibo codec also serves welo (fyrf and hovf share its
+// reader but have writers of their own), zefa also hub+, qel14 the pym sensors.
+enum class Codec {
+    qel14, qelV3, kzr, nylplus, zefa, gavm, fyr, kibo, fyrf, hovf, pef,
+    vrt, vrt000, yqs, ssi, yq4, nyl, qrv, gak,
+    vrtplus, nyl113, qelta, qrvplus, gavx,
+};
+QString codecName(Codec c);
+
+// The routines every family provides. A family whose codec is not built has
+// empty routines: its row then calls nothing.
+struct FamilyRoutines {
+    std::function<void()> reader;   // MemoToVars_<family>
+    std::function<void()> filler;   // VarsToEdits_<family>
+    std::function<void()> setup;    // DoSettings4<family>
+    std::function<void()> writer;   // EditToMemoParams_<family>
+    std::function<void()> identity; // Get_NR_VS_DI_VH_<family>
+};
+// The codecs install their routines here at start; tests install fakes.
+FamilyRoutines &familyRoutines(Codec c);
+void registerCodec(Codec c, const FamilyRoutines &routines);
+// Every codec back to "not built" (test fixtures).
+void resetCodecs();
+
+// How the main window is laid out for a family.
+enum class WindowForm { Normal, Compact, NoBeamCompact, NoBeamAchtungCompact };
+
+// Read context: what Handle_Parameter runs for the current identity and line 0.
+struct ReadStep {
+    Codec codec;
+    WindowForm window = WindowForm::Normal;
+    // Line 0 "qelV3": the qel V3 identity step runs first and its model decides
+    // between the kzr and the qel V3 codec.
+    bool identityFirst = false;
+    int typnummer = -1; // type number set before the reader, -1: unchanged
+};
+// The codecs of the group step and of the block-protocol step, in order.
+QList<ReadStep> readPlan(const QString &line0);
+
+// The type word (addresses 2/3, low byte first) a block carries; empty when
+// its lines do not parse.
+std::optional<int> typeWordOf(const QStringList &block);
+
+// Identity context: the identity reader of the write path for the current
+// identity.
+Codec identityCodec();
+// Write context: the writer for the connected sensor's designation; empty when
+// the identity has none (vrt type codes "006", "007", other groups).
+std::optional<Codec> writeCodec();
+
 // The family dispatch: hands the set in Form1's MemoParams to its family codec.
 void Handle_Parameter();
+
+// Set by the dispatch: the family streams measurements fast.
+extern bool schneller_Messwertstrom;
+// Sensitivity level and end-value limit; the dispatch sets neutral values, the
+// codecs the real ones.
+extern int Empfindlichkeit;
+extern double Wert_MP;
+
+// The simulated output lamps a kind uses: captions of LUMI1.. in order (an
+// empty caption: that lamp stays hidden).
+QStringList lampCaptions();

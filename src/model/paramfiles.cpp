@@ -72,11 +72,27 @@ FamilyWriter writerForIdentity()
     return FamilyWriter::KeinSensorDefiniert;
 }
 
-WriterFn writerFunction(FamilyWriter)
+std::function<void()> writerFunction(FamilyWriter w)
 {
-    // Stands for the EditToMemoParams_<family> routines of the family codecs:
-    // until a codec exists its set is saved as the block text it holds.
-    return nullptr;
+    // The save takes its routine from the dispatch's codecs: until a codec
+    // exists its set is saved as the block text it holds.
+    static const struct {
+        FamilyWriter writer;
+        Codec codec;
+    } kCodecOfWriter[] = {
+        {FamilyWriter::vrt000, Codec::vrt000}, {FamilyWriter::yqs, Codec::yqs},       {FamilyWriter::ssi, Codec::ssi},
+        {FamilyWriter::yq4, Codec::yq4},       {FamilyWriter::nyl, Codec::nyl},       {FamilyWriter::qrv, Codec::qrv},
+        {FamilyWriter::gak, Codec::gak},       {FamilyWriter::qel14, Codec::qel14},   {FamilyWriter::kzr, Codec::kzr},
+        {FamilyWriter::qelV3, Codec::qelV3},   {FamilyWriter::nylplus, Codec::nylplus}, {FamilyWriter::zefa, Codec::zefa},
+        {FamilyWriter::gavm, Codec::gavm},     {FamilyWriter::fyr, Codec::fyr},       {FamilyWriter::kibo, Codec::kibo},
+        {FamilyWriter::fyrf, Codec::fyrf},     {FamilyWriter::hovf, Codec::hovf},     {FamilyWriter::pef, Codec::pef},
+        {FamilyWriter::vrtplus, Codec::vrtplus}, {FamilyWriter::nyl113, Codec::nyl113}, {FamilyWriter::qelta, Codec::qelta},
+        {FamilyWriter::gavx, Codec::gavx},
+    };
+    for (const auto &row : kCodecOfWriter)
+        if (row.writer == w)
+            return familyRoutines(row.codec).writer;
+    return {};
 }
 
 QStringList blockWithNotes(const QStringList &memoParams, const QStringList &notes)
@@ -167,7 +183,7 @@ void SpeichernunterClick(QObject *)
     Lines *params = Form1->TabSheet_parameter->MemoParams->lines();
     const QStringList notes = ParamList->Memo_Head->lines()->list();
     const FamilyWriter writer = writerForIdentity();
-    if (const WriterFn rebuild = writerFunction(writer)) {
+    if (const std::function<void()> rebuild = writerFunction(writer)) {
         rebuild(); // starts MemoParams afresh
         params->setList(params->list() + notes);
     } else {

@@ -4,6 +4,7 @@
 // followed by the user's notes. The open and save commands of the main window.
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QObject;
 
@@ -16,9 +17,9 @@ enum class FamilyWriter {
 };
 // The writer of the current sensor identity (first matching row).
 FamilyWriter writerForIdentity();
-// The writer's routine, or null while its family codec is not built.
-using WriterFn = void (*)();
-WriterFn writerFunction(FamilyWriter w);
+// The writer's routine (the save context of the family dispatch), or empty
+// while its family codec is not built.
+std::function<void()> writerFunction(FamilyWriter w);
 
 // A save of `memoParams` whose block no writer rebuilt: the block as it is,
 // with the notes it carried replaced by `notes` (appending them again would

@@ -159,6 +159,8 @@ TMainDlg::TMainDlg(QWidget *parent) : QMainWindow(parent)
     Timer_Strobecolor->setInterval(2000);
     Timer_Strobecolor->setSingleShot(true);
 
+    createWorkflow();
+
     ColorDialog1 = new QColorDialog(this);
     ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
 
@@ -297,6 +299,8 @@ void TMainDlg::buildButtonBar()
     }
     setHelpContext(this, 26);
     connect(BitBtn_Schliessen, &QPushButton::clicked, this, &QWidget::close);
+    connect(BitBtn_GetPara, &QPushButton::clicked, this, &TMainDlg::BitBtn_GetParaClick);
+    connect(BitBtn_PutPara, &QPushButton::clicked, this, &TMainDlg::BitBtn_PutParaClick);
     connect(BitBtn_Open, &QPushButton::clicked, this, [this] { OeffnenClick(BitBtn_Open); });
     connect(BitBtn_Save, &QPushButton::clicked, this, [this] { SpeichernunterClick(BitBtn_Save); });
 
@@ -998,7 +1002,7 @@ void TMainDlg::Button3Click()
 void TMainDlg::Button_854Click()
 {
     Einzelregister = 854;
-    pending::GetPara();
+    GetPara();
     if (WaitUntil([] { return Parameter_gelesen; }, 10000))
         return;
     FormGetPut->close();

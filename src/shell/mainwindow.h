@@ -122,6 +122,16 @@ public:
     QTimer *Timer_OpenFile;
     QTimer *Timer_ErkenneSensordaserstemal;
     QTimer *Timer_Strobecolor;
+    QTimer *Timer_Set_Kommu; // 2000 ms after a transfer started: Kommu set again
+    QTimer *Timer_Putpara;   // 200 ms: the write after a confirmed conversion
+
+    // Read and write of the sensor (model/workflow.cpp).
+    void GetPara();
+    void PutPara();
+    void BitBtn_GetParaClick();
+    void BitBtn_PutParaClick();
+    void Timer_PutparaTimer();
+    void Timer_Set_KommuTimer();
 
     // The nine buttons of the bar in their order.
     QList<QPushButton *> barButtons() const;
@@ -216,4 +226,5 @@ private:
     void buildMenus();
     void buildButtonBar();
     void buildPages();
+    void createWorkflow();
 };

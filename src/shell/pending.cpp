@@ -9,6 +9,5 @@ namespace pending {
 void startBeamAnimation() {}
 void stopBeamAnimation() {}
 void loadExpertTables() {}
-void GetPara() {}
 
 } // namespace pending

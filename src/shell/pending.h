@@ -17,8 +17,5 @@ void stopBeamAnimation();
 // Stands for loading the expert form's filter table and material class table.
 void loadExpertTables();
 
-// Stands for TMainDlg::GetPara (the parameter read).
-void GetPara();
-
 } // namespace pending
 

@@ -1,0 +1,330 @@
+#include "model/workflow.h"
+
+#include "link/form_kommunikation.h"
+#include "link/formgetput.h"
+#include "link/state.h"
+#include "model/dispatch.h"
+#include "model/expert/form1.h"
+#include "model/expert/page_parameter.h"
+#include "model/state.h"
+#include "shell/appsettings.h"
+#include "shell/panels/debugsheet.h"
+#include "shell/forms.h"
+#include "shell/mainwindow.h"
+#include "shell/state.h"
+#include "ui/controls.h"
+#include "ui/cursor.h"
+#include "ui/dialogs.h"
+#include "ui/memo.h"
+#include "ui/wait.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+QString Softwarestand_Text;
+
+namespace workflow {
+
+std::function<void()> sendParameter;
+std::function<bool()> qel_vrt_auslesen;
+
+namespace {
+
+
+bool in(const QString &s, std::initializer_list<const char *> list)
+{
+    for (const char *t : list)
+        if (s == QLatin1String(t))
+            return true;
+    return false;
+}
+} // namespace
+
+bool olderDesignation(const QString &bezeichnung, const QString &familie)
+{
+    if (familie == QLatin1String("vrt"))
+        return !in(bezeichnung, {"qrv", "gak", "gav"});
+    if (familie == QLatin1String("qel"))
+        return !in(bezeichnung, {"V3", "nyl+", "hub+", "gavm", "gavx", "fyr", "fyrf", "hovf", "kibo", "welo",
+                                 "pef", "zefa", "vrt+", "vqe", "q_ta"});
+    return false;
+}
+
+bool identityThroughDetection()
+{
+    // The block kinds (vrt+, gavx, q_ta, vqe) are read by detection too: the
+    // classic register read does not know their layout.
+    return in(Sensor_Typ, {"V3", "nyl+", "hub+", "gavm", "zefa", "kibo", "welo", "fyr", "fyrf", "hovf", "pef",
+                           "vrt+", "gavx", "q_ta", "vqe"}) ||
+           (Sensor_Familie == QLatin1String("vrt") && in(Typcode_vrt, {"009", "011", "012", "013"}));
+}
+
+void reset()
+{
+    Softwarestand_Text.clear();
+}
+
+} // namespace workflow
+
+namespace {
+QString tr(const char *text) { return QCoreApplication::translate("TMainDlg", text); }
+
+bool is(const QString &s, const char *t) { return s == QLatin1String(t); }
+// The mode word while a test file is written; no typed word can produce it.
+const char *testfileWord() { return "bczatwrcqr_tgj_hdrR6"; }
+
+void setModus(const QString &word)
+{
+    setModusWort(word);
+    MainDlg->ShowModusWort();
+}
+
+QString resetText()
+{
+    return tr("Betätigen Sie die RESET-Taste am %s-Adapter.").replace(QLatin1String("%s"), QStringLiteral("Quillbridge"));
+}
+} // namespace
+
+void TMainDlg::createWorkflow()
+{
+    Timer_Set_Kommu = new QTimer(this);
+    Timer_Set_Kommu->setObjectName(QStringLiteral("Timer_Set_Kommu"));
+    Timer_Set_Kommu->setInterval(2000);
+    connect(Timer_Set_Kommu, &QTimer::timeout, this, &TMainDlg::Timer_Set_KommuTimer);
+    Timer_Putpara = new QTimer(this);
+    Timer_Putpara->setObjectName(QStringLiteral("Timer_Putpara"));
+    Timer_Putpara->setInterval(200);
+    connect(Timer_Putpara, &QTimer::timeout, this, &TMainDlg::Timer_PutparaTimer);
+}
+
+void TMainDlg::Timer_Set_KommuTimer()
+{
+    Timer_Set_Kommu->stop();
+    Kommu = true;
+    ui::setButtonColour(BitBtn_GetPara, ui::ButtonColour::Idle);
+    ui::setButtonColour(BitBtn_PutPara, ui::ButtonColour::Idle);
+}
+
+void TMainDlg::BitBtn_GetParaClick()
+{
+    if (!Kommu)
+        return;
+    if (ui::messageBox(ui::MsgKind::Confirmation, tr("Parameter aus Sensor lesen?"), ui::Buttons::YesNo) !=
+        ui::Answer::Yes)
+        return;
+    if (QAction *item = portItem(ComPort_Nr))
+        SetComPortClick(item);
+    GetPara();
+}
+
+void TMainDlg::GetPara()
+{
+    Kommu = false;
+    ui::startTimer(Timer_Set_Kommu, 2000);
+    Senden = false;
+    FormGetPut->Label_Warn->setText(tr("Bitte warten ..."));
+    FormGetPut->show();
+    Abfrage_Sensor_einlesen = false;
+    const ui::HourglassGuard hourglass;
+    ui::setButtonColour(BitBtn_GetPara, ui::ButtonColour::Red);
+    if (Debugmodus)
+        Memo5->lines()->add(QStringLiteral("vor ErkenneSensor"));
+    vrtplus_Probe_gesendet = false;
+    try {
+        Form_Kommunikation->ErkenneSensor();
+    } catch (const std::exception &) {
+        // The cursor comes back whatever detection did; it reports its own failures.
+    }
+}
+
+void TMainDlg::BitBtn_PutParaClick()
+{
+    Form1->AbColBitBtn_Online->setChecked(false);
+    if (is(Modus_Wort, "Default"))
+        setModusWort(QString());
+    DW_send = false;
+    PutPara();
+}
+
+void TMainDlg::Timer_PutparaTimer()
+{
+    Timer_Putpara->stop();
+    const QString kept = Modus_Wort;
+    setModus(QLatin1String(testfileWord()));
+    PutPara();
+    setModus(kept);
+}
+
+void TMainDlg::PutPara()
+{
+    using workflow::olderDesignation;
+    bool jobStarted = false;
+    // Every early end leaves no write job behind: a later detection must not
+    // send a stale telegram, and the interface takes the next transfer.
+    auto endEarly = [&] {
+        Senden = false;
+        FormGetPut->close();
+        if (jobStarted) {
+            Timer_Set_Kommu->stop();
+            Timer_Set_KommuTimer();
+        }
+    };
+    auto bookkeeping = [this] {
+        if (is(Modus_Wort, testfileWord()))
+            setModusWort(appsettings::Zugangswort_Produktion());
+        if (is(Modus_Wort, "Default") && DW_send)
+            setModusWort(QString());
+        ShowModusWort();
+        static const char *const kTelegramKinds[] = {"V3", "nyl+", "hub+", "gavm", "welo", "fyrf",
+                                                     "vrt+", "vqe", "q_ta", "gavx", "hovf"};
+        bool keep = false;
+        for (const char *k : kTelegramKinds)
+            keep = keep || is(Sensor_Typ, k);
+        if (!keep)
+            Senden = false;
+    };
+
+    if (!Kommu) {
+        bookkeeping();
+        return;
+    }
+
+    // Confirmation.
+    const bool ask = !is(Modus_Wort, testfileWord()) && !Form1->AbColBitBtn_Online->isChecked() &&
+                     BK_tempo <= 0;
+    if (ask && ui::messageBox(ui::MsgKind::Confirmation, tr("Parameter in Sensor schreiben?"),
+                              ui::Buttons::YesNo) != ui::Answer::Yes) {
+        if (is(Modus_Wort, "Default"))
+            setModusWort(QString());
+        ShowModusWort();
+        Senden = false;
+        return;
+    }
+
+    // Adapter check: a sensor that talks while the rate changes has to be reset.
+    if (!Sensor_Bezeichnung.isEmpty() && olderDesignation(Sensor_Bezeichnung, Sensor_Familie)) {
+        FormGetPut->show();
+        MemoCOMM->lines()->clear();
+        for (QPushButton *b : {TabSheet_debug->Button2400, TabSheet_debug->Button38400,
+                               TabSheet_debug->Button19200}) {
+            ButtonBDClick(b);
+            Wait_ms(200);
+        }
+        ButtonBDClick(TabSheet_debug->Button2400);
+        if (MemoCOMM->lines()->count() > 0) {
+            ESC_senden = true;
+            FormGetPut->Label_Warn->setText(resetText());
+            while (ESC_senden && !Abbruch)
+                Wait_ms(50);
+            Abbruch = false;
+            if (ESC_senden) {
+                ESC_senden = false;
+                endEarly();
+                ui::error(tr("Timeout, Parameter konnten nicht geschrieben werden."));
+                return;
+            }
+        }
+        FormGetPut->close();
+        Wait_ms(300);
+        MemoCOMM->lines()->clear();
+    }
+
+    // Identity of the connected sensor.
+    if (!Parameter_gelesen) {
+        FormGetPut->Label_Warn->setText(tr("Bitte warten ..."));
+        FormGetPut->show();
+        if (workflow::identityThroughDetection()) {
+            nur_auslesen = true;
+            Form_Kommunikation->Error.clear();
+            GetPara();
+            WaitUntil([] { return Parameter_gelesen || Form_Kommunikation->Error == QLatin1String("Sensor nicht erkannt"); },
+                      6000);
+            if (!Parameter_gelesen) {
+                endEarly();
+                ui::error(tr("Timeout, Parameter konnten nicht gelesen werden."));
+                return;
+            }
+        } else {
+            if (!WaitUntil([] { return wait4blah; }, Timeout_078)) {
+                endEarly();
+                ui::error(tr("Timeout, Parameter konnten nicht geschrieben werden."));
+                wait4blah = true;
+                return;
+            }
+            if (!workflow::qel_vrt_auslesen || !workflow::qel_vrt_auslesen()) {
+                endEarly();
+                wait4blah = true;
+                return;
+            }
+        }
+        // pef has no identity reader of its own.
+        if (!is(Sensor_Typ, "pef")) {
+            if (const auto &identity = familyRoutines(identityCodec()).identity)
+                identity();
+        }
+        Form1->Edit_FAN1->setText(FAN1_Text);
+        Form1->Edit_VS->setText(Softwarestand_Text);
+        MemoCOMM->lines()->clear();
+        Parameter_gelesen = true;
+    }
+
+    // Job start.
+    Senden = true;
+    FormGetPut->show();
+    Kommu = false;
+    jobStarted = true;
+    ui::setButtonColour(BitBtn_PutPara, ui::ButtonColour::Red);
+    ui::startTimer(Timer_Set_Kommu, 2000);
+
+    // Writer.
+    if (!is(Sensor_Familie, "vrt") && !is(Sensor_Familie, "qel")) {
+        endEarly();
+        ui::error(tr("Sensor-Typ") + tr("  unbekannt"));
+        if (is(Modus_Wort, testfileWord()))
+            setModusWort(appsettings::Zugangswort_Produktion());
+        ShowModusWort();
+        return;
+    }
+    const std::optional<Codec> writer = writeCodec();
+    if (!writer) {
+        // Sending the unchanged block would report success without the user's edits.
+        endEarly();
+        ui::error(tr("Fehler, Sensor nicht bekannt"));
+        bookkeeping();
+        return;
+    }
+    const auto &write = familyRoutines(*writer).writer;
+    if (!write) {
+        endEarly();
+        ui::error(tr("Sensortyp %1 wird noch nicht unterstützt").arg(codecName(*writer)));
+        bookkeeping();
+        return;
+    }
+    write();
+
+    // Send.
+    static const char *const kBlockDesignations[] = {"V3", "fyr", "zefa", "qrv", "kibo", "welo", "fyrf", "hovf", "gak",
+                                                     "gav", "nyl+", "hub+", "gavm", "vrt+", "vqe", "q_ta", "gavx"};
+    bool block = false;
+    for (const char *d : kBlockDesignations)
+        block = block || is(Sensor_Bezeichnung, d);
+    if (block) {
+        if (workflow::sendParameter)
+            workflow::sendParameter();
+    } else if (MemoCOMM->lines()->count() == 0) {
+        if (workflow::sendParameter)
+            workflow::sendParameter();
+        for (int i = 0; i < 3; ++i)
+            Wait_ms(300);
+        MemoCOMM->lines()->clear();
+    } else {
+        // The sensor spoke on its own since the identity read: its adapter needs a reset.
+        MemoCOMM->lines()->clear();
+        FormGetPut->Label_Warn->setText(resetText());
+    }
+    bookkeeping();
+}
