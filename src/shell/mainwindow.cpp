@@ -132,6 +132,7 @@ TMainDlg::TMainDlg(QWidget *parent) : QMainWindow(parent)
     StatusBar1->setMinimumWidth(1);
     setStatusBar(StatusBar1);
 
+    createWriteTimers();
     Timer_OpenFile = new QTimer(this);
     Timer_OpenFile->setObjectName(QStringLiteral("Timer_OpenFile"));
     Timer_OpenFile->setInterval(100);

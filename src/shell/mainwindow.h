@@ -174,6 +174,15 @@ public:
     // no byte value (nothing sendable).
     QByteArray Build_dump_welo(const QStringList &MemoParams);
 
+    // Parameter write (link/sendparameter.cpp) and its replies (link/writereplies.cpp).
+    QTimer *Timer_GetParams; // 2000 ms: the next exchange of a two-telegram write or a re-read
+    QTimer *Timer_Set_Kommu; // 2000 ms: re-opens the interface after a transfer start
+    void SendParameter();
+    void Get_Offlineantwort_qelV3();
+    void Get_Offlineantwort_welo();
+    void Timer_GetParamsTimer();
+    void Timer_Set_KommuTimer();
+
 protected:
     bool event(QEvent *e) override;
     void showEvent(QShowEvent *e) override;
@@ -193,4 +202,5 @@ private:
     void buildMenus();
     void buildButtonBar();
     void buildPages();
+    void createWriteTimers();
 };
