@@ -3,6 +3,7 @@
 #include "simlink.h"
 
 #include "link/telegram.h"
+#include <QLineEdit>
 
 #include "model/expert/page_parameter.h"
 #include "model/expert/page_prod.h"
@@ -101,7 +102,7 @@ class WriteWelo : public Write {};
 TEST_F(WriteWelo, WorkAreaTelegramByteForByteEndsGreen)
 {
     Sensor_Familie = QStringLiteral("qel");
-    Sensor_Bezeichnung = QStringLiteral("welo");
+    Sensor_Typ = Sensor_Bezeichnung = QStringLiteral("welo");
     setBlocks(block(QStringLiteral("welo"), 128), block(QStringLiteral("welo"), 128));
     startWrite();
     ASSERT_TRUE(jobEnded());
@@ -198,7 +199,7 @@ TEST_F(WriteWelo, ProductionWritesBothAreasAndEndsGreen)
     ui::TimeScaleGuard fast(0.1);
     Modus_Wort = appsettings::Zugangswort_Produktion();
     Sensor_Familie = QStringLiteral("qel");
-    Sensor_Bezeichnung = QStringLiteral("welo");
+    Sensor_Typ = Sensor_Bezeichnung = QStringLiteral("welo");
     QStringList other = block(QStringLiteral("welo"), 128);
     other[126] = QStringLiteral("125:999"); // production ignores the type lines
     setBlocks(other, block(QStringLiteral("welo"), 128));
@@ -217,8 +218,10 @@ TEST_F(WriteWelo, AbortBetweenTheTelegramsSendsNothingMore)
     ui::TimeScaleGuard fast(0.1);
     Modus_Wort = appsettings::Zugangswort_Produktion();
     Sensor_Familie = QStringLiteral("qel");
-    Sensor_Bezeichnung = QStringLiteral("welo");
+    Sensor_Typ = Sensor_Bezeichnung = QStringLiteral("welo");
     setBlocks(block(QStringLiteral("welo"), 128), block(QStringLiteral("welo"), 128));
+    const int workBefore = sensor->image().value(1);
+    ASSERT_NE(workBefore, value(1));
     startWrite();
     ASSERT_TRUE(WaitUntil([] { return MainDlg->Timer_GetParams->isActive(); }, 8000));
     QTest::mouseClick(FormGetPut->LbButton1, Qt::LeftButton);
@@ -230,7 +233,7 @@ TEST_F(WriteWelo, AbortBetweenTheTelegramsSendsNothingMore)
     EXPECT_FALSE(WaitUntil([&] { return !sensor->receivedBytes().isEmpty(); }, 2000));
     EXPECT_FALSE(lampGreen());
     EXPECT_EQ(sensor->image().value(0x80 + 1), value(1)); // default area written
-    EXPECT_EQ(sensor->image().value(1), 48);              // work area as it was
+    EXPECT_EQ(sensor->image().value(1), workBefore);      // work area as it was
 }
 
 TEST_F(WriteWelo, TypeChecksRefuseAnotherSensorsBlock)
@@ -281,7 +284,7 @@ TEST_F(WriteWelo, TypeChecksRefuseAnotherSensorsBlock)
 TEST_F(WriteWelo, ZeroCalibrationIsRefused)
 {
     Sensor_Familie = QStringLiteral("qel");
-    Sensor_Bezeichnung = QStringLiteral("welo");
+    Sensor_Typ = Sensor_Bezeichnung = QStringLiteral("welo");
     Ausgangskonfiguration = 8;
     for (QLineEdit *e : {Form1->TabSheet_Prod->Edit_VH, Form1->TabSheet_Prod->Edit_VL, Form1->TabSheet_Prod->Edit_CH,
                          Form1->TabSheet_Prod->Edit_CL})
@@ -341,7 +344,7 @@ TEST_F(WriteDump, DumpTelegramByteForByte)
     sensor->setPersonality(sim::Personality::forFamily(QStringLiteral("nyl+")));
     sensor->personality().echoUnknown = false;
     Sensor_Familie = QStringLiteral("qel");
-    Sensor_Bezeichnung = QStringLiteral("nyl+");
+    Sensor_Typ = Sensor_Bezeichnung = QStringLiteral("nyl+");
     Sensor_CHK = 77;
     sensor->state().insert(QStringLiteral("lastCheck"), 77);
     Form1->TabSheet_snyl->SpinEdit_nylplus_VH->setValue(5);
@@ -381,7 +384,7 @@ TEST_F(WriteDump, V3CountTable)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.start.toStdString() + " " + c.variante);
         Sensor_Familie = QStringLiteral("qel");
-        Sensor_Bezeichnung = QStringLiteral("V3");
+        Sensor_Typ = Sensor_Bezeichnung = QStringLiteral("V3");
         XW_send = c.xw;
         YW_send = c.yw;
         V5_Variante = QLatin1String(c.variante);
@@ -454,10 +457,9 @@ TEST_F(WriteDump, AcknowledgesAndSilence)
 
 TEST_F(WriteDump, TemperatureAdjustmentLeavesTheDialogToItsCaller)
 {
-    dump = "003001002003000000";
     Do_TK = true;
-    Senden = true;
-    Form_Kommunikation->Werte_Antwort_auf_000_aus(QStringLiteral("qelV3"));
+    comm()->add(QStringLiteral("OK"));
+    MainDlg->Get_Offlineantwort_qelV3();
     EXPECT_FALSE(Do_TK);
     EXPECT_FALSE(Form_Kommunikation->Timer_ProgressBar_Max->isActive());
     EXPECT_TRUE(lampGreen());
