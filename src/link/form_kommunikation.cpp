@@ -650,7 +650,7 @@ void TForm_Kommunikation::dumpWrite(DumpForm form)
     if (form == DumpForm::TM)
         Do_TM = false;
 
-    Get_Offlineantwort_qelV3();
+    MainDlg->Get_Offlineantwort_qelV3();
     Sensor_CHK = Letzte_CHK;
 }
 
@@ -695,7 +695,7 @@ void TForm_Kommunikation::Werte_neues_Protokoll_aus()
             progressPos(127);
         }
         Do_TK = false;
-        Get_Offlineantwort_welo();
+        MainDlg->Get_Offlineantwort_welo();
         return;
     }
     trace(QStringLiteral("Empfangen"));
@@ -705,7 +705,7 @@ void TForm_Kommunikation::Werte_neues_Protokoll_aus()
         Teach_Befehl.clear();
         send(telegram + '\r');
         progressPos(256);
-        Get_Offlineantwort_welo();
+        MainDlg->Get_Offlineantwort_welo();
         return;
     }
 

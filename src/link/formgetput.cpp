@@ -177,14 +177,25 @@ void TFormGetPut::FormKeyPress(QKeyEvent *event)
     }
     event->accept();
     Abbruch = true;
+    stopPendingWrite();
     ui::startTimer(TimerAbbruch, 1000);
     close();
+}
+
+// The second telegram of a two-telegram write waits in Timer_GetParams; an abort
+// must not let it start the write again.
+void TFormGetPut::stopPendingWrite()
+{
+    if (MainDlg)
+        MainDlg->Timer_GetParams->stop();
+    Senden = false;
 }
 
 void TFormGetPut::BitBtn_CancelClick()
 {
     Abbruch = true;
     DW_send = false;
+    stopPendingWrite();
     if (Form1) {
         LedLamp *lamp = Form1->AbLED1;
         lamp->setOffColour(QApplication::palette(lamp).color(QPalette::Button));

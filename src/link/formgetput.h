@@ -43,4 +43,5 @@ private:
     void FormShow();
     void FormActivate();
     void FormKeyPress(QKeyEvent *event);
+    void stopPendingWrite();
 };

@@ -69,9 +69,6 @@ int EdittoPos(double mm)
     return int(mm);
 }
 
-void Get_Offlineantwort_qelV3() {}
-void Get_Offlineantwort_welo() {}
-
 void reset()
 {
     DR_Vergleich = false;

@@ -47,11 +47,6 @@ extern QString Teach_Befehl;
 // position on the distance scale.
 int EdittoPos(double mm);
 
-// Stand for TMainDlg::Get_Offlineantwort_qelV3 and Get_Offlineantwort_welo, which
-// wait for and evaluate the reply to a write telegram. They do nothing.
-void Get_Offlineantwort_qelV3();
-void Get_Offlineantwort_welo();
-
 // The main window's output lamps; and stand-ins for the DoMeasure of the numeric
 // display and the recorder.
 void LEDS(double Wert);

@@ -56,6 +56,7 @@ int ErrorCount;
 int Letzte_CHK;
 int Sensor_CHK;
 bool V5_Protokoll;
+QString V5_Variante;
 
 QColor Fensterfarbe;
 
@@ -109,6 +110,7 @@ void reset()
     Letzte_CHK = 0;
     Sensor_CHK = 0;
     V5_Protokoll = false;
+    V5_Variante.clear();
 
     Fensterfarbe = QColor();
 

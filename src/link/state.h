@@ -78,6 +78,8 @@ extern int Letzte_CHK;      // check of the telegram built last
 extern int Sensor_CHK;      // check the sensor reported for the block it holds
 // The qel sensor speaks the V5 dump protocol (set by the qel codecs, cleared by reads).
 extern bool V5_Protokoll;
+// "V5", "V5-3" or "V3": the dump protocol the connected qel sensor speaks (set by the qel codec).
+extern QString V5_Variante;
 
 // Background of the program's dialogs; invalid means the system's button face.
 extern QColor Fensterfarbe;

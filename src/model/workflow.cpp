@@ -74,14 +74,9 @@ namespace {
 QString tr(const char *text) { return QCoreApplication::translate("TMainDlg", text); }
 
 bool is(const QString &s, const char *t) { return s == QLatin1String(t); }
-// The mode word while a test file is written; no typed word can produce it.
-const char *testfileWord() { return "bczatwrcqr_tgj_hdrR6"; }
-
-void setModus(const QString &word)
-{
-    setModusWort(word);
-    MainDlg->ShowModusWort();
-}
+bool defaultMode() { return Modus_Wort.intern() == ModusWort::Intern::Default; }
+// The test-file state lies over the typed word; no typed word can produce it.
+bool testFileMode() { return Modus_Wort.intern() == ModusWort::Intern::TestFile; }
 
 QString resetText()
 {
@@ -91,22 +86,10 @@ QString resetText()
 
 void TMainDlg::createWorkflow()
 {
-    Timer_Set_Kommu = new QTimer(this);
-    Timer_Set_Kommu->setObjectName(QStringLiteral("Timer_Set_Kommu"));
-    Timer_Set_Kommu->setInterval(2000);
-    connect(Timer_Set_Kommu, &QTimer::timeout, this, &TMainDlg::Timer_Set_KommuTimer);
     Timer_Putpara = new QTimer(this);
     Timer_Putpara->setObjectName(QStringLiteral("Timer_Putpara"));
     Timer_Putpara->setInterval(200);
     connect(Timer_Putpara, &QTimer::timeout, this, &TMainDlg::Timer_PutparaTimer);
-}
-
-void TMainDlg::Timer_Set_KommuTimer()
-{
-    Timer_Set_Kommu->stop();
-    Kommu = true;
-    ui::setButtonColour(BitBtn_GetPara, ui::ButtonColour::Idle);
-    ui::setButtonColour(BitBtn_PutPara, ui::ButtonColour::Idle);
 }
 
 void TMainDlg::BitBtn_GetParaClick()
@@ -144,7 +127,7 @@ void TMainDlg::GetPara()
 void TMainDlg::BitBtn_PutParaClick()
 {
     Form1->AbColBitBtn_Online->setChecked(false);
-    if (is(Modus_Wort, "Default"))
+    if (defaultMode())
         setModusWort(QString());
     DW_send = false;
     PutPara();
@@ -153,10 +136,11 @@ void TMainDlg::BitBtn_PutParaClick()
 void TMainDlg::Timer_PutparaTimer()
 {
     Timer_Putpara->stop();
-    const QString kept = Modus_Wort;
-    setModus(QLatin1String(testfileWord()));
+    const ModusWort kept = Modus_Wort;
+    setModusWort(ModusWort::Intern::TestFile);
     PutPara();
-    setModus(kept);
+    setModusWort(kept);
+    ShowModusWort();
 }
 
 void TMainDlg::PutPara()
@@ -174,10 +158,10 @@ void TMainDlg::PutPara()
         }
     };
     auto bookkeeping = [this] {
-        if (is(Modus_Wort, testfileWord()))
-            setModusWort(appsettings::Zugangswort_Produktion());
-        if (is(Modus_Wort, "Default") && DW_send)
-            setModusWort(QString());
+        if (testFileMode())
+            setModusWort(ModusWort::Intern::None);
+        if (defaultMode() && DW_send)
+            setModusWort(ModusWort::Intern::None);
         ShowModusWort();
         static const char *const kTelegramKinds[] = {"V3", "nyl+", "hub+", "gavm", "welo", "fyrf",
                                                      "vrt+", "vqe", "q_ta", "gavx", "hovf"};
@@ -194,12 +178,12 @@ void TMainDlg::PutPara()
     }
 
     // Confirmation.
-    const bool ask = !is(Modus_Wort, testfileWord()) && !Form1->AbColBitBtn_Online->isChecked() &&
+    const bool ask = !testFileMode() && !Form1->AbColBitBtn_Online->isChecked() &&
                      BK_tempo <= 0;
     if (ask && ui::messageBox(ui::MsgKind::Confirmation, tr("Parameter in Sensor schreiben?"),
                               ui::Buttons::YesNo) != ui::Answer::Yes) {
-        if (is(Modus_Wort, "Default"))
-            setModusWort(QString());
+        if (defaultMode())
+            setModusWort(ModusWort::Intern::None);
         ShowModusWort();
         Senden = false;
         return;
@@ -284,8 +268,8 @@ void TMainDlg::PutPara()
     if (!is(Sensor_Familie, "vrt") && !is(Sensor_Familie, "qel")) {
         endEarly();
         ui::error(tr("Sensor-Typ") + tr("  unbekannt"));
-        if (is(Modus_Wort, testfileWord()))
-            setModusWort(appsettings::Zugangswort_Produktion());
+        if (testFileMode())
+            setModusWort(ModusWort::Intern::None);
         ShowModusWort();
         return;
     }

@@ -144,6 +144,7 @@ TMainDlg::TMainDlg(QWidget *parent) : QMainWindow(parent)
     m_lampPanel = std::make_unique<measure::WidgetLampPanel>(
         std::array<LedLamp *, 4>{LUMI1, LUMI2, LUMI3, LUMI4}, StatusBar1->label(4), StatusBar1->label(5));
 
+    createWriteTimers();
     Timer_OpenFile = new QTimer(this);
     Timer_OpenFile->setObjectName(QStringLiteral("Timer_OpenFile"));
     Timer_OpenFile->setInterval(100);

@@ -122,7 +122,6 @@ public:
     QTimer *Timer_OpenFile;
     QTimer *Timer_ErkenneSensordaserstemal;
     QTimer *Timer_Strobecolor;
-    QTimer *Timer_Set_Kommu; // 2000 ms after a transfer started: Kommu set again
     QTimer *Timer_Putpara;   // 200 ms: the write after a confirmed conversion
 
     // Read and write of the sensor (model/workflow.cpp).
@@ -131,7 +130,6 @@ public:
     void BitBtn_GetParaClick();
     void BitBtn_PutParaClick();
     void Timer_PutparaTimer();
-    void Timer_Set_KommuTimer();
 
     // The nine buttons of the bar in their order.
     QList<QPushButton *> barButtons() const;
@@ -205,6 +203,15 @@ public:
     // no byte value (nothing sendable).
     QByteArray Build_dump_welo(const QStringList &MemoParams);
 
+    // Parameter write (link/sendparameter.cpp) and its replies (link/writereplies.cpp).
+    QTimer *Timer_GetParams; // 2000 ms: the next exchange of a two-telegram write or a re-read
+    QTimer *Timer_Set_Kommu; // 2000 ms: re-opens the interface after a transfer start
+    void SendParameter();
+    void Get_Offlineantwort_qelV3();
+    void Get_Offlineantwort_welo();
+    void Timer_GetParamsTimer();
+    void Timer_Set_KommuTimer();
+
 protected:
     bool event(QEvent *e) override;
     void showEvent(QShowEvent *e) override;
@@ -227,4 +234,5 @@ private:
     void buildButtonBar();
     void buildPages();
     void createWorkflow();
+    void createWriteTimers();
 };

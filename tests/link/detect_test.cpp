@@ -327,6 +327,13 @@ protected:
         dump_Default = "WR008000020102B2";
     }
     QStringList memo3() const { return MainDlg->Memo3->lines()->list(); }
+    // The silent sensor leaves every write reply to its time-out (shortened here).
+    void expectTimeouts(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            dialogs.answer(ui::Answer::Ok);
+    }
+    ui::TimeScaleGuard fast{0.05};
 };
 
 TEST_F(DetectWrite, DumpWriteByModeAndFlags)
@@ -364,7 +371,9 @@ TEST_F(DetectWrite, DumpWriteByModeAndFlags)
         DW_send = c.dwBefore;
         Letzte_CHK = 42;
         MainDlg->Memo3->lines()->clear();
+        expectTimeouts(1);
         Form_Kommunikation->Werte_Antwort_auf_000_aus(QLatin1String(c.answer));
+        stopTimers();
         EXPECT_EQ(drain(), c.sent);
         EXPECT_FALSE(Senden);
         EXPECT_FALSE(Do_TK);
@@ -377,7 +386,7 @@ TEST_F(DetectWrite, DumpWriteByModeAndFlags)
         const QString logged = c.doTM ? QStringLiteral("TM003001002003000000")
                                       : QString::fromLatin1(c.sent.left(c.sent.size() - 1));
         EXPECT_EQ(memo3(), QStringList{logged});
-        EXPECT_EQ(Form_Comm->GetBaudrate(), 38400);
+        EXPECT_EQ(Form_Comm->GetBaudrate(), 2400); // the write reply ends at 2400
         EXPECT_TRUE(Modus_Wort == mode); // "Default" stays until the work area is written
     }
 }
@@ -386,6 +395,7 @@ TEST_F(DetectWrite, ProductionWritesDefaultAreaThenWorkArea)
 {
     modeWord(QStringLiteral("Default"));
     Senden = true;
+    expectTimeouts(2);
     Form_Kommunikation->Werte_Antwort_auf_000_aus(QStringLiteral("qelV3"));
     Senden = true; // the write reply asks for the second telegram
     Form_Kommunikation->Werte_Antwort_auf_000_aus(QStringLiteral("qelV3"));
@@ -454,7 +464,9 @@ TEST_F(DetectWrite, BlockWriteByMode)
         Sensor_Typnummer = c.number;
         FormGetPut->ProgressBar1->setValue(0);
         MainDlg->Memo3->lines()->clear();
+        expectTimeouts(1);
         Form_Kommunikation->Werte_neues_Protokoll_aus();
+        stopTimers();
         EXPECT_EQ(drain(), c.sent);
         EXPECT_FALSE(Senden);
         EXPECT_FALSE(Do_TK);
@@ -469,7 +481,9 @@ TEST_F(DetectWrite, WaitingTeachCommandGoesOutInsteadOfARead)
 {
     Sensor_Typnummer = 9;
     linkpending::Teach_Befehl = QStringLiteral("WRE0040001018E");
+    expectTimeouts(1);
     Form_Kommunikation->Werte_neues_Protokoll_aus();
+    stopTimers();
     EXPECT_EQ(drain(), QByteArray("WRE0040001018E\r"));
     EXPECT_TRUE(linkpending::Teach_Befehl.isEmpty());
     EXPECT_FALSE(Form_Kommunikation->Timer_Get->isActive());

@@ -79,6 +79,10 @@ TEST_F(Workflow, OnlineProgrammingWritesEveryChangeWithoutAsking)
     MainDlg->PutPara();
     EXPECT_TRUE(calls.isEmpty());
 
+    // A job still running keeps the line; its end (the dialog closed) opens it again.
+    MainDlg->Timer_Set_KommuTimer();
+    EXPECT_FALSE(Kommu);
+    FormGetPut->close();
     MainDlg->Timer_Set_KommuTimer();
     EXPECT_TRUE(Kommu);
     EXPECT_EQ(ui::buttonColour(MainDlg->BitBtn_PutPara), ui::ButtonColour::Idle);
@@ -93,6 +97,7 @@ TEST_F(Workflow, InterlockOpensAgainTwoSecondsAfterTheStart)
     dialogs.answer(ui::Answer::Yes);
     MainDlg->PutPara();
     EXPECT_FALSE(Kommu);
+    FormGetPut->close(); // the job ends
     EXPECT_TRUE(QTest::qWaitFor([] { return Kommu; }, 10000));
     EXPECT_FALSE(MainDlg->Timer_Set_Kommu->isActive());
 }
@@ -100,18 +105,19 @@ TEST_F(Workflow, InterlockOpensAgainTwoSecondsAfterTheStart)
 TEST_F(Workflow, BusyInterlockRunsOnlyTheBookkeeping)
 {
     Kommu = false;
-    setModusWort("bczatwrcqr_tgj_hdrR6");
+    setModusWort("tisk");
+    setModusWort(ModusWort::Intern::TestFile);
     Senden = true;
     MainDlg->PutPara();
-    EXPECT_EQ(Modus_Wort, appsettings::Zugangswort_Produktion());
+    EXPECT_TRUE(Modus_Wort.isProduktion()); // the test-file state is lifted again
     EXPECT_TRUE(Senden); // V3: the telegram is detection's to send
     EXPECT_TRUE(calls.isEmpty());
 
     identity("qel", "1.4 ", "1.4 ");
-    setModusWort("Default");
+    setModusWort(ModusWort::Intern::Default);
     DW_send = true;
     MainDlg->PutPara();
-    EXPECT_EQ(Modus_Wort, "");
+    EXPECT_TRUE(Modus_Wort.isEmpty());
     EXPECT_FALSE(Senden);
 }
 
@@ -210,11 +216,13 @@ TEST_F(Workflow, PutparaTimerKeepsTheModeWord)
 {
     Form1->AbColBitBtn_Online->setChecked(false);
     setModusWort("jwz");
+    const ModusWort before = Modus_Wort;
     MainDlg->Timer_Putpara->start();
     MainDlg->Timer_PutparaTimer();
     EXPECT_FALSE(MainDlg->Timer_Putpara->isActive());
     EXPECT_EQ(calls, QStringList({"writer:qelV3", "send"})); // no question for the test-file word
-    EXPECT_EQ(Modus_Wort, "jwz");
+    EXPECT_TRUE(Modus_Wort == before);
+    EXPECT_TRUE(Modus_Wort.is(appsettings::AccessWord::Expertenform));
 }
 
 TEST_F(Workflow, ReadButtonAsksAndStartsTheRead)
@@ -231,13 +239,13 @@ TEST_F(Workflow, ReadButtonAsksAndStartsTheRead)
 TEST_F(Workflow, WriteButtonSwitchesOnlineProgrammingOff)
 {
     Form1->AbColBitBtn_Online->setChecked(true);
-    setModusWort("Default");
+    setModusWort(ModusWort::Intern::Default);
     DW_send = true;
     dialogs.answer(ui::Answer::No);
     MainDlg->BitBtn_PutPara->click();
     EXPECT_FALSE(Form1->AbColBitBtn_Online->isChecked());
     EXPECT_FALSE(DW_send);
-    EXPECT_EQ(Modus_Wort, "");
+    EXPECT_TRUE(Modus_Wort.isEmpty());
     EXPECT_TRUE(calls.isEmpty());
 }
 

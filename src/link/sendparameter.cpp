@@ -1,0 +1,286 @@
+// The write of the block in the expert form's MemoParams: the type checks, then the
+// telegram of the sensor kind, which detection sends.
+#include "link/form_comm.h"
+#include "link/form_kommunikation.h"
+#include "link/formgetput.h"
+#include "link/helpers.h"
+#include "link/pending.h"
+#include "link/state.h"
+#include "link/telegram.h"
+#include "model/expert/form1.h"
+#include "model/expert/page_parameter.h"
+#include "model/expert/page_prod.h"
+#include "model/expert/page_snyl.h"
+#include "model/state.h"
+#include "shell/appsettings.h"
+#include "shell/forms.h"
+#include "shell/mainwindow.h"
+#include "shell/state.h"
+#include "ui/controls.h"
+#include "ui/cursor.h"
+#include "ui/dialogs.h"
+#include "ui/indicators.h"
+#include "ui/memo.h"
+#include "ui/wait.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QProgressBar>
+
+namespace {
+
+// "Default" is set only by the default-parameter write, the test-file word only by
+// the test-file write; typed words are lower-cased and never produce either.
+bool productionMode() { return Modus_Wort.isProduktion(); }
+bool testFileMode() { return Modus_Wort.intern() == ModusWort::Intern::TestFile; }
+
+QString notWritten() { return QCoreApplication::translate("TMainDlg", "Sensor wird nicht ") + QCoreApplication::translate("TMainDlg", "parametrisiert"); }
+
+void refuse(const QString &first)
+{
+    FormGetPut->close();
+    ui::showMessage(first + QLatin1Char('\r') + notWritten());
+}
+
+void typeMismatch() { refuse(QCoreApplication::translate("TMainDlg", "Sensortypen sind ungleich")); }
+void zeroCalibration() { refuse(QCoreApplication::translate("TMainDlg", "Fehler: alle Abgleichwerte = 0")); }
+
+// The value text of the register at `address` (after its colon); empty when the
+// block has no line for it. Blocks are compared by address, so that a block with a
+// line missing or added does not shift the comparison onto other registers.
+QString valueAt(const QStringList &block, int address)
+{
+    const QString key = QString::asprintf("%.3d:", address);
+    for (int i = 1; i < block.size(); ++i)
+        if (block.at(i).startsWith(key))
+            return block.at(i).mid(4).trimmed();
+    return {};
+}
+
+// Block lines n (line 0 the family tag, line n address n - 1) equal in both blocks.
+bool linesEqual(const QStringList &sensor, const QStringList &params, std::initializer_list<int> lines)
+{
+    for (int line : lines)
+        if (valueAt(sensor, line - 1) != valueAt(params, line - 1))
+            return false;
+    return true;
+}
+
+bool zeroCalibrationValues()
+{
+    if (Ausgangskonfiguration != 4 && Ausgangskonfiguration != 8 && Ausgangskonfiguration != 16)
+        return false;
+    const ProdPage *p = Form1->TabSheet_Prod;
+    for (const QLineEdit *e : {p->Edit_VH, p->Edit_VL, p->Edit_CH, p->Edit_CL})
+        if (e->text() != QLatin1String("0"))
+            return false;
+    return true;
+}
+
+bool zeroCalibrationNylPlus()
+{
+    const SnylPage *p = Form1->TabSheet_snyl;
+    return p->SpinEdit_nylplus_VH->value() == 0 && p->SpinEdit_nylplus_VL->value() == 0
+           && p->SpinEdit_nylplus_CH->value() == 0 && p->SpinEdit_nylplus_CL->value() == 0;
+}
+
+void startDetection()
+{
+    const ui::HourglassGuard hourglass;
+    Form_Kommunikation->ErkenneSensor();
+}
+
+void progressMax(int m) { FormGetPut->ProgressBar1->setMaximum(m); }
+
+// Placeholder: stands for the register-by-register writes (write unlock, register
+// loops A to C, re-detection, temperature adjustment, material teach, special
+// writes) and for the conversion of a classic qel set for a V3 sensor. It writes
+// nothing and ends the write as failed.
+void registerWriteNotBuilt()
+{
+    FormGetPut->close();
+    Senden = false;
+    Parameter_gelesen = false;
+    LedLamp *lamp = Form1->AbLED1;
+    lamp->setOffColour(QApplication::palette(lamp).color(QPalette::Button));
+    lamp->setOnColour(Qt::red);
+    lamp->setFlashing(false);
+    lamp->setOn(true);
+    ui::showMessage(QCoreApplication::translate("TMainDlg", "Dieser Sensor kann noch nicht parametrisiert werden.")
+                    + QLatin1Char('\r') + notWritten());
+}
+
+// Count of the V3 dump: the first matching row; 0 keeps Anzahl_Adressen.
+struct V3CountRow {
+    bool (*when)();
+    int count;
+    const char *message;
+};
+const V3CountRow kV3Count[] = {
+    {[] { return XW_send; }, 500, nullptr},
+    {[] { return YW_send; }, 500, nullptr},
+    {[] { return V5_Variante == QLatin1String("V5") && V5_Protokoll; }, 255, nullptr},
+    {[] { return V5_Variante == QLatin1String("V5-3") && V5_Protokoll; }, 255,
+     QT_TRANSLATE_NOOP("TMainDlg",
+                       "Mit der geladenen Parameterdatei erhält der angeschlossene Sensor einige zusätzliche Funktionen.")},
+    {[] { return V5_Variante == QLatin1String("V3") && V5_Protokoll; }, 100, nullptr},
+    {[] { return V5_Variante == QLatin1String("V5") && !V5_Protokoll; }, 100,
+     QT_TRANSLATE_NOOP("TMainDlg", "Achtung! Mit der geladenen Parameterdatei verliert der Sensor einige Zusatzfunktionen.")},
+    {[] { return (V5_Variante == QLatin1String("V5-3") || V5_Variante == QLatin1String("V3")) && !V5_Protokoll; }, 100,
+     nullptr},
+};
+
+int v3Count()
+{
+    for (const V3CountRow &row : kV3Count) {
+        if (!row.when())
+            continue;
+        if (row.message)
+            ui::showMessage(QCoreApplication::translate("TMainDlg", row.message));
+        return row.count;
+    }
+    return Anzahl_Adressen;
+}
+
+// The chain of the block and dump kinds. `lines` are compared between the sensor's
+// block and the block to write; `calibration` adds the zero-calibration check.
+enum class Action { Dump, DumpV3, WrPair, RegisterCheckOnly };
+struct KindRow {
+    std::initializer_list<const char *> designations;
+    std::initializer_list<int> lines;
+    bool calibration;
+    int progress;
+    Action action;
+    int count;        // values sent (dump and WR pair)
+    int defaultStart; // WR pair: start of the default area
+    bool probe;       // WR pair: the probe preparation first
+};
+
+} // namespace
+
+void TMainDlg::SendParameter()
+{
+    ErrorCount = 0;
+    const QStringList params = Form1->TabSheet_parameter->MemoParams->lines()->list();
+    const QStringList sensor = Form1->TabSheet_parameter->MemoSensor->lines()->list();
+    const bool bypass = productionMode() || testFileMode();
+    const bool classic = IsClassic_qel();
+
+    if (classic) {
+        Senden = false;
+        if (Sensor_Bezeichnung == QLatin1String("V3")) {
+            registerWriteNotBuilt(); // the conversion for a V3 sensor
+            return;
+        }
+        const QString s29 = sensor.value(29);
+        if (s29.isEmpty() || (!productionMode() && s29 != params.value(29))) {
+            typeMismatch();
+            return;
+        }
+    }
+
+    static const KindRow kKinds[] = {
+        {{"nyl+"}, {53, 54, 55, 56}, false, 200, Action::Dump, 255, 0, false},
+        {{"hub+"}, {22, 23}, true, 200, Action::Dump, 128, 0, false},
+        {{"gavm"}, {1, 2, 3, 4}, false, 200, Action::Dump, 255, 0, false},
+        {{"V3"}, {22, 23}, true, 200, Action::DumpV3, 0, 0, false},
+        {{"kibo"}, {125, 126}, true, 200, Action::RegisterCheckOnly, 0, 0, false},
+        {{"welo", "fyrf", "hovf"}, {125, 126}, true, 200, Action::WrPair, 128, 0x0080, false},
+        {{"vrt+", "q_ta", "gavx"}, {1, 2}, true, 200, Action::WrPair, 500, 0x2000, false},
+        {{"vqe"}, {1, 2}, false, 400, Action::WrPair, 1280, 0x2000, true},
+        {{"fyr", "zefa"}, {22, 23}, true, 200, Action::RegisterCheckOnly, 0, 0, false},
+    };
+
+    auto matches = [](const KindRow &row) {
+        for (const char *d : row.designations)
+            if (Sensor_Bezeichnung == QLatin1String(d))
+                return true;
+        return false;
+    };
+    auto checksPass = [&](const KindRow &row) {
+        if (!linesEqual(sensor, params, row.lines) && !bypass) {
+            typeMismatch();
+            return false;
+        }
+        if (row.calibration && zeroCalibrationValues()) {
+            zeroCalibration();
+            return false;
+        }
+        if (Sensor_Bezeichnung == QLatin1String("nyl+") && zeroCalibrationNylPlus()) {
+            zeroCalibration();
+            return false;
+        }
+        return true;
+    };
+
+    // The vrt group is checked on its own lines and only production bypasses it.
+    if (Sensor_Familie == QLatin1String("vrt") && !linesEqual(sensor, params, {4, 5}) && !productionMode()) {
+        Form_Kommunikation->Error = QStringLiteral("Sensortypen sind ungleich");
+        typeMismatch();
+        return;
+    }
+
+    const bool registerKind =
+        classic
+        || (Sensor_Familie == QLatin1String("vrt") && Sensor_Typ != QLatin1String("qrv")
+            && Sensor_Typ != QLatin1String("gak") && Sensor_Typ != QLatin1String("gav"))
+        || Sensor_Bezeichnung == QLatin1String("fyr") || Sensor_Bezeichnung == QLatin1String("zefa")
+        || Sensor_Bezeichnung == QLatin1String("kibo") || Sensor_Bezeichnung == QLatin1String("pef")
+        || Sensor_Bezeichnung == QLatin1String("qrv") || Sensor_Bezeichnung == QLatin1String("gak")
+        || Sensor_Bezeichnung == QLatin1String("gav");
+
+    bool known = registerKind;
+    for (const KindRow &row : kKinds) {
+        if (!matches(row))
+            continue;
+        known = true;
+        if (!checksPass(row))
+            return;
+        progressMax(row.progress);
+        switch (row.action) {
+        case Action::RegisterCheckOnly:
+            break;
+        case Action::Dump:
+        case Action::DumpV3: {
+            Anzahl_Adressen = row.action == Action::DumpV3 ? v3Count() : row.count;
+            const int check = Build_dump_CHK_neu(params);
+            Letzte_CHK = check;
+            dump = telegram::dumpBody(Anzahl_Adressen, dump, Sensor_CHK, check);
+            startDetection();
+            break;
+        }
+        case Action::WrPair: {
+            Anzahl_Adressen = row.count;
+            const QByteArray data = Build_dump_welo(params);
+            if (data.isEmpty()) {
+                // A value that is no byte would leave the telegram short of data.
+                refuse(tr("Der Parameterdatensatz ist unvollständig."));
+                return;
+            }
+            dump = data;
+            const QString hexData = QString::fromLatin1(data);
+            dump_Arbeitsbereich = telegram::wrTelegram(0, row.count, hexData).toLatin1();
+            Letzte_CHK = build_CHK_welo(dump_Arbeitsbereich.left(dump_Arbeitsbereich.size() - 2));
+            dump_Default = telegram::wrTelegram(row.defaultStart, row.count, hexData).toLatin1();
+            Letzte_CHK = build_CHK_welo(dump_Default.left(dump_Default.size() - 2));
+            if (row.probe || Sensor_Bezeichnung == QLatin1String("vrt+")) {
+                MemoCOMM->lines()->clear();
+                Form_Comm->SetBaudrate(38400);
+                Wait_ms(quint32(qMax(0, Form1->SpinEdit_Wait->value())));
+                vrtplus_Probe_gesendet = false;
+            }
+            startDetection();
+            break;
+        }
+        }
+    }
+
+    // A kind without a write form would otherwise leave the job waiting for nothing.
+    if (registerKind || !known) {
+        registerWriteNotBuilt();
+        return;
+    }
+
+    if (Modus_Wort.intern() == ModusWort::Intern::Default)
+        setModusWort(ModusWort::Intern::None);
+}
