@@ -135,6 +135,7 @@ TEST_F(Read, IdentityOnlyReadLeavesTheDecodedControlsAlone)
     EXPECT_EQ(ParamList->Memo_Head->lines()->list(), QStringList{"user's notes"});
     EXPECT_FALSE(nur_auslesen);
 
+    Abfrage_Sensor_einlesen = false;
     read();
     EXPECT_TRUE(ParamList->Memo_Head->lines()->isEmpty());
 }
