@@ -2,6 +2,13 @@
 #include "editors/state.h"
 #include "link/detect_tables.h"
 #include "link/pending.h"
+#include "link/read.h"
+#include "link/telegram.h"
+#include "model/dispatch.h"
+#include "model/expert/page_vrt.h"
+#include "model/expert/page_zefa_plus.h"
+#include "shell/mainwindow.h"
+#include "shell/panels/qrvsheet.h"
 #include "link/state.h"
 #include "model/expert/form1.h"
 #include "model/state.h"
@@ -714,6 +721,7 @@ void TForm_Kommunikation::Werte_neues_Protokoll_aus()
     QPushButton *protectedButton = Form1->TabSheet_kibo->Button_kibo_geschuetzter_Bereich;
     const bool geschuetzt = ui::tag(protectedButton) == 1;
     ui::setTag(protectedButton, 0);
+    m_readMark = commLog()->mark();
     send(detect::readFrameFor(Sensor_Typ, geschuetzt));
     readSoon(100);
 }
@@ -740,17 +748,344 @@ void TForm_Kommunikation::Timer_ErkenneSensorTimer()
     ErkenneSensor();
 }
 
-// Placeholder: stands for the reply step of the parameter read, which takes the
-// block, dump or register reply after the detection.
-void TForm_Kommunikation::Timer_GetTimer()
-{
-    Timer_Get->stop();
-}
+// ---------------------------------------------------------------------------
+// Parameter read
 
-// Placeholder: stands for the dump read request ("HR", or "DR", "XR", "YR").
 void TForm_Kommunikation::Timer_send_HRTimer()
 {
     Timer_send_HR->stop();
+    if (!MainDlg)
+        return;
+    baud(38400);
+    const telegram::DumpArea area = DR_send ? telegram::DumpArea::Default
+        : XR_send                          ? telegram::DumpArea::X
+        : YR_send                          ? telegram::DumpArea::Y
+                                           : telegram::DumpArea::Work;
+    const QByteArray command = telegram::dumpRead(area);
+    m_readMark = commLog()->mark();
+    send(command);
+    logSent(command.chopped(1));
+    DR_send = false;
+    XR_send = false;
+    YR_send = false;
+    readSoon(10);
+}
+
+void TForm_Kommunikation::restartDetection()
+{
+    timersStart(Timer_ErkenneSensor, 10);
+}
+
+void TForm_Kommunikation::Timer_GetTimer()
+{
+    Timer_Get->stop();
+    V5_Protokoll = false;
+    if (Debugmodus && Sensor_Bezeichnung == QLatin1String("zefa"))
+        trace(QStringLiteral("Start Timer_Get"));
+    // The identity-only request belongs to the write that set it; no later read
+    // may inherit it.
+    struct ClearNurAuslesen {
+        ~ClearNurAuslesen() { nur_auslesen = false; }
+    } clearNurAuslesen;
+    if (Abbruch) {
+        Abbruch = false;
+        return;
+    }
+    if (!MainDlg || !Form1 || !FormGetPut)
+        return;
+
+    Form1->Label_angFamily->setText(Sensor_Familie);
+    Parameter_gelesen = false;
+    readpending::Timer_Refresh()->stop();
+
+    const QString &b = Sensor_Bezeichnung;
+    static const char *const kBlockKinds[] = {"welo", "fyrf", "hovf", "vrt+", "q_ta", "gavx", "vqe"};
+    static const char *const kDumpKinds[] = {"V3", "nyl+", "hub+", "gavm"};
+    auto among = [&b](const auto &kinds) {
+        for (const char *k : kinds)
+            if (b == QLatin1String(k))
+                return true;
+        return false;
+    };
+    if (among(kBlockKinds))
+        readBlockReply();
+    else if (Sensor_Familie == QLatin1String("qel") && among(kDumpKinds))
+        readDumpReply();
+    else
+        readRegisters();
+}
+
+void TForm_Kommunikation::readBlockReply()
+{
+    const QPointer<TForm_Kommunikation> self(this);
+    QStringList fresh;
+    WaitUntil([&] {
+        fresh = commLog()->linesSince(m_readMark);
+        return fresh.size() >= 2;
+    }, 2000);
+    if (!self || !MainDlg)
+        return;
+    auto again = [this] {
+        restartDetection();
+        ui::startTimer(readpending::Timer_Refresh(), 1500);
+    };
+    if (fresh.size() < 2) {
+        again();
+        return;
+    }
+    // The reply follows the echo; a measurement line may already follow it.
+    HexRead = fresh.at(1);
+    logSent(HexRead.toLatin1());
+    const telegram::RpFrame rp = telegram::parseRp(HexRead);
+    if (rp.count < 0) {
+        again();
+        return;
+    }
+    closeProgress();
+    ui::startTimer(readpending::Timer_Refresh(), 1500);
+    // A failed check counts as no read: Parameter_gelesen stays clear.
+    if (rp.checkOk() && rp.data.size() == 2 * rp.count) {
+        Memo1RPToMemoForm();
+        if (!self || !MainDlg)
+            return;
+        commLog()->clear();
+    } else {
+        ui::showMessage(tr("CRC n.i.O."));
+        if (!self || !MainDlg)
+            return;
+    }
+    readEndStep();
+}
+
+void TForm_Kommunikation::readDumpReply()
+{
+    const QPointer<TForm_Kommunikation> self(this);
+    progressMax(256);
+    progressPos(256);
+    // The reply is the first line after the echo, joined with the line after it;
+    // that second line may be empty or missing when the whole reply came as one.
+    QStringList fresh;
+    auto complete = [&] {
+        fresh = commLog()->linesSince(m_readMark);
+        if (fresh.size() < 2)
+            return false;
+        if (fresh.size() >= 3)
+            return true;
+        bool ok = false;
+        const int n = fresh.at(1).left(3).toInt(&ok);
+        return ok && fresh.at(1).size() >= 3 * n + 6;
+    };
+    WaitUntil(complete, 2000);
+    if (!self || !MainDlg)
+        return;
+    if (fresh.size() < 2) {
+        restartDetection();
+        return;
+    }
+    bool ok = false;
+    const QString first = fresh.at(1);
+    const int n = first.left(3).toInt(&ok);
+    if (!ok || first.left(3).size() < 3 || n < 0) {
+        restartDetection();
+        return;
+    }
+    Anzahl_Adressen = n;
+    HexRead = telegram::joinDumpReply(first, fresh.value(2));
+    logSent(HexRead.toLatin1());
+    // A short reply is not decoded: the detection runs again instead.
+    if (HexRead.size() < 3 * n + 6) {
+        restartDetection();
+        return;
+    }
+    Memo1HRToMemoForm();
+    if (!self || !MainDlg)
+        return;
+    commLog()->clear();
+    ui::startTimer(readpending::Timer_Refresh(), 1500);
+    readEndStep();
+}
+
+void TForm_Kommunikation::readRegisters()
+{
+    const QPointer<TForm_Kommunikation> self(this);
+    const QString &b = Sensor_Bezeichnung;
+    if (Abfrage_Sensor_einlesen) {
+        Form_Comm->CommClose();
+        QString question;
+        if (b == QLatin1String("qrv"))
+            question = tr("Achtung!") + QLatin1Char('\r') + MainDlg->qrv->Label_achtung_qrv->text()
+                + QLatin1String("\r\r") + tr("Wollen Sie die Parameter auslesen?");
+        else
+            question = tr("Ein Sensor ist zugeschaltet worden, wollen Sie die Parameter auslesen?");
+        const bool yes = ui::confirm(question);
+        if (!self || !MainDlg)
+            return;
+        Form_Comm->CommOpen();
+        if (yes) {
+            const bool qel = Sensor_Familie == QLatin1String("qel");
+            const bool vrt = Sensor_Familie == QLatin1String("vrt");
+            // These kinds are read again from the start, now as a requested read.
+            if ((qel && (b == QLatin1String("fyr") || b == QLatin1String("zefa") || b == QLatin1String("kibo")))
+                || (vrt && (b == QLatin1String("qrv") || b == QLatin1String("gak") || b == QLatin1String("gav")))) {
+                Abfrage_Sensor_einlesen = false;
+                FormGetPut->show();
+                timersStart(Timer_ErkenneSensor, 100);
+                return;
+            }
+            Registerlesen_starten();
+        }
+    } else if (ui::tag(Form1->TabSheet_Abgleich_zefa->Button_zefa_Abgleich) != 0) {
+        timersStart(Timer_Start_Abgleich_IU, 100);
+    } else {
+        Registerlesen_starten();
+    }
+    if (!self || !MainDlg)
+        return;
+    readEndStep();
+}
+
+void TForm_Kommunikation::readEndStep()
+{
+    Abfrage_Sensor_einlesen = true;
+    commLog()->clear();
+    if (Form1->isVisible()) {
+        Form1->hide();
+        Form1->show();
+        MainDlg->raise();
+    }
+    trace(QStringLiteral("nach Timer_Get"));
+    static const char *const kStreaming[] = {"V3", "vrt+", "hub+", "welo", "zefa", "fyrf", "hovf"};
+    bool streaming = false;
+    for (const char *k : kStreaming)
+        streaming = streaming || Sensor_Bezeichnung == QLatin1String(k);
+    if (!streaming) {
+        baud(2400);
+        Messwert = 1.1 * Wert_DR;
+    } else {
+        baud(38400);
+        ui::startTimer(readpending::Timer_Refresh(), 1500);
+    }
+}
+
+void TForm_Kommunikation::Registerlesen_starten()
+{
+    const QPointer<TForm_Kommunikation> self(this);
+    Sensor_Typ = Sensor_Bezeichnung.left(4);
+    FormGetPut->show();
+    WaitUntil([] { return wait4blah; }, Timeout_078);
+    if (!self || !MainDlg)
+        return;
+    if (!wait4blah) {
+        ui::error(tr("Timeout, Parameter konnten nicht gelesen werden."));
+        closeProgress();
+        wait4blah = true;
+        return;
+    }
+    if (qel_vrt_auslesen()) {
+        if (!self || !MainDlg)
+            return;
+        if (!nur_auslesen)
+            Handle_Parameter();
+        nur_auslesen = false;
+        Parameter_gelesen = true;
+    } else {
+        if (!self || !MainDlg)
+            return;
+        closeProgress();
+        wait4blah = true;
+    }
+}
+
+bool TForm_Kommunikation::qel_vrt_auslesen()
+{
+    const QPointer<TForm_Kommunikation> self(this);
+    trace(QStringLiteral("vor qel/vrt auslesen"));
+    const QString &b = Sensor_Bezeichnung;
+    const bool qel = Sensor_Familie == QLatin1String("qel");
+    const bool vrt = Sensor_Familie == QLatin1String("vrt");
+    const bool pef = Sensor_Typ == QLatin1String("pef");
+    const bool ownProtocol = b == QLatin1String("fyr") || b == QLatin1String("zefa") || b == QLatin1String("kibo");
+    if ((qel && ownProtocol) || (vrt && (b == QLatin1String("qrv") || b == QLatin1String("gak") || b == QLatin1String("gav"))))
+        baud(2400);
+    warn(bitteWarten());
+    Abfrage_Sensor_einlesen = true;
+
+    // The register set; the protected-area request is consumed by this read.
+    QList<int> addresses;
+    auto fromSet = [&addresses](const RegisterSet &set) {
+        for (int a = 0; a < 256; ++a)
+            if (set.test(size_t(a)))
+                addresses.append(a);
+    };
+    auto consume = [](QPushButton *button) {
+        const bool on = ui::tag(button) == 1;
+        ui::setTag(button, 0);
+        return on;
+    };
+    if (pef) {
+        for (int a = 0; a <= 9; ++a)
+            addresses.append(a);
+    } else if (qel && b == QLatin1String("kibo")) {
+        fromSet(consume(Form1->TabSheet_kibo->Button_kibo_geschuetzter_Bereich) ? Registersatz_kibo_geschuetzt
+                                                                                : Registersatz_kibo);
+    } else if (qel && b == QLatin1String("zefa")) {
+        fromSet(consume(Form1->TabSheet_zefa_plus->Button_zefa_geschuetzter_Bereich) ? Registersatz_kibo_geschuetzt
+                                                                                     : Registersatz_kibo);
+    } else if (qel) {
+        fromSet(Registersatz_qel);
+    } else if (b == QLatin1String("ypz")) {
+        fromSet(Registersatz_ypz);
+    } else {
+        fromSet(consume(Form1->TabSheet_vrt->Button_vrt_geschuetzter_Bereich) ? Registersatz_vrt_geschuetzt
+                                                                              : Registersatz_vrt);
+    }
+    progressMax(int(addresses.size()));
+    if (Einzelregister != 0)
+        addresses = {Einzelregister};
+
+    Lines *log = commLog();
+    log->clear();
+    Form_Comm->SynMemoComm->lines()->clear();
+    const bool rd = qel && !ownProtocol && !pef;
+    bool timedOut = false;
+    int position = 0;
+    for (int a : addresses) {
+        if (pef) {
+            Wait_ms(200);
+            if (!self || !MainDlg)
+                return false;
+        }
+        progressPos(++position);
+        log = commLog();
+        const qint64 mark = log->mark();
+        send(telegram::registerRead(a, rd));
+        const bool answered = WaitUntil([&] { return commLog()->linesSince(mark).size() >= 2; }, 2000);
+        if (!self || !MainDlg)
+            return false;
+        if (Abbruch)
+            break;
+        if (!answered) {
+            timedOut = true;
+            break;
+        }
+    }
+    if (Abbruch)
+        return false;
+
+    log = commLog();
+    if (!timedOut && log->count() >= 2 * addresses.size()) {
+        MainDlg->Memo2->lines()->setList(log->list());
+        if (Einzelregister == 0)
+            Memo1ToMemoSensor();
+        closeProgress();
+        trace(QStringLiteral("nach qel/vrt auslesen"));
+        Einzelregister = 0;
+        return true;
+    }
+    ui::error(tr("Timeout, Parameter konnten nicht gelesen werden."));
+    closeProgress();
+    Einzelregister = 0;
+    return false;
 }
 
 // ---------------------------------------------------------------------------

@@ -42,6 +42,9 @@ public:
     void Timer_hole_vrtAntwort_auf_000Timer();
     void Timer_GetTimer();
     void Timer_send_HRTimer();
+    // Register read of the older kinds, then the family dispatch.
+    void Registerlesen_starten();
+    bool qel_vrt_auslesen();
 
     // Analog-output calibration start.
     void Timer_Start_Abgleich_IUTimer();
@@ -72,6 +75,15 @@ private:
     bool runBannerRow(const detect::BannerRow &row);
     void readSoon(int ms);
     void probeSoon();
+
+    // Read steps.
+    void readBlockReply();
+    void readDumpReply();
+    void readRegisters();
+    void readEndStep();
+    void restartDetection();
+    // Log position before the read request went out: only later lines answer it.
+    qint64 m_readMark = 0;
 
     int m_detecting = 0;
     bool m_tmOnly = false;

@@ -179,6 +179,11 @@ DumpReply parseDumpReply(QStringView joined)
     return r;
 }
 
+QString joinDumpReply(const QString &first, const QString &second)
+{
+    return first + second;
+}
+
 std::optional<QByteArray> weloData(const QStringList &blockLines, int count)
 {
     QByteArray out;

@@ -88,6 +88,11 @@ struct DumpReply {
     bool checkOk() const;
 };
 DumpReply parseDumpReply(QStringView joined);
+// The dump reply as it is read off the line: the first line after the echo
+// carries count, values and check, and the line after it (empty or missing when
+// the reply came whole) is joined to it. The simulated sensor splits its
+// replies by the same rule.
+QString joinDumpReply(const QString &first, const QString &second);
 
 // ---- data of the WR telegrams ------------------------------------------------
 

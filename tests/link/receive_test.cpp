@@ -1,5 +1,6 @@
 // The receive path of the serial front end, fed with byte chunks as the port delivers them.
 #include "link/form_comm.h"
+#include "link/form_kommunikation.h"
 #include "link/state.h"
 #include "support/fixtures.h"
 #include "ui/memo.h"
@@ -48,8 +49,11 @@ TEST_F(ReceivePath, LinesFromChunks)
         SCOPED_TRACE(c.name);
         MainDlg->MemoCOMM->lines()->clear();
         Form_Comm->SynMemoComm->lines()->clear();
-        for (const QByteArray &chunk : c.chunks)
+        for (const QByteArray &chunk : c.chunks) {
             feed(chunk);
+            // A banner schedules a read; no sensor is there to answer it.
+            Form_Kommunikation->Timer_Get->stop();
+        }
         EXPECT_EQ(linesOf(MainDlg->MemoCOMM), c.banner ? QStringList() : c.comm);
         EXPECT_EQ(linesOf(Form_Comm->SynMemoComm), c.comm);
         EXPECT_TRUE(Form_Comm->Zeile.isEmpty());

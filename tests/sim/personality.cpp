@@ -98,7 +98,15 @@ Response dumpRead(Sensor &s, const Command &c)
     const char area = c.line[0];
     const QList<int> values = s.image().values(areaBase(area), areaCount(s, area));
     s.state().insert(QStringLiteral("lastCheck"), dumpCheck(values));
-    return checked(dumpLine(values), 3, 10);
+    Response r = checked(dumpLine(values), 3, 10);
+    const int split = s.personality().dumpSplitAt;
+    const QByteArray whole = r.lines.first();
+    if (split >= 0 && split <= whole.size() - 3) {
+        r.lines = {whole.left(split), whole.mid(split)};
+        r.check.line = 1;
+        r.check.pos -= split;
+    }
+    return r;
 }
 
 // Count, values, the check the program believes the sensor holds, the new check.

@@ -16,7 +16,8 @@
 //  Dump protocol (qelV3 nyl+ hub+ gavm):
 //    [type]   "000" at 2400      -> typeAnswer
 //    [HR] [DR] [XR] [YR] at 38400 -> count, values and check in one line (areas at
-//                                   the bases below; HR/DR give dumpCount values)
+//                                   the bases below; HR/DR give dumpCount values),
+//                                   or in two when dumpSplitAt is set
 //    [HW] [DW] [TK] [XW] [YW] at 38400 -> first letter O: the new check is right and
 //                                   the values are stored, N: it is wrong; second
 //                                   letter K: the check the program gave for the
@@ -112,6 +113,9 @@ struct Personality {
     QByteArray typeAnswer;              // answer to "000"
     QByteArray variantAnswer;           // answer to "078"; empty: plain register read
     int dumpCount = 100;                // values of an HR or DR dump
+    // A dump reply goes out as one line; from this character on (>= 0, before the
+    // check) it continues in a second line, the form the reader joins again.
+    int dumpSplitAt = -1;
     int valueDigits = 3;                // register values (5 for pef)
     QByteArray unlockWord;              // classic qel: "wr" is stored only after this word
     QByteArray unlockReply;

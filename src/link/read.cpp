@@ -1,0 +1,233 @@
+#include "link/read.h"
+
+#include "link/form_comm.h"
+#include "link/form_kommunikation.h"
+#include "link/formgetput.h"
+#include "link/state.h"
+#include "link/telegram.h"
+#include "model/dispatch.h"
+#include "model/expert/form1.h"
+#include "model/expert/page_parameter.h"
+#include "shell/forms.h"
+#include "shell/mainwindow.h"
+#include "ui/dialogs.h"
+#include "ui/memo.h"
+#include "ui/wait.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+quint8 Sendeversuche = 0;
+
+namespace readpending {
+
+QString lastIdentityReader;
+
+namespace {
+QTimer *mainTimer(const char *name, int ms, void (*handler)())
+{
+    if (!MainDlg)
+        return nullptr;
+    if (auto *t = MainDlg->findChild<QTimer *>(QLatin1String(name)))
+        return t;
+    auto *t = new QTimer(MainDlg);
+    t->setObjectName(QLatin1String(name));
+    t->setSingleShot(true);
+    t->setInterval(ms);
+    if (handler)
+        QObject::connect(t, &QTimer::timeout, t, handler);
+    return t;
+}
+} // namespace
+
+QTimer *Timer_Refresh() { return mainTimer("Timer_Refresh", 1500, nullptr); }
+
+QTimer *Timer_GetParams()
+{
+    return mainTimer("Timer_GetParams", 2000, [] {
+        Timer_GetParams()->stop();
+        if (Form_Kommunikation)
+            Form_Kommunikation->ErkenneSensor();
+    });
+}
+
+QString identityReaderFor(const QString &designation, int typeNumber)
+{
+    struct Row {
+        const char *designation;
+        const char *reader;
+    };
+    static const Row kRows[] = {
+        {"welo", "Get_NR_VS_DI_VH_kibo"},   {"fyrf", "Get_NR_VS_DI_VH_kibo"},
+        {"hovf", "Get_NR_VS_DI_VH_kibo"},   {"vrt+", "Get_NR_VS_DI_VH_vrtplus"},
+        {"q_ta", "Get_NR_VS_DI_VH_qelta"},  {"gavx", "Get_NR_VS_DI_VH_gavx"},
+        {"vqe", "Get_NR_VS_DI_VH_qrvplus"}, {"V3", "Get_NR_VS_DI_VH_qelV3"},
+        {"nyl+", "Get_NR_VS_DI_VH_nylplus"}, {"hub+", "Get_NR_VS_DI_VH_zefa"},
+        {"gavm", "Get_NR_VS_DI_VH_gavm"},
+    };
+    if (designation == QLatin1String("vrt+") && typeNumber == 22)
+        return QStringLiteral("Get_NR_VS_DI_VH_nyl113");
+    for (const Row &r : kRows)
+        if (designation == QLatin1String(r.designation))
+            return QLatin1String(r.reader);
+    return {};
+}
+
+void reset()
+{
+    lastIdentityReader.clear();
+    Sendeversuche = 0;
+}
+
+} // namespace readpending
+
+namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("TMainDlg", text); }
+
+Lines *memoSensor() { return Form1->TabSheet_parameter->MemoSensor->lines(); }
+Lines *memoParams() { return Form1->TabSheet_parameter->MemoParams->lines(); }
+
+void closeProgress()
+{
+    if (FormGetPut)
+        FormGetPut->close();
+}
+
+// Stands for switching on the hints of the main window's status bar.
+void statusBarHints() {}
+
+QString checkFailedText()
+{
+    return tr("Checksumme falsch") + QLatin1Char('\r')
+        + tr("Datenübertragung fehlgeschlagen, \rParameter konnten nicht ausgelesen werden");
+}
+
+// Both reply forms end here once their check held.
+void takeOver()
+{
+    Parameter_gelesen = true;
+    Sendeversuche = 0;
+    memoParams()->setList(memoSensor()->list());
+    closeProgress();
+    if (!Abfrage_Sensor_einlesen) {
+        Abfrage_Sensor_einlesen = true;
+        // An identity re-read for a write must not decode over the user's unsent edits.
+        if (!nur_auslesen) {
+            Handle_Parameter();
+            statusBarHints();
+        }
+        return;
+    }
+    // The sensor announced itself: nothing may arrive while the user decides.
+    Form_Comm->CommClose();
+    if (ui::confirm(tr("Ein Sensor ist zugeschaltet worden, wollen Sie die Parameter auslesen?"))) {
+        Sensor_Typ = Sensor_Bezeichnung.left(4);
+        Handle_Parameter();
+        statusBarHints();
+    } else {
+        readpending::lastIdentityReader = readpending::identityReaderFor(Sensor_Bezeichnung, Sensor_Typnummer);
+    }
+    if (Form_Comm)
+        Form_Comm->CommOpen();
+}
+
+bool isOneOf(const QString &s, std::initializer_list<const char *> list)
+{
+    for (const char *x : list)
+        if (s == QLatin1String(x))
+            return true;
+    return false;
+}
+
+} // namespace
+
+void Memo1ToMemoSensor()
+{
+    Lines *sensor = memoSensor();
+    sensor->clear();
+    const bool pef = Sensor_Typ == QLatin1String("pef");
+    const bool qel = Sensor_Familie == QLatin1String("qel");
+    const QString &b = Sensor_Bezeichnung;
+    QString tag;
+    if (pef)
+        tag = QStringLiteral("pef");
+    else if (qel && b == QLatin1String("fyr"))
+        tag = QStringLiteral("fyr");
+    else if (isOneOf(b, {"zefa", "hub+", "kibo"}))
+        tag = b;
+    else if (b == QLatin1String("welo"))
+        tag = QStringLiteral("welo");
+    else
+        tag = Sensor_Familie;
+
+    // Only the classic qel echoes carry "rd" before the address.
+    const bool stripRd = qel && !pef
+        && !isOneOf(b, {"fyr", "zefa", "hub+", "kibo", "welo", "fyrf", "hovf", "vrt+", "q_ta"});
+    QStringList out{tag};
+    const QStringList replies = MainDlg->Memo2->lines()->list();
+    for (int i = 0; i + 1 < replies.size(); i += 2) {
+        const QString echo = replies.at(i).trimmed();
+        const QString address = stripRd ? echo.mid(2) : echo;
+        // A value that is no number reads as 0, as the family readers read it.
+        const int value = replies.at(i + 1).trimmed().toInt();
+        out << address + QLatin1Char(':') + QString::asprintf(pef ? "%.5d" : "%.3d", value);
+    }
+    sensor->setList(out);
+    memoParams()->setList(out);
+}
+
+void Memo1RPToMemoForm()
+{
+    TForm_Kommunikation *k = Form_Kommunikation;
+    memoSensor()->clear();
+    const telegram::RpFrame rp = telegram::parseRp(k->HexRead);
+    QStringList out{Sensor_Bezeichnung};
+    const std::optional<QStringList> lines = telegram::rpBlockLines(rp.data, k->Adresse);
+    const bool checkOk = lines && rp.count >= 0 && rp.data.size() == 2 * rp.count
+        && MainDlg->Test_CHK_welo(quint8(rp.check.toInt(nullptr, 16)), k->HexRead.left(k->HexRead.size() - 2));
+    if (lines) {
+        out << *lines;
+        k->Adresse += int(lines->size());
+    }
+    memoSensor()->setList(out);
+    if (!checkOk) {
+        Abfrage_Sensor_einlesen = true;
+        Sendeversuche = 0;
+        closeProgress();
+        ui::error(checkFailedText());
+        return;
+    }
+    takeOver();
+}
+
+void Memo1HRToMemoForm()
+{
+    const QString &hex = Form_Kommunikation->HexRead;
+    memoSensor()->clear();
+    const int n = Anzahl_Adressen;
+    bool ok = false;
+    const int chk = hex.mid(3 * n + 3, 3).toInt(&ok);
+    if (ok && hex.mid(3 * n + 3, 3).size() == 3)
+        Sensor_CHK = chk;
+    const QString values = hex.mid(3, 3 * n);
+    QStringList out{Sensor_Bezeichnung == QLatin1String("V3") ? QStringLiteral("qelV3") : Sensor_Bezeichnung};
+    out << telegram::dumpBlockLines(values, n);
+    memoSensor()->setList(out);
+
+    if (!MainDlg->Test_CHK(quint8(Sensor_CHK), values) || Sensor_CHK < 0 || Sensor_CHK > 255) {
+        Abfrage_Sensor_einlesen = true;
+        if (Sendeversuche < 5) {
+            ++Sendeversuche;
+            Senden = false;
+            ui::startTimer(readpending::Timer_GetParams(), 2000);
+            return;
+        }
+        Sendeversuche = 0;
+        closeProgress();
+        ui::error(checkFailedText());
+        return;
+    }
+    takeOver();
+    Form_Comm->SetBaudrate(2400);
+}

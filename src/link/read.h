@@ -1,0 +1,41 @@
+#pragma once
+// The parameter read: the reply of a block, dump or register read turned into the
+// block text of the expert form's MemoSensor (as read) and MemoParams (to edit),
+// then handed to the family dispatch. The steps run in the detection window's
+// Timer_GetTimer and Timer_send_HRTimer; what is here are the main window's three
+// conversions and the take-over they share.
+#include <QString>
+#include <QStringList>
+
+class QTimer;
+
+// Register replies (Memo2, echo and value lines in pairs) to MemoSensor and MemoParams.
+void Memo1ToMemoSensor();
+// The block reply in Form_Kommunikation->HexRead to the memos, then the take-over.
+void Memo1RPToMemoForm();
+// The joined dump reply in Form_Kommunikation->HexRead to the memos; a bad check
+// schedules a re-read (at most five), a good one is taken over.
+void Memo1HRToMemoForm();
+
+// Dump re-reads after a bad check (a private field of the main window there).
+extern quint8 Sendeversuche;
+
+namespace readpending {
+
+// Stands for the main window's measurement watchdog Timer_Refresh (1500 ms); it is
+// found by name on the main window and made there, without a handler, while the
+// measurement display does not carry it yet.
+QTimer *Timer_Refresh();
+// Stands for the main window's Timer_GetParams (2000 ms), the re-read after a bad
+// dump check; until the write replies carry it, its handler starts the detection.
+QTimer *Timer_GetParams();
+
+// Stands for the identity readers Get_NR_VS_DI_VH_* of the family codecs: the
+// name of the reader that a declined read runs for a designation (empty: none),
+// and the one called last (the call itself does nothing yet).
+QString identityReaderFor(const QString &designation, int typeNumber);
+extern QString lastIdentityReader;
+
+void reset();
+
+} // namespace readpending

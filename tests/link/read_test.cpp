@@ -1,0 +1,326 @@
+// The parameter read against the simulated sensor: block, dump and register
+// replies into the expert form's memos, their failures and the end step.
+#include "simlink.h"
+
+#include "editors/state.h"
+#include "link/read.h"
+#include "measure/state.h"
+#include "model/expert/page_parameter.h"
+#include "model/expert/page_vrt.h"
+#include "model/paramlist.h"
+#include "shell/forms.h"
+#include "shell/mainwindow.h"
+
+namespace {
+
+class Read : public SimLinkTest {
+protected:
+    void SetUp() override
+    {
+        SimLinkTest::SetUp();
+        readpending::reset();
+        // A read the user asked for, unless a test says otherwise.
+        Abfrage_Sensor_einlesen = false;
+        sensorMemo()->setList({QStringLiteral("previous"), QStringLiteral("000:001")});
+        paramsMemo()->setList({QStringLiteral("previous"), QStringLiteral("000:002")});
+    }
+
+    void TearDown() override
+    {
+        if (MainDlg) {
+            readpending::Timer_Refresh()->stop();
+            readpending::Timer_GetParams()->stop();
+        }
+        SimLinkTest::TearDown();
+    }
+
+    Lines *sensorMemo() { return Form1->TabSheet_parameter->MemoSensor->lines(); }
+    Lines *paramsMemo() { return Form1->TabSheet_parameter->MemoParams->lines(); }
+
+    static bool busy()
+    {
+        TForm_Kommunikation *k = Form_Kommunikation;
+        return k->detectionPending() || k->Timer_Get->isActive() || k->Timer_send_HR->isActive();
+    }
+
+    // Detection, request and reply step, up to the first thing that is not a read
+    // step (a restarted detection is left scheduled).
+    void read()
+    {
+        Form_Kommunikation->ErkenneSensor();
+        ASSERT_TRUE(WaitUntil([] {
+            TForm_Kommunikation *k = Form_Kommunikation;
+            return (!k->Timer_Get->isActive() && !k->Timer_send_HR->isActive() && k->Timer_ErkenneSensor->isActive())
+                || !busy();
+        }, 30000));
+    }
+
+    void expectUnchanged()
+    {
+        EXPECT_EQ(sensorMemo()->list(), QStringList({"previous", "000:001"}));
+        EXPECT_EQ(paramsMemo()->list(), QStringList({"previous", "000:002"}));
+        EXPECT_FALSE(Parameter_gelesen);
+    }
+
+    QString image(const QString &tag, int first, int count) { return sensor->image().blockText(tag, first, count); }
+};
+
+// ---- block replies -------------------------------------------------------------
+
+TEST_F(Read, BlockReplyFillsBothMemosLineByLine)
+{
+    struct Case {
+        const char *personality;
+        int typeNumber;
+        const char *tag;
+        int count;
+        int baud; // after the end step: vqe does not stream at the fast rate
+    } cases[] = {
+        {"welo", 1, "welo", 128, 38400},
+        {"vrt+", 22, "vrt+", 500, 38400},
+        {"vqe", 11, "vqe", 1280, 2400},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.personality);
+        sim::Personality p = sim::Personality::forFamily(QLatin1String(c.personality));
+        p.typeNumber = c.typeNumber;
+        plug(p);
+        if (c.count == 1280)
+            for (int a = 0; a < c.count; ++a)
+                sensor->image().set(a, (a * 37 + 11) & 0xFF);
+        Abfrage_Sensor_einlesen = false;
+        Parameter_gelesen = false;
+        read();
+        EXPECT_EQ(sensorMemo()->text(), image(QLatin1String(c.tag), 0, c.count));
+        EXPECT_EQ(paramsMemo()->list(), sensorMemo()->list());
+        EXPECT_TRUE(Parameter_gelesen);
+        EXPECT_EQ(sensorMemo()->count(), c.count + 1);
+        EXPECT_EQ(Form_Comm->GetBaudrate(), c.baud);
+        EXPECT_TRUE(readpending::Timer_Refresh()->isActive());
+        EXPECT_TRUE(Abfrage_Sensor_einlesen);
+        EXPECT_TRUE(comm()->isEmpty());
+    }
+}
+
+TEST_F(Read, BlockReplyWithWrongCheckTakesNothingOver)
+{
+    sensor->addFault(sim::Fault::wrongCheck(QStringLiteral("RD")).once());
+    dialogs.answer(ui::Answer::Ok);
+    read();
+    EXPECT_EQ(dialogs.messages(), QStringList{"CRC n.i.O."});
+    expectUnchanged();
+    EXPECT_TRUE(Abfrage_Sensor_einlesen); // the end step ran
+}
+
+TEST_F(Read, SilentBlockSensorRestartsTheDetection)
+{
+    ui::TimeScaleGuard fast(0.1);
+    sensor->addFault(sim::Fault::silent(QStringLiteral("RD"), true).once());
+    read();
+    EXPECT_TRUE(Form_Kommunikation->Timer_ErkenneSensor->isActive());
+    EXPECT_TRUE(readpending::Timer_Refresh()->isActive());
+    expectUnchanged();
+    stopTimers();
+}
+
+TEST_F(Read, IdentityOnlyReadLeavesTheDecodedControlsAlone)
+{
+    // The family dispatch moves the notes after the block to the notes memo; an
+    // identity re-read for a write must not run it.
+    ParamList->Memo_Head->lines()->setList({QStringLiteral("user's notes")});
+    nur_auslesen = true;
+    read();
+    EXPECT_TRUE(Parameter_gelesen);
+    EXPECT_EQ(paramsMemo()->list(), sensorMemo()->list());
+    EXPECT_EQ(ParamList->Memo_Head->lines()->list(), QStringList{"user's notes"});
+    EXPECT_FALSE(nur_auslesen);
+
+    Abfrage_Sensor_einlesen = false;
+    read();
+    EXPECT_TRUE(ParamList->Memo_Head->lines()->isEmpty());
+}
+
+TEST_F(Read, UnrequestedBlockReadAsksFirst)
+{
+    // No: only the identity reader of the kind runs.
+    sim::Personality p = sim::Personality::forFamily(QStringLiteral("vrt+"));
+    p.typeNumber = 22;
+    plug(p);
+    ParamList->Memo_Head->lines()->setList({QStringLiteral("notes")});
+    Abfrage_Sensor_einlesen = true;
+    dialogs.answer(ui::Answer::No);
+    read();
+    EXPECT_EQ(dialogs.messages(),
+              QStringList{"Ein Sensor ist zugeschaltet worden, wollen Sie die Parameter auslesen?"});
+    EXPECT_EQ(readpending::lastIdentityReader, QLatin1String("Get_NR_VS_DI_VH_nyl113"));
+    EXPECT_EQ(ParamList->Memo_Head->lines()->list(), QStringList{"notes"});
+    EXPECT_TRUE(Form_Comm->Comm->isConnected());
+
+    // Yes: the set is decoded.
+    dialogs.answer(ui::Answer::Yes);
+    readpending::lastIdentityReader.clear();
+    read();
+    EXPECT_TRUE(readpending::lastIdentityReader.isEmpty());
+    EXPECT_TRUE(ParamList->Memo_Head->lines()->isEmpty());
+    EXPECT_EQ(Sensor_Typ, QLatin1String("vrt+"));
+    EXPECT_TRUE(Form_Comm->Comm->isConnected());
+}
+
+// ---- dump replies -------------------------------------------------------------
+
+class DumpRead : public Read {
+protected:
+    QString family() const override { return QStringLiteral("qelV3"); }
+};
+
+TEST_F(DumpRead, WholeAndSplitRepliesGiveTheImage)
+{
+    for (int split : {-1, 0, 50, 303}) {
+        SCOPED_TRACE(split);
+        sim::Personality p = sim::Personality::forFamily(QStringLiteral("qelV3"));
+        p.dumpSplitAt = split;
+        plug(p);
+        Abfrage_Sensor_einlesen = false;
+        read();
+        EXPECT_EQ(sensorMemo()->text(), image(QStringLiteral("qelV3"), 0, 100));
+        EXPECT_EQ(paramsMemo()->list(), sensorMemo()->list());
+        EXPECT_TRUE(Parameter_gelesen);
+        EXPECT_EQ(Anzahl_Adressen, 100);
+        EXPECT_EQ(Form_Comm->GetBaudrate(), 38400);
+        EXPECT_TRUE(readpending::Timer_Refresh()->isActive());
+    }
+    const QList<QPair<QByteArray, int>> hr = [this] {
+        QList<QPair<QByteArray, int>> out;
+        for (const sim::Received &r : sensor->received())
+            if (r.bytes == "HR\r")
+                out.append({r.bytes, r.baud});
+        return out;
+    }();
+    EXPECT_EQ(hr, (QList<QPair<QByteArray, int>>{{"HR\r", 38400}}));
+}
+
+TEST_F(DumpRead, RequestFollowsTheAreaFlags)
+{
+    XR_send = true;
+    Form_Kommunikation->Timer_send_HRTimer();
+    EXPECT_TRUE(sawTail("XR\r"));
+    EXPECT_FALSE(XR_send);
+    EXPECT_EQ(MainDlg->Memo3->lines()->last(), QLatin1String("XR"));
+    EXPECT_TRUE(Form_Kommunikation->Timer_Get->isActive());
+    stopTimers();
+}
+
+TEST_F(DumpRead, ShortReplyIsNotDecodedAndTheDetectionRestarts)
+{
+    ui::TimeScaleGuard fast(0.1);
+    sensor->addFault(sim::Fault::dropByte(QStringLiteral("HR"), 10).once());
+    read();
+    EXPECT_TRUE(Form_Kommunikation->Timer_ErkenneSensor->isActive());
+    EXPECT_FALSE(readpending::Timer_GetParams()->isActive());
+    expectUnchanged();
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+    stopTimers();
+}
+
+TEST_F(DumpRead, WrongCheckReadsAgainThenGivesUp)
+{
+    sensor->addFault(sim::Fault::wrongCheck(QStringLiteral("HR")).once());
+    read();
+    EXPECT_TRUE(readpending::Timer_GetParams()->isActive());
+    EXPECT_EQ(Sendeversuche, 1);
+    EXPECT_EQ(paramsMemo()->list(), QStringList({"previous", "000:002"}));
+    EXPECT_FALSE(Parameter_gelesen);
+    readpending::Timer_GetParams()->stop();
+
+    // The fifth failed re-read ends with the message.
+    Sendeversuche = 5;
+    sensor->addFault(sim::Fault::wrongCheck(QStringLiteral("HR")).once());
+    dialogs.answer(ui::Answer::Ok);
+    Abfrage_Sensor_einlesen = false;
+    read();
+    EXPECT_EQ(dialogs.messages(), QStringList{"Checksumme falsch\rDatenübertragung fehlgeschlagen, "
+                                              "\rParameter konnten nicht ausgelesen werden"});
+    EXPECT_EQ(Sendeversuche, 0);
+    EXPECT_FALSE(readpending::Timer_GetParams()->isActive());
+    EXPECT_EQ(paramsMemo()->list(), QStringList({"previous", "000:002"}));
+}
+
+// ---- register replies -----------------------------------------------------------
+
+class RegisterRead : public Read {
+protected:
+    QString family() const override { return QStringLiteral("vrt"); }
+
+    QByteArrayList registerCommands() const
+    {
+        QByteArrayList out;
+        for (const sim::Received &r : sensor->received())
+            if (r.bytes.size() == 4 && r.bytes.endsWith('\r') && r.bytes.left(3).toInt() > 0)
+                out << r.bytes;
+        return out;
+    }
+};
+
+TEST_F(RegisterRead, VrtAndClassicQelForms)
+{
+    Wert_DR = 500;
+    read();
+    EXPECT_EQ(sensorMemo()->text(), image(QStringLiteral("vrt"), 27, 45));
+    EXPECT_EQ(paramsMemo()->list(), sensorMemo()->list());
+    EXPECT_TRUE(Parameter_gelesen);
+    EXPECT_EQ(MainDlg->Memo2->lines()->count(), 90);
+    // End step of a kind that does not stream: the slow rate, no watchdog.
+    EXPECT_EQ(Form_Comm->GetBaudrate(), 2400);
+    EXPECT_DOUBLE_EQ(Messwert, 550);
+    EXPECT_FALSE(readpending::Timer_Refresh()->isActive());
+
+    plug(sim::Personality::forFamily(QStringLiteral("qel")));
+    sensor->clearReceived();
+    Abfrage_Sensor_einlesen = false;
+    read();
+    EXPECT_EQ(sensorMemo()->text(), image(QStringLiteral("qel"), 0, 100));
+    EXPECT_TRUE(sensor->receivedBytes().contains("rd000\rrd001\r"));
+    EXPECT_TRUE(sensor->receivedBytes().endsWith("rd099\r"));
+}
+
+TEST_F(RegisterRead, ProtectedAreaIsReadOnceOnRequest)
+{
+    QPushButton *button = Form1->TabSheet_vrt->Button_vrt_geschuetzter_Bereich;
+    ui::setTag(button, 1);
+    read();
+    EXPECT_EQ(sensorMemo()->count(), 1 + 93);
+    EXPECT_EQ(sensorMemo()->at(93), QLatin1String("119:") + QString::asprintf("%.3d", sensor->image().value(119)));
+    EXPECT_EQ(ui::tag(button), 0);
+}
+
+TEST_F(RegisterRead, UnrequestedReadAsksThroughTheSeam)
+{
+    Abfrage_Sensor_einlesen = true;
+    dialogs.answer(ui::Answer::No);
+    read();
+    EXPECT_EQ(dialogs.messages(),
+              QStringList{"Ein Sensor ist zugeschaltet worden, wollen Sie die Parameter auslesen?"});
+    expectUnchanged();
+    EXPECT_TRUE(Abfrage_Sensor_einlesen);
+    EXPECT_TRUE(Form_Comm->Comm->isConnected());
+
+    dialogs.answer(ui::Answer::Yes);
+    read();
+    EXPECT_EQ(sensorMemo()->text(), image(QStringLiteral("vrt"), 27, 45));
+    EXPECT_TRUE(Parameter_gelesen);
+    EXPECT_TRUE(Form_Comm->Comm->isConnected());
+}
+
+TEST_F(RegisterRead, UnansweredRegisterIsATimeOut)
+{
+    ui::TimeScaleGuard fast(0.1);
+    sensor->addFault(sim::Fault::silent(QStringLiteral("read")).once());
+    dialogs.answer(ui::Answer::Ok);
+    read();
+    EXPECT_EQ(dialogs.messages(), QStringList{"Timeout, Parameter konnten nicht gelesen werden."});
+    expectUnchanged();
+    EXPECT_TRUE(wait4blah);
+    EXPECT_FALSE(FormGetPut->isVisible());
+}
+
+} // namespace
