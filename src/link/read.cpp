@@ -44,11 +44,7 @@ QTimer *Timer_Refresh() { return mainTimer("Timer_Refresh", 1500, nullptr); }
 
 QTimer *Timer_GetParams()
 {
-    return mainTimer("Timer_GetParams", 2000, [] {
-        Timer_GetParams()->stop();
-        if (Form_Kommunikation)
-            Form_Kommunikation->ErkenneSensor();
-    });
+    return MainDlg->Timer_GetParams;
 }
 
 QString identityReaderFor(const QString &designation, int typeNumber)

@@ -26,8 +26,7 @@ namespace readpending {
 // found by name on the main window and made there, without a handler, while the
 // measurement display does not carry it yet.
 QTimer *Timer_Refresh();
-// Stands for the main window's Timer_GetParams (2000 ms), the re-read after a bad
-// dump check; until the write replies carry it, its handler starts the detection.
+// The main window's Timer_GetParams (2000 ms), the re-read after a bad dump check.
 QTimer *Timer_GetParams();
 
 // Stands for the identity readers Get_NR_VS_DI_VH_* of the family codecs: the

@@ -32,6 +32,16 @@ namespace workflow {
 std::function<void()> sendParameter;
 std::function<bool()> qel_vrt_auslesen;
 
+void resetSeams()
+{
+    sendParameter = [] { MainDlg->SendParameter(); };
+    qel_vrt_auslesen = [] { return Form_Kommunikation->qel_vrt_auslesen(); };
+}
+
+namespace {
+const bool kSeamsSet = [] { resetSeams(); return true; }();
+}
+
 namespace {
 
 

@@ -9,12 +9,13 @@ extern QString Softwarestand_Text;
 
 namespace workflow {
 
-// Stands for TMainDlg::SendParameter (the block or register write of MemoParams),
-// built elsewhere; empty: nothing is sent.
+// The write (TMainDlg::SendParameter) and the register-set read of the older
+// protocols (TForm_Kommunikation::qel_vrt_auslesen), replaceable by test fakes;
+// empty: nothing is sent, the read counts as failed.
 extern std::function<void()> sendParameter;
-// Stands for TForm_Kommunikation::qel_vrt_auslesen (the register-set read of the
-// older protocols), built elsewhere; empty: the read counts as failed.
 extern std::function<bool()> qel_vrt_auslesen;
+// Both back to the real routines (tests replace them with fakes).
+void resetSeams();
 
 // The older designations: the classic qel and vrt-group sensors whose adapter
 // may need a reset before a write.

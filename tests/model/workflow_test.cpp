@@ -47,8 +47,7 @@ protected:
     {
         for (QTimer *t : Form_Kommunikation->findChildren<QTimer *>())
             t->stop();
-        workflow::sendParameter = nullptr;
-        workflow::qel_vrt_auslesen = nullptr;
+        workflow::resetSeams();
         resetCodecs();
         FormsTest::TearDown();
     }
