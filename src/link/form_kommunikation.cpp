@@ -80,10 +80,9 @@ bool productionMode() { return Modus_Wort.isProduktion() || defaultMode(); }
 
 void leaveDefaultMode()
 {
-    if (defaultMode()) {
+    // The main window's mode label follows every change of the mode word.
+    if (defaultMode())
         setModusWort(ModusWort::Intern::None);
-        refreshModeDisplay();
-    }
 }
 
 // A distance as the program shows it: fixed point, 7 significant digits.

@@ -55,12 +55,6 @@ QLabel *Label_Echolaufzeit() { return control<QLabel>(TempDlg, "Label_Echolaufze
 QLabel *Label_qel_Temp() { return control<QLabel>(TempDlg, "Label_qel_Temp"); }
 QSpinBox *SpinEdit_Entfernung() { return control<QSpinBox, SpinEdit>(TempDlg, "SpinEdit_Entfernung", noLimits); }
 
-void refreshModeDisplay()
-{
-    if (QLabel *l = control<QLabel>(MainDlg, "Label_ShowPassword"))
-        l->setText(Modus_Wort.masked());
-}
-
 bool DR_Vergleich = false;
 QString Teach_Befehl;
 

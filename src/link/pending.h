@@ -31,9 +31,6 @@ QLabel *Label_Echolaufzeit();
 QLabel *Label_qel_Temp();
 QSpinBox *SpinEdit_Entfernung();
 
-// Stands for the mode display of the main window (Label_ShowPassword, the mode
-// word masked), refreshed after the mode word changed.
-void refreshModeDisplay();
 
 // Stands for the model's DR_Vergleich (the measured value is compared with the
 // detect range), set by the family dispatch.

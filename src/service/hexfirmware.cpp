@@ -43,6 +43,26 @@ quint32 upperAddress(const HexRecord &record)
     return (quint32(byteAt(record.data, 0)) << 8) | byteAt(record.data, 1);
 }
 
+// The data records with their full address (upper half from the last address
+// record before them), in file order.
+struct Located {
+    HexRecord record;
+    quint64 address;
+};
+
+QList<Located> dataRecords(const QList<HexRecord> &records)
+{
+    QList<Located> out;
+    quint64 upper = 0;
+    for (const HexRecord &record : records) {
+        if (record.type == 4)
+            upper = upperAddress(record);
+        else if (record.type == 0 && !record.data.isEmpty())
+            out.append({record, (upper << 16) + record.address});
+    }
+    return out;
+}
+
 QString hexAddress(quint64 address)
 {
     return QStringLiteral("0x") + QString::number(address, 16).toUpper();
@@ -255,15 +275,9 @@ FrameBuild buildKindB(const QList<HexRecord> &records, const ControllerEntry &en
     blockUsed[0] = true; // the block at 0 goes first even when no record wrote into it
     bool anyData = false;
     QStringList oneByteFrames;
-    quint64 upper = 0;
-    for (const HexRecord &record : records) {
-        if (record.type == 4) {
-            upper = upperAddress(record);
-            continue;
-        }
-        if (record.type != 0 || record.data.isEmpty())
-            continue;
-        const quint64 g = (upper << 16) + record.address;
+    for (const Located &located : dataRecords(records)) {
+        const HexRecord &record = located.record;
+        const quint64 g = located.address;
         const quint64 end = g + quint64(record.data.size());
         if (end <= ProgramEnd) {
             // Byte by byte, so that a record crossing a block boundary fills both blocks.
@@ -324,20 +338,14 @@ FrameBuild buildKindC(const QList<HexRecord> &records, const ControllerEntry &en
     constexpr qsizetype MaxImage = 0x10000;
     FrameBuild out;
     QByteArray image;
-    quint64 upper = 0;
-    for (const HexRecord &record : records) {
-        if (record.type == 4) {
-            upper = upperAddress(record);
-            continue;
-        }
-        if (record.type != 0 || record.data.isEmpty())
-            continue;
+    for (const Located &located : dataRecords(records)) {
+        const HexRecord &record = located.record;
         const int w = record.address / 2;
         if (entry.bootArea.contains(w) || (entry.lastWord >= 0 && w > entry.lastWord))
             continue;
         // Frames carry the image position, not the record's address: a gap or a
         // record out of order would move every later byte.
-        const quint64 g = (upper << 16) + record.address;
+        const quint64 g = located.address;
         if (g != quint64(image.size())) {
             out.error = recordError(record, HexFirmware::tr(
                 "Adresse %1 schließt nicht lückenlos an den vorigen Datensatz an (erwartet %2).")
@@ -395,16 +403,10 @@ FrameBuild BuildBlocksFromHex(const QList<HexRecord> &records, const QString &ar
     }
     // The whole area is sent: blocks where records put data, 0xFF everywhere else.
     QByteArray image(qsizetype(size), '\xFF');
-    quint64 upper = 0;
     bool anyData = false;
-    for (const HexRecord &record : records) {
-        if (record.type == 4) {
-            upper = upperAddress(record);
-            continue;
-        }
-        if (record.type != 0 || record.data.isEmpty())
-            continue;
-        const quint64 g = (upper << 16) + record.address;
+    for (const Located &located : dataRecords(records)) {
+        const HexRecord &record = located.record;
+        const quint64 g = located.address;
         if (g < start || g + quint64(record.data.size()) > start + size) {
             out.error = recordError(record, HexFirmware::tr(
                 "Adresse %1 liegt außerhalb des Speicherbereichs %2 bis %3.")

@@ -56,8 +56,6 @@ public:
     explicit Memo(QWidget *parent = nullptr);
     Lines *lines() { return &m_lines; }
     const Lines *lines() const { return &m_lines; }
-    // The documents call the model "Lines"; both spellings reach the same object.
-    Lines *Lines_() { return &m_lines; }
 
 signals:
     // Only the user's edits; changes from code do not fire it.
