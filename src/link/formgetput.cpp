@@ -1,4 +1,5 @@
 #include "link/formgetput.h"
+#include "link/statuslamp.h"
 #include "link/state.h"
 #include "shell/forms.h"
 #include "shell/help.h"
@@ -196,13 +197,7 @@ void TFormGetPut::BitBtn_CancelClick()
     Abbruch = true;
     DW_send = false;
     stopPendingWrite();
-    if (Form1) {
-        LedLamp *lamp = Form1->AbLED1;
-        lamp->setOffColour(QApplication::palette(lamp).color(QPalette::Button));
-        lamp->setOnColour(Qt::red);
-        lamp->setFlashing(true);
-        lamp->setOn(true);
-    }
+    showStatusLamp(Qt::red, true);
     ui::startTimer(TimerAbbruch, 1000);
     close();
 }

@@ -5,7 +5,9 @@
 #include "link/formgetput.h"
 #include "link/helpers.h"
 #include "link/pending.h"
+#include "link/registerwrite.h"
 #include "link/state.h"
+#include "link/statuslamp.h"
 #include "link/telegram.h"
 #include "model/expert/form1.h"
 #include "model/expert/page_parameter.h"
@@ -25,6 +27,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 
 namespace {
@@ -45,24 +48,16 @@ void refuse(const QString &first)
 void typeMismatch() { refuse(QCoreApplication::translate("TMainDlg", "Sensortypen sind ungleich")); }
 void zeroCalibration() { refuse(QCoreApplication::translate("TMainDlg", "Fehler: alle Abgleichwerte = 0")); }
 
-// The value text of the register at `address` (after its colon); empty when the
-// block has no line for it. Blocks are compared by address, so that a block with a
-// line missing or added does not shift the comparison onto other registers.
-QString valueAt(const QStringList &block, int address)
-{
-    const QString key = QString::asprintf("%.3d:", address);
-    for (int i = 1; i < block.size(); ++i)
-        if (block.at(i).startsWith(key))
-            return block.at(i).mid(4).trimmed();
-    return {};
-}
-
-// Block lines n (line 0 the family tag, line n address n - 1) equal in both blocks.
+// Lines n of the sensor's block (line 0 the family tag) and the registers they hold
+// equal in both blocks. The register of line n is taken from the sensor's block, so
+// that a line missing or added in the block to write cannot hide a difference.
 bool linesEqual(const QStringList &sensor, const QStringList &params, std::initializer_list<int> lines)
 {
-    for (int line : lines)
-        if (valueAt(sensor, line - 1) != valueAt(params, line - 1))
+    for (int line : lines) {
+        const QString address = sensor.value(line).left(3);
+        if (registerwrite::valueAt(sensor, address) != registerwrite::valueAt(params, address))
             return false;
+    }
     return true;
 }
 
@@ -92,22 +87,22 @@ void startDetection()
 
 void progressMax(int m) { FormGetPut->ProgressBar1->setMaximum(m); }
 
-// Placeholder: stands for the register-by-register writes (write unlock, register
-// loops A to C, re-detection, temperature adjustment, material teach, special
-// writes) and for the conversion of a classic qel set for a V3 sensor. It writes
-// nothing and ends the write as failed.
-void registerWriteNotBuilt()
+void endFailed(const QString &why)
 {
     FormGetPut->close();
     Senden = false;
     Parameter_gelesen = false;
-    LedLamp *lamp = Form1->AbLED1;
-    lamp->setOffColour(QApplication::palette(lamp).color(QPalette::Button));
-    lamp->setOnColour(Qt::red);
-    lamp->setFlashing(false);
-    lamp->setOn(true);
-    ui::showMessage(QCoreApplication::translate("TMainDlg", "Dieser Sensor kann noch nicht parametrisiert werden.")
-                    + QLatin1Char('\r') + notWritten());
+    showStatusLamp(Qt::red);
+    ui::showMessage(why + QLatin1Char('\r') + notWritten());
+}
+
+// Placeholder: stands for the conversion of a classic qel set for a V3 sensor, which
+// is not built yet; nothing is written and the write ends as failed.
+void conversionNotBuilt()
+{
+    endFailed(QCoreApplication::translate("TMainDlg",
+                                          "Ein Parametersatz des klassischen qel kann noch nicht in einen V3-Sensor "
+                                          "übertragen werden."));
 }
 
 // Count of the V3 dump: the first matching row; 0 keeps Anzahl_Adressen.
@@ -160,6 +155,7 @@ struct KindRow {
 
 void TMainDlg::SendParameter()
 {
+    Sende_Index = 0;
     ErrorCount = 0;
     const QStringList params = Form1->TabSheet_parameter->MemoParams->lines()->list();
     const QStringList sensor = Form1->TabSheet_parameter->MemoSensor->lines()->list();
@@ -169,11 +165,10 @@ void TMainDlg::SendParameter()
     if (classic) {
         Senden = false;
         if (Sensor_Bezeichnung == QLatin1String("V3")) {
-            registerWriteNotBuilt(); // the conversion for a V3 sensor
+            conversionNotBuilt();
             return;
         }
-        const QString s29 = sensor.value(29);
-        if (s29.isEmpty() || (!productionMode() && s29 != params.value(29))) {
+        if (sensor.value(29).isEmpty() || (!productionMode() && !linesEqual(sensor, params, {29}))) {
             typeMismatch();
             return;
         }
@@ -191,8 +186,8 @@ void TMainDlg::SendParameter()
         {{"fyr", "zefa"}, {22, 23}, true, 200, Action::RegisterCheckOnly, 0, 0, false},
     };
 
-    auto matches = [](const KindRow &row) {
-        for (const char *d : row.designations)
+    auto designation = [](std::initializer_list<const char *> names) {
+        for (const char *d : names)
             if (Sensor_Bezeichnung == QLatin1String(d))
                 return true;
         return false;
@@ -213,25 +208,16 @@ void TMainDlg::SendParameter()
         return true;
     };
 
-    // The vrt group is checked on its own lines and only production bypasses it.
-    if (Sensor_Familie == QLatin1String("vrt") && !linesEqual(sensor, params, {4, 5}) && !productionMode()) {
-        Form_Kommunikation->Error = QStringLiteral("Sensortypen sind ungleich");
-        typeMismatch();
-        return;
-    }
+    const bool vrtFamily = Sensor_Familie == QLatin1String("vrt");
+    const bool commandKind = designation({"qrv", "gak", "gav"});
+    const bool loopA = classic
+                       || (vrtFamily && Sensor_Typ != QLatin1String("qrv") && Sensor_Typ != QLatin1String("gak")
+                           && Sensor_Typ != QLatin1String("gav"));
+    const bool detectKind = designation({"fyr", "zefa", "kibo", "pef"});
+    bool known = loopA || detectKind || commandKind;
 
-    const bool registerKind =
-        classic
-        || (Sensor_Familie == QLatin1String("vrt") && Sensor_Typ != QLatin1String("qrv")
-            && Sensor_Typ != QLatin1String("gak") && Sensor_Typ != QLatin1String("gav"))
-        || Sensor_Bezeichnung == QLatin1String("fyr") || Sensor_Bezeichnung == QLatin1String("zefa")
-        || Sensor_Bezeichnung == QLatin1String("kibo") || Sensor_Bezeichnung == QLatin1String("pef")
-        || Sensor_Bezeichnung == QLatin1String("qrv") || Sensor_Bezeichnung == QLatin1String("gak")
-        || Sensor_Bezeichnung == QLatin1String("gav");
-
-    bool known = registerKind;
     for (const KindRow &row : kKinds) {
-        if (!matches(row))
+        if (!designation(row.designations))
             continue;
         known = true;
         if (!checksPass(row))
@@ -275,9 +261,28 @@ void TMainDlg::SendParameter()
         }
     }
 
+    // The vrt group is checked on its own lines and only production bypasses it.
+    if (vrtFamily && !linesEqual(sensor, params, {4, 5}) && !productionMode()) {
+        Form_Kommunikation->Error = QStringLiteral("Sensortypen sind ungleich");
+        typeMismatch();
+        return;
+    }
+
+    const QPointer<TMainDlg> self(this);
+    if (classic)
+        registerwrite::unlockClassicQel();
+    if (loopA && self)
+        registerwrite::loopA();
+    if (detectKind && self)
+        registerwrite::detectThenWrite();
+    if (commandKind && self)
+        registerwrite::detectThenCommands();
+    if (!self)
+        return;
+
     // A kind without a write form would otherwise leave the job waiting for nothing.
-    if (registerKind || !known) {
-        registerWriteNotBuilt();
+    if (!known) {
+        endFailed(tr("Dieser Sensor kann nicht parametrisiert werden."));
         return;
     }
 

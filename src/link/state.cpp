@@ -53,6 +53,7 @@ bool Debugmodus;
 
 int Anzahl_Adressen;
 int ErrorCount;
+int Sende_Index;
 int Letzte_CHK;
 int Sensor_CHK;
 bool V5_Protokoll;
@@ -107,6 +108,7 @@ void reset()
 
     Anzahl_Adressen = 0;
     ErrorCount = 0;
+    Sende_Index = 0;
     Letzte_CHK = 0;
     Sensor_CHK = 0;
     V5_Protokoll = false;

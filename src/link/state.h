@@ -74,6 +74,7 @@ extern bool Debugmodus;
 // Block and dump telegrams.
 extern int Anzahl_Adressen; // addresses of the block being handled
 extern int ErrorCount;      // failures of the current register write
+extern int Sende_Index;     // position of a writer's send loop; a failed acknowledge steps it back
 extern int Letzte_CHK;      // check of the telegram built last
 extern int Sensor_CHK;      // check the sensor reported for the block it holds
 // The qel sensor speaks the V5 dump protocol (set by the qel codecs, cleared by reads).

@@ -5,6 +5,7 @@
 #include "link/formgetput.h"
 #include "link/helpers.h"
 #include "link/state.h"
+#include "link/statuslamp.h"
 #include "link/telegram.h"
 #include "model/expert/form1.h"
 #include "service/form_etiketten_gavx.h"
@@ -30,14 +31,7 @@ constexpr int kReplyTimeout = 2000; // ms, both write replies
 
 QString timeoutText() { return QStringLiteral("timeout, keine Antwort vom Sensor"); }
 
-void lampGreen()
-{
-    LedLamp *lamp = Form1->AbLED1;
-    lamp->setOffColour(QApplication::palette(lamp).color(QPalette::Button));
-    lamp->setOnColour(Qt::green); // clLime
-    lamp->setFlashing(false);
-    lamp->setOn(true);
-}
+void lampGreen() { showStatusLamp(Qt::green); } // clLime
 
 // An accepted write: the lamp goes green and the label names the sensor written.
 void writeAccepted()

@@ -12,6 +12,7 @@ int VS_Nummer;
 quint8 Ausgangskonfiguration;
 double Wert_RR;
 quint16 Wert_ST;
+quint16 Wert_TM;
 quint8 Wert_DF;
 quint8 Wert_PC;
 int Nachkommastellen;
@@ -33,6 +34,7 @@ void reset()
     Ausgangskonfiguration = 0;
     Wert_RR = 0;
     Wert_ST = 0;
+    Wert_TM = 0;
     Wert_DF = 0;
     Wert_PC = 0;
     Nachkommastellen = 0;

@@ -24,6 +24,7 @@ extern int VS_Nummer;
 extern quint8 Ausgangskonfiguration; // one-hot output configuration: 1, 2, 4, 8, 16, 32 or 64
 extern double Wert_RR;               // repetition rate
 extern quint16 Wert_ST;              // strobe time
+extern quint16 Wert_TM;              // temperature offset TM
 extern quint8 Wert_DF;               // display filter
 extern quint8 Wert_PC;               // measurement output flags
 extern int Nachkommastellen;         // decimals of every displayed distance, 0..3

@@ -2,6 +2,7 @@
 #include "shell/download/updatesettings.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStringList>
 
@@ -151,5 +152,15 @@ QString Update_Server() { return download::updateServer(); }
 QString Update_Homepage() { return download::updateHomepage(); }
 QByteArray Update_UserAgent() { return download::updateUserAgent(); }
 QByteArray Update_PublicKey() { return download::updatePublicKey(); }
+
+QByteArray Qel_Unlock_Word()
+{
+    static const QByteArray kDefault = QByteArrayLiteral("wrfrei");
+    const QByteArray word = value(QStringLiteral("Qel_Unlock_Word"), QString::fromLatin1(kDefault)).toString().toLatin1();
+    static const QRegularExpression kSixLetters(QStringLiteral("^[a-z]{6}$"));
+    return kSixLetters.match(QString::fromLatin1(word)).hasMatch() ? word : kDefault;
+}
+
+QString Qel_Unlock_Reply() { return value(QStringLiteral("Qel_Unlock_Reply"), QStringLiteral("WR FREI")).toString(); }
 
 } // namespace appsettings

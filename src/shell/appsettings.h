@@ -36,4 +36,11 @@ QString Update_Homepage();
 QByteArray Update_UserAgent();
 QByteArray Update_PublicKey();
 
+// The write unlock of the classic qel sensors: a command word of six lower-case
+// letters and the reply that confirms it, values of the sensor firmware (keys
+// Qel_Unlock_Word, Qel_Unlock_Reply). A configured word that is not six lower-case
+// letters falls back to the default.
+QByteArray Qel_Unlock_Word();
+QString Qel_Unlock_Reply();
+
 } // namespace appsettings

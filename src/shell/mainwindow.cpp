@@ -119,6 +119,8 @@ TMainDlg::TMainDlg(QWidget *parent) : QMainWindow(parent)
     Memo3->setObjectName(QStringLiteral("Memo3"));
     Memo5 = new Memo;
     Memo5->setObjectName(QStringLiteral("Memo5"));
+    Memo4 = new Memo;
+    Memo4->setObjectName(QStringLiteral("Memo4"));
     Label_CHK_alt = new QLabel;
     Label_CHK_alt->setObjectName(QStringLiteral("Label_CHK_alt"));
     Label_CHK_neu = new QLabel;
@@ -356,7 +358,7 @@ void TMainDlg::buildPages()
     PageControl2->addTab(betriebsart, tr("Betriebsart"));
     qrv = new QrvSheet;
     PageControl2->addTab(qrv, QStringLiteral("qrv"));
-    TabSheet_debug = new DebugSheet(MemoCOMM, Memo2, Memo3, Memo5, Label_CHK_alt, Label_CHK_neu);
+    TabSheet_debug = new DebugSheet(MemoCOMM, Memo2, Memo3, Memo5, Memo4, Label_CHK_alt, Label_CHK_neu);
     PageControl2->addTab(TabSheet_debug, QStringLiteral("debug"));
     setDebugPageVisible(false);
 
@@ -365,6 +367,7 @@ void TMainDlg::buildPages()
         connect(b, &QPushButton::clicked, this, [this, b] { ButtonBDClick(b); });
     connect(TabSheet_debug->Button3, &QPushButton::clicked, this, &TMainDlg::Button3Click);
     connect(TabSheet_debug->Button_854, &QPushButton::clicked, this, &TMainDlg::Button_854Click);
+    connect(TabSheet_debug->LbButton_Send, &QPushButton::clicked, this, &TMainDlg::LbButton_SendClick);
 
     addon = new AddonArea(central);
 

@@ -40,6 +40,7 @@ public:
     Memo *Memo2;    // result of a single-address read
     Memo *Memo3;    // command log
     Memo *Memo5;    // debug trace
+    Memo *Memo4;    // register writes sent, one "AAA:VVV" per write
 
     // Simulated output lamps D1..D4; the analog readout is in StatusBar1 panels 4 and 5.
     QFrame *Panel_LED;
@@ -54,6 +55,11 @@ public:
     QString MyHelpfile; // help of the current language
     QString HelpFile;   // the application's help file: program folder + MyHelpfile
     int BK_tempo = 0;   // special write code of the next write (0: normal write)
+    // The material slot a qrv teach sends, each "%3.3d" (set by the material class buttons).
+    QString Bedruckstoffklasse;
+    QString Verstaerkungsfaktor;
+    QString Schaltschwelle;
+    QString Sendeimpulse;
 
     // Menus.
     QMenu *Datei1;
@@ -211,6 +217,12 @@ public:
     void Get_Offlineantwort_welo();
     void Timer_GetParamsTimer();
     void Timer_Set_KommuTimer();
+    // Register writes (link/registerwrite.cpp).
+    bool Get_Ack();
+    void Verify_Adresse(const QString &Adresse, const QString &Wert);
+    void LbButton_SendClick();
+    QTimer *Timer_Send; // 200 ms: a write from a timer; nothing starts it
+    void Timer_SendTimer();
 
 protected:
     bool event(QEvent *e) override;

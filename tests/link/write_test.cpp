@@ -308,14 +308,19 @@ TEST_F(WriteWelo, ZeroCalibrationIsRefused)
     EXPECT_EQ(drain(), QByteArray());
 }
 
-TEST_F(WriteWelo, RegisterKindsAreRefusedForNow)
+TEST_F(WriteWelo, KindsWithoutAWriteFormAreRefused)
 {
-    for (const char *familie : {"vrt", "qel"}) {
-        SCOPED_TRACE(familie);
-        Sensor_Familie = QLatin1String(familie);
-        Sensor_Typ = QStringLiteral("000");
-        Sensor_Bezeichnung = QStringLiteral("fyr");
-        setBlocks(block(QStringLiteral("vrt"), 40), block(QStringLiteral("vrt"), 40));
+    struct Case {
+        const char *typ;
+        const char *bezeichnung;
+    };
+    // A classic qel set for a V3 sensor (its conversion), and a designation no write knows.
+    for (const Case c : {Case{"1.4 ", "V3"}, Case{"welo", "unbekannt"}}) {
+        SCOPED_TRACE(c.bezeichnung);
+        Sensor_Familie = QStringLiteral("qel");
+        Sensor_Typ = QLatin1String(c.typ);
+        Sensor_Bezeichnung = QLatin1String(c.bezeichnung);
+        setBlocks(block(QStringLiteral("qel"), 40), block(QStringLiteral("qel"), 40));
         Parameter_gelesen = true;
         dialogs.clearShown();
         dialogs.answer(ui::Answer::Ok);

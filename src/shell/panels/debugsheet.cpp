@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -17,8 +18,8 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption)
 }
 } // namespace
 
-DebugSheet::DebugSheet(Memo *MemoCOMM, Memo *Memo2, Memo *Memo3, Memo *Memo5, QLabel *Label_CHK_alt,
-                     QLabel *Label_CHK_neu, QWidget *parent)
+DebugSheet::DebugSheet(Memo *MemoCOMM, Memo *Memo2, Memo *Memo3, Memo *Memo5, Memo *Memo4,
+                     QLabel *Label_CHK_alt, QLabel *Label_CHK_neu, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("TabSheet_debug"));
@@ -32,11 +33,20 @@ DebugSheet::DebugSheet(Memo *MemoCOMM, Memo *Memo2, Memo *Memo3, Memo *Memo5, QL
     Button3 = button(this, "Button3", QStringLiteral("Clr Memo5"));
     Button_854 = button(this, "Button_854", tr("Lese Adr 854"));
     Button_854->hide();
+    SpinEdit_Adr1 = new QSpinBox(this);
+    SpinEdit_Adr1->setObjectName(QStringLiteral("SpinEdit_Adr1"));
+    SpinEdit_Adr1->setRange(0, 99);
+    SpinEdit_Dat1 = new QSpinBox(this);
+    SpinEdit_Dat1->setObjectName(QStringLiteral("SpinEdit_Dat1"));
+    SpinEdit_Dat1->setRange(0, 255);
+    LbButton_Send = button(this, "LbButton_Send", tr("Senden"));
 
     auto *commands = new QHBoxLayout;
     for (QWidget *w : {static_cast<QWidget *>(CheckBox_Comm), static_cast<QWidget *>(Button2400),
                        static_cast<QWidget *>(Button19200), static_cast<QWidget *>(Button38400),
-                       static_cast<QWidget *>(Button3), static_cast<QWidget *>(Button_854)})
+                       static_cast<QWidget *>(Button3), static_cast<QWidget *>(Button_854),
+                       static_cast<QWidget *>(SpinEdit_Adr1), static_cast<QWidget *>(SpinEdit_Dat1),
+                       static_cast<QWidget *>(LbButton_Send)})
         commands->addWidget(w);
     commands->addStretch(1);
     for (QLabel *l : {Label_CHK_alt, Label_CHK_neu}) {
@@ -47,7 +57,7 @@ DebugSheet::DebugSheet(Memo *MemoCOMM, Memo *Memo2, Memo *Memo3, Memo *Memo5, QL
 
     auto *logs = new QGridLayout;
     int column = 0;
-    for (Memo *m : {MemoCOMM, Memo3, Memo2, Memo5}) {
+    for (Memo *m : {MemoCOMM, Memo3, Memo2, Memo5, Memo4}) {
         m->setParent(this);
         m->setLineWrapMode(QPlainTextEdit::NoWrap);
         logs->addWidget(new QLabel(m->objectName(), this), 0, column);

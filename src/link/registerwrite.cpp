@@ -1,0 +1,452 @@
+// Register-by-register writes: every register is sent as "AAA:VVV", acknowledged
+// with "!" (not by the classic qel) and read back before the next one.
+#include "link/registerwrite.h"
+
+#include "link/form_comm.h"
+#include "link/form_kommunikation.h"
+#include "link/formgetput.h"
+#include "link/helpers.h"
+#include "link/state.h"
+#include "link/statuslamp.h"
+#include "model/expert/form1.h"
+#include "model/expert/page_parameter.h"
+#include "model/expert/page_qel_family.h"
+#include "model/expert/page_zefa_plus.h"
+#include "model/state.h"
+#include "shell/appsettings.h"
+#include "shell/forms.h"
+#include "shell/mainwindow.h"
+#include "shell/panels/debugsheet.h"
+#include "shell/state.h"
+#include "ui/controls.h"
+#include "ui/cursor.h"
+#include "ui/dialogs.h"
+#include "ui/memo.h"
+#include "ui/wait.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <cmath>
+
+namespace {
+
+constexpr int kMaxFailures = 10;
+constexpr int kVerifyMs = 500;
+constexpr int kClassicSettleMs = 200;
+
+QString tr(const char *text) { return QCoreApplication::translate("TMainDlg", text); }
+
+bool is(const QString &value, const char *text) { return value == QLatin1String(text); }
+bool pef() { return is(Sensor_Typ, "pef") || is(Sensor_Bezeichnung, "pef"); }
+int valueDigits() { return pef() ? 5 : 3; }
+
+Lines *comm() { return MainDlg->MemoCOMM->lines(); }
+Lines *params() { return Form1->TabSheet_parameter->MemoParams->lines(); }
+Lines *sensorBlock() { return Form1->TabSheet_parameter->MemoSensor->lines(); }
+
+void send(const QString &text) { Form_Comm->CommWrite(text.toLatin1() + '\r'); }
+
+void progressMax(int m) { FormGetPut->ProgressBar1->setMaximum(m); }
+void progressPos(int p) { FormGetPut->ProgressBar1->setValue(p); }
+void closeProgress() { FormGetPut->close(); }
+
+bool failed() { return ErrorCount != 0 || Abbruch; }
+
+// The end of every register write: red lamp and the next write reads the identity
+// again, or green.
+void result()
+{
+    // The job is over either way; a telegram job left set would be sent by the next detection.
+    Senden = false;
+    if (failed()) {
+        closeProgress();
+        ui::error(tr("Fehler beim Verify der Adresse") + QLatin1Char('\r') + tr("Datenübertragung abgebrochen")
+                  + QLatin1Char('\r') + tr("Parametrisierung") + tr(" unvollständig!") + QLatin1Char('\r')
+                  + comm()->at(1));
+        Parameter_gelesen = false;
+        showStatusLamp(Qt::red);
+    } else {
+        showStatusLamp(Qt::green); // clLime
+    }
+}
+
+// After a write that went through, the sensor holds the block: the next write sends
+// only what changes from then on. A failed one keeps the last read, so that the
+// registers not written are still seen as different.
+void finishLoop()
+{
+    if (!failed())
+        sensorBlock()->setList(params()->list());
+    closeProgress();
+}
+
+// A line is written when it has a value and, outside production, when that value
+// differs from the sensor's.
+bool shouldWrite(const QString &value, const QString &sensorValue)
+{
+    if (value.isEmpty() || value == QLatin1String("-"))
+        return false;
+    return Modus_Wort.isProduktion() || value != sensorValue;
+}
+
+// One register, written until it is acknowledged and read back, until ten failures
+// in a row, or until Abort.
+void writeRegister(const QString &address, const QString &value, const QString &verifyAddress, bool classic)
+{
+    const QPointer<TMainDlg> self(MainDlg);
+    do {
+        comm()->clear();
+        const QString line = address + QLatin1Char(':') + value;
+        if (classic) {
+            send(QStringLiteral("wr") + line);
+            MainDlg->Memo4->lines()->add(line);
+            Wait_ms(kClassicSettleMs);
+            if (!self)
+                return;
+            MainDlg->Verify_Adresse(verifyAddress, value);
+        } else {
+            send(line);
+            MainDlg->Memo4->lines()->add(line);
+            if (MainDlg->Get_Ack() && self)
+                MainDlg->Verify_Adresse(verifyAddress, value);
+        }
+        if (!self)
+            return;
+    } while (ErrorCount != 0 && ErrorCount < kMaxFailures && !Abbruch);
+}
+
+enum class Loop { A, B, C };
+
+void registerLoop(Loop loop)
+{
+    const QPointer<TMainDlg> self(MainDlg);
+    const QStringList toWrite = params()->list();
+    const QStringList held = sensorBlock()->list();
+    const bool classic = IsClassic_qel();
+    progressMax(256);
+    int i = 1;
+    while (i <= toWrite.size() - 1 && !Abbruch && ErrorCount < kMaxFailures) {
+        progressMax(toWrite.size() - 1);
+        progressPos(i);
+        if (loop != Loop::A)
+            FormGetPut->Label_Warn->setText(QCoreApplication::translate("TForm_Kommunikation", "Bitte warten ..."));
+        QString address = toWrite.at(i).left(3);
+        QString value = registerwrite::lineValue(toWrite.at(i));
+        ++i;
+        if (loop == Loop::B) {
+            bool addressOk = false;
+            bool valueOk = false;
+            address.toInt(&addressOk);
+            value.toInt(&valueOk);
+            if (!addressOk || !valueOk) {
+                address = QStringLiteral("999");
+                value = QStringLiteral("-");
+            }
+        }
+        if (!shouldWrite(value, registerwrite::valueAt(held, address)))
+            continue;
+        writeRegister(address, value, address, classic);
+        if (!self)
+            return;
+    }
+    result();
+    if (loop == Loop::A && is(Sensor_Familie, "qel")) {
+        // The follow-up "tr" + TS of the original write never went out (its TS read
+        // gave no value), so the read is made but nothing follows it.
+        Form1->Get_TS();
+        if (!self)
+            return;
+    }
+    finishLoop();
+}
+
+// Block 13 and the command writes: detection first, with the telegram job still set
+// so that it does not start a read.
+bool redetect()
+{
+    const QPointer<TMainDlg> self(MainDlg);
+    {
+        const ui::HourglassGuard hourglass;
+        Form_Kommunikation->ErkenneSensor();
+        WaitUntil([] { return !Form_Kommunikation || Form_Kommunikation->Stoerversuch == 0; }, 5000);
+    }
+    Senden = false;
+    if (!self || !Form_Kommunikation)
+        return false;
+    if (Form_Kommunikation->Error == QLatin1String("Sensor nicht erkannt")) {
+        closeProgress();
+        ui::error(tr("Timeout, Parameter konnten nicht geschrieben werden."));
+        Form_Kommunikation->Stoerversuch = 0;
+        return false;
+    }
+    Form_Comm->SetBaudrate(2400);
+    return true;
+}
+
+// The low and high result of the temperature reads: characters 1 to 3 of a line.
+int leadingNumber(const QString &line)
+{
+    bool ok = false;
+    const int n = line.left(3).toInt(&ok);
+    return ok ? n : 0;
+}
+
+void temperatureAdjustment()
+{
+    const QPointer<TMainDlg> self(MainDlg);
+    MainDlg->Memo4->lines()->clear();
+    const QString tt = Form1->TabSheet_qel_family->Edit_TT->text();
+    writeRegister(QStringLiteral("961"), FloatStrToLo(tt), QStringLiteral("061"), false);
+    if (!self)
+        return;
+    if (ErrorCount == 0 && !Abbruch)
+        writeRegister(QStringLiteral("962"), FloatStrToHi(tt), QStringLiteral("062"), false);
+    if (!self)
+        return;
+    if (ErrorCount == 0 && !Abbruch) {
+        comm()->clear();
+        for (const char *address : {"063", "064"}) {
+            send(QLatin1String(address));
+            MainDlg->Memo4->lines()->add(QLatin1String(address));
+            Wait_ms(200);
+            if (!self)
+                return;
+        }
+        // Echo and value of each read: the values stand in lines 1 and 3.
+        const int low = leadingNumber(comm()->at(1));
+        const int high = leadingNumber(comm()->at(3));
+        if (low != 0 || high != 0) {
+            Wert_TM = quint16(high * 256 + low);
+            Form1->TabSheet_zefa_plus->Edit_zefa_63_64->setText(QString::number(Wert_TM));
+        } else {
+            ui::showMessage(tr("Temperatur - Abgleichparameter=0!"));
+        }
+    }
+    result();
+}
+
+// A command write repeats until it is acknowledged; ten failures in a row or Abort
+// end it.
+bool commandWrite(const char *address, const QString &value)
+{
+    const QPointer<TMainDlg> self(MainDlg);
+    const QString line = QLatin1String(address) + QLatin1Char(':') + value;
+    do {
+        comm()->clear();
+        send(line);
+        MainDlg->Memo4->lines()->add(line);
+        if (MainDlg->Get_Ack() || !self)
+            break;
+    } while (!Abbruch && ErrorCount < kMaxFailures);
+    return self && !failed();
+}
+
+// Writes the commands in order; the first that fails ends them through the failure path.
+void commandWrites(const QList<std::pair<const char *, QString>> &commands)
+{
+    const QPointer<TMainDlg> self(MainDlg);
+    for (const auto &[address, value] : commands) {
+        if (!commandWrite(address, value)) {
+            if (self)
+                result();
+            return;
+        }
+    }
+    MainDlg->BK_tempo = 0;
+    result();
+    closeProgress();
+}
+
+// The gak/gav image keeps register a at element a - 1.
+int imageValue(int address) { return Parameter_Abbild.at(size_t(address - 1)); }
+
+QString thresholdValue()
+{
+    int value = imageValue(34);
+    // A threshold in percent: times 1.28 gives the raw byte back.
+    if (imageValue(63) > 160)
+        value = qBound(0, int(std::nearbyint(value * 1.28)), 255);
+    return fmt3(value);
+}
+
+} // namespace
+
+namespace registerwrite {
+
+QString lineValue(const QString &line)
+{
+    return pef() ? line.mid(4).trimmed() : line.mid(4, 3);
+}
+
+QString valueAt(const QStringList &block, const QString &address)
+{
+    const QString key = address + QLatin1Char(':');
+    for (int i = 1; i < block.size(); ++i)
+        if (block.at(i).startsWith(key))
+            return lineValue(block.at(i));
+    return {};
+}
+
+void unlockClassicQel()
+{
+    const QString reply = appsettings::Qel_Unlock_Reply();
+    comm()->clear();
+    Form_Comm->CommWrite(appsettings::Qel_Unlock_Word() + '\r');
+    // The writes follow whether or not the reply came.
+    WaitUntil([&] { return MainDlg && comm()->last().contains(reply); }, Timeout_078);
+}
+
+void loopA() { registerLoop(Loop::A); }
+
+void detectThenWrite()
+{
+    const QPointer<TMainDlg> self(MainDlg);
+    if (!redetect() || !self)
+        return;
+    if (Do_TK)
+        temperatureAdjustment();
+    else
+        registerLoop(Loop::B);
+}
+
+void detectThenCommands()
+{
+    const QPointer<TMainDlg> self(MainDlg);
+    progressMax(200);
+    {
+        const ui::HourglassGuard hourglass;
+        Form_Kommunikation->ErkenneSensor();
+    }
+    if (!self || !Form_Kommunikation)
+        return;
+    Form_Comm->SetBaudrate(2400);
+    if (!Form_Kommunikation->Error.isEmpty() || Abbruch) {
+        // Nothing was written; the job must not stay open.
+        Senden = false;
+        closeProgress();
+        return;
+    }
+    const int code = MainDlg->BK_tempo;
+    if (is(Sensor_Bezeichnung, "qrv") && (code == 1 || code == 2)) {
+        QList<std::pair<const char *, QString>> teach{{"856", MainDlg->Bedruckstoffklasse},
+                                                     {"857", MainDlg->Verstaerkungsfaktor},
+                                                     {"858", MainDlg->Schaltschwelle},
+                                                     {"859", MainDlg->Sendeimpulse}};
+        if (code == 2)
+            teach.append({"843", QStringLiteral("000")});
+        commandWrites(teach);
+        return;
+    }
+    if (!is(Sensor_Bezeichnung, "qrv") && code >= 3 && code <= 5) {
+        commandWrites({code == 3   ? std::pair<const char *, QString>{"839", QStringLiteral("002")}
+                       : code == 4 ? std::pair<const char *, QString>{"839", QStringLiteral("000")}
+                                   : std::pair<const char *, QString>{"034", thresholdValue()}});
+        return;
+    }
+    registerLoop(Loop::C);
+}
+
+} // namespace registerwrite
+
+bool TMainDlg::Get_Ack()
+{
+    const QPointer<TMainDlg> self(this);
+    WaitUntil([this] { return MemoCOMM->lines()->last().contains(QLatin1Char('!')); }, Timeout_078);
+    if (!self || Abbruch)
+        return false;
+    if (MemoCOMM->lines()->last() == QLatin1String("!")) {
+        ErrorCount = 0;
+        return true;
+    }
+    ++ErrorCount;
+    --Sende_Index;
+    return false;
+}
+
+void TMainDlg::Verify_Adresse(const QString &Adresse, const QString &Wert)
+{
+    const QPointer<TMainDlg> self(this);
+    // pef is read back in the form it is read with, and with all five digits.
+    const bool plain = is(Sensor_Familie, "vrt") || is(Sensor_Bezeichnung, "fyr") || is(Sensor_Bezeichnung, "zefa")
+                       || is(Sensor_Bezeichnung, "kibo") || pef();
+    const QString request = plain ? Adresse : QStringLiteral("rd") + Adresse;
+    const int digits = valueDigits();
+    Lines *log = MemoCOMM->lines();
+    const qint64 mark = log->mark();
+    send(request);
+    // The newest line after the request; its echo is never taken for the value
+    // (an address equal to the expected value would otherwise pass unread).
+    auto readBack = [&]() -> QString {
+        QStringList got = log->linesSince(mark);
+        if (!got.isEmpty() && got.first() == request)
+            got.removeFirst();
+        if (got.isEmpty())
+            return {};
+        bool ok = false;
+        const int v = got.last().toInt(&ok);
+        return ok ? fmtDigits(v, digits) : QString();
+    };
+    const bool equal = WaitUntil([&] { return self && readBack() == Wert; }, kVerifyMs);
+    if (!self || Abbruch)
+        return;
+    if (equal) {
+        ErrorCount = 0;
+        return;
+    }
+    if (++ErrorCount == kMaxFailures)
+        ui::showMessage(tr("Fehler beim Verify der Adresse") + QLatin1Char(' ') + Adresse + QLatin1Char('\r')
+                        + tr("Parametrisierung") + tr(" unvollständig!") + QLatin1Char('\r'));
+}
+
+void TMainDlg::LbButton_SendClick()
+{
+    const int address = TabSheet_debug->SpinEdit_Adr1->value();
+    const int value = TabSheet_debug->SpinEdit_Dat1->value();
+    QStringList block = Form1->TabSheet_parameter->MemoSensor->lines()->list();
+    if (block.isEmpty())
+        block.append(QString()); // line 0 is the family tag
+    // The register's own line is replaced: a block that does not start at address 0
+    // would otherwise lose another register's line.
+    const QString key = fmt3(address) + QLatin1Char(':');
+    const QString line = key + fmt3(value);
+    int at = -1;
+    for (int i = 1; i < block.size() && at < 0; ++i)
+        if (block.at(i).startsWith(key))
+            at = i;
+    if (at >= 0)
+        block[at] = line;
+    else
+        block.append(line);
+    Form1->TabSheet_parameter->MemoParams->lines()->setList(block);
+    Senden = true;
+    FormGetPut->show();
+    Kommu = false;
+    ui::setButtonColour(BitBtn_PutPara, ui::ButtonColour::Red);
+    ui::startTimer(Timer_Set_Kommu, 2000);
+    if (is(Sensor_Typ, "V3")) {
+        SendParameter();
+        return;
+    }
+    if (MemoCOMM->lines()->count() > 0) {
+        // Something is still talking on the line: the adapter has to be reset first.
+        MemoCOMM->lines()->clear();
+        FormGetPut->Label_Warn->setText(tr("Betätigen Sie die RESET-Taste am %1-Adapter.")
+                                            .arg(QStringLiteral("Quillbridge")));
+        return;
+    }
+    SendParameter();
+    if (MainDlg)
+        MemoCOMM->lines()->clear();
+}
+
+void TMainDlg::Timer_SendTimer()
+{
+    Timer_Send->stop();
+    SendParameter();
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Register-by-register writes of the block in the expert form's MemoParams: each
+// register written, acknowledged and read back. SendParameter picks the form.
+#include <QString>
+#include <QStringList>
+
+namespace registerwrite {
+
+// The value text of a block line: the three digits after the colon, for pef all five.
+QString lineValue(const QString &line);
+// The value text of register `address` ("AAA") in `block`; empty when no line holds it.
+// Blocks are compared by address, so that a line missing or added in one of them
+// cannot shift the comparison onto other registers.
+QString valueAt(const QStringList &block, const QString &address);
+
+// Classic qel: the unlock word, then (like the vrt group) loop A.
+void unlockClassicQel();
+void loopA();
+// fyr, zefa, kibo, pef: detection again, then the temperature adjustment or loop B.
+void detectThenWrite();
+// qrv (material teach or loop C) and gak/gav (special writes or loop C).
+void detectThenCommands();
+
+} // namespace registerwrite
