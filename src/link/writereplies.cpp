@@ -65,6 +65,8 @@ void TMainDlg::createWriteTimers()
     };
     Timer_GetParams = make("Timer_GetParams", &TMainDlg::Timer_GetParamsTimer);
     Timer_Set_Kommu = make("Timer_Set_Kommu", &TMainDlg::Timer_Set_KommuTimer);
+    Timer_Send = make("Timer_Send", &TMainDlg::Timer_SendTimer);
+    Timer_Send->setInterval(200);
 }
 
 void TMainDlg::Get_Offlineantwort_qelV3()
