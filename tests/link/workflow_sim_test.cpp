@@ -227,7 +227,6 @@ TEST_F(WriteBack, BlockAndDumpKinds)
 
 TEST_F(WriteBack, RegisterKinds)
 {
-    GTEST_SKIP() << "register writes not merged yet";
     const Case cases[] = {
         {"vrt", 120},
         {"vrt", 120, 40},
