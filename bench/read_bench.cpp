@@ -1,6 +1,8 @@
 // A full parameter read against the paced simulated sensor: a 500-byte block at
 // 38400 baud and a qelV3 dump. Prints the time next to the line's own minimum
 // (every byte at 10 bits, plus the waits the read prescribes) and their ratio.
+#include "line_meter.h"
+
 #include "link/commport.h"
 #include "link/form_comm.h"
 #include "link/form_kommunikation.h"
@@ -30,7 +32,8 @@ constexpr int kWaitMs = 20; // SpinEdit_Wait during the bench
 struct Run {
     const char *name;
     sim::Personality personality;
-    int prescribedMs; // waits of detection and read that no sensor can shorten
+    QList<int> alongside; // per command of the read, the wait that runs with it
+    int aloneMs;          // waits while nothing travels
 };
 
 bool busy()
@@ -53,20 +56,15 @@ void runOne(const Run &run)
     }
     Abfrage_Sensor_einlesen = false;
     Parameter_gelesen = false;
+    sensor->clearReceived();
+    sensor->clearSent();
+    LineMeter line(*sensor);
     QElapsedTimer clock;
     clock.start();
     Form_Kommunikation->ErkenneSensor();
     WaitUntil([] { return !busy(); }, 60000);
     const double ms = double(clock.nsecsElapsed()) / 1e6;
-
-    double lineMs = 0;
-    for (const sim::Received &r : sensor->received())
-        lineMs += r.bytes.size() * 10.0 * 1000.0 / (r.baud > 0 ? r.baud : 38400);
-    // The sensor's bytes counted at the fast rate: a lower bound of their time.
-    lineMs += sensor->sentBytes().size() * 10.0 * 1000.0 / 38400;
-    const double minimum = lineMs + run.prescribedMs;
-    std::printf("%-26s %s  %8.1f ms   minimum %8.1f ms   ratio %5.2f\n", run.name,
-                Parameter_gelesen ? "read  " : "FAILED", ms, minimum, ms / minimum);
+    printRun(run.name, Parameter_gelesen ? "read  " : "FAILED", ms, line.minimum(run.alongside, run.aloneMs));
     Form_Comm->CommClose();
 }
 
@@ -93,11 +91,15 @@ int main(int argc, char **argv)
     sim::Personality block = sim::Personality::forFamily(QStringLiteral("vrt+"));
     block.typeNumber = 22;
     const Run runs[] = {
-        // Wait before the zero probe, Timer_Get.
-        {"block read, 500 bytes", block, kWaitMs + 100},
-        // Wait before the probe, 200 ms after it and three waits of the older
-        // protocol around the 2400-baud type query, Timer_send_HR, Timer_Get.
-        {"dump read, qelV3", sim::Personality::forFamily(QStringLiteral("qelV3")), kWaitMs + 200 + 3 * kWaitMs + 100 + 10},
+        // Probe, then the RD frame with Timer_Get running while the reply travels.
+        // Alone: the wait before the probe.
+        {"block read, 500 bytes", block, {0, 100}, kWaitMs},
+        // Probe (its reply awaited 200 ms in vain), wake-up CR and type query at 2400
+        // (each followed by the wait), HR with Timer_Get. Alone: the wait before the
+        // probe, the pause before the older protocol, the wait between CR and query,
+        // Timer_send_HR.
+        {"dump read, qelV3", sim::Personality::forFamily(QStringLiteral("qelV3")), {200, kWaitMs, kWaitMs, 10},
+         kWaitMs + 200 + kWaitMs + 100},
     };
     for (const Run &run : runs)
         runOne(run);

@@ -1,0 +1,152 @@
+// A full parameter write against the paced simulated sensor: a 500-byte block in the
+// WR pair's work-area telegram at 38400 baud, and a qelV3 dump. Each sensor is read
+// first (not timed), so the write starts from the identity and block a read leaves;
+// then the block read is written back the way PutPara hands it over. Prints the time
+// until the reply handling closed the progress dialog with nothing left scheduled,
+// the line's own minimum (every byte at 10 bits at its rate, plus the waits the write
+// prescribes) and their ratio, and whether the write ended green.
+#include "line_meter.h"
+
+#include "link/commport.h"
+#include "link/form_comm.h"
+#include "link/form_kommunikation.h"
+#include "link/formgetput.h"
+#include "link/read.h"
+#include "link/state.h"
+#include "model/expert/form1.h"
+#include "model/expert/page_parameter.h"
+#include "shell/appsettings.h"
+#include "shell/forms.h"
+#include "shell/mainwindow.h"
+#include "sim/sensor.h"
+#include "ui/controls.h"
+#include "ui/dialogs.h"
+#include "ui/indicators.h"
+#include "ui/memo.h"
+#include "ui/wait.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int kWaitMs = 20;        // SpinEdit_Wait during the bench
+constexpr int kEndTimerMs = 100;   // Timer_ProgressBar_Max
+constexpr int kStoreWaitMs = 2000; // four 500 ms steps while a V5 or vrt+ sensor stores
+
+struct Run {
+    const char *name;
+    sim::Personality personality;
+    QList<int> alongside; // per command of the write, the wait that runs with it
+    int aloneMs;          // waits while nothing travels, before the end of the write
+};
+
+bool detecting()
+{
+    TForm_Kommunikation *k = Form_Kommunikation;
+    return k->detectionPending() || k->Timer_Get->isActive() || k->Timer_send_HR->isActive();
+}
+
+bool writeRunning()
+{
+    return FormGetPut->isVisible() || MainDlg->Timer_GetParams->isActive()
+           || Form_Kommunikation->Timer_ProgressBar_Max->isActive() || detecting();
+}
+
+ui::DialogScript *g_dialogs = nullptr;
+
+bool lampGreen()
+{
+    return Form1->AbLED1->isOn() && Form1->AbLED1->onColour() == QColor(Qt::green);
+}
+
+void runOne(const Run &run)
+{
+    auto sensor = std::make_unique<sim::Sensor>(run.personality);
+    sensor->setFullSpeed(false);
+    sensor->createLink(appsettings::settingsFolder() + QStringLiteral("/ports/COM7"));
+    ComPort_Nr = 7;
+    Form_Comm->Comm->setPort(7);
+    Form_Comm->SetBaudrate(2400);
+    if (!Form_Comm->CommOpen()) {
+        std::printf("%s: port not opened\n", run.name);
+        return;
+    }
+
+    Abfrage_Sensor_einlesen = false;
+    Parameter_gelesen = false;
+    Form_Kommunikation->ErkenneSensor();
+    WaitUntil([] { return !detecting(); }, 60000);
+    readpending::Timer_Refresh()->stop();
+    if (!Parameter_gelesen) {
+        std::printf("%-24s read before the write FAILED\n", run.name);
+        Form_Comm->CommClose();
+        return;
+    }
+    ParameterPage *page = Form1->TabSheet_parameter;
+    page->MemoParams->lines()->setList(page->MemoSensor->lines()->list());
+    Form1->AbLED1->setOn(false);
+    g_dialogs->clearShown();
+    sensor->clearReceived();
+    sensor->clearSent();
+    LineMeter line(*sensor);
+
+    // What PutPara does before it hands the block over.
+    Senden = true;
+    Kommu = false;
+    FormGetPut->show();
+    QElapsedTimer clock;
+    clock.start();
+    MainDlg->SendParameter();
+    const bool ended = WaitUntil([] { return !writeRunning(); }, 20000);
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+
+    // The end of a write waits while the sensor stores the block (see the progress dialog).
+    const bool storeWait = V5_Protokoll || Sensor_Typ == QLatin1String("vrt+") || Sensor_Typ == QLatin1String("q_ta");
+    const LineMinimum minimum = line.minimum(run.alongside, run.aloneMs + kEndTimerMs + (storeWait ? kStoreWaitMs : 0));
+    printRun(run.name, !ended ? "no end" : lampGreen() ? "green " : "FAILED", ms, minimum);
+    for (QString m : g_dialogs->messages())
+        std::printf("    shown: %s\n", qPrintable(m.replace(QLatin1Char('\r'), QLatin1Char(' '))));
+    Form_Comm->CommClose();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quillbridge"));
+    ui::DialogScript dialogs; // no message box may stop the clock
+    g_dialogs = &dialogs;
+    ui::DialogScript::setFailureHandler([](const QString &) {});
+    resetProgramState();
+    createAllForms();
+    erster_Start = false;
+    MainDlg->show();
+    Form1->SpinEdit_Wait->setValue(kWaitMs);
+    Form1->SpinEdit_WaitEsc->setValue(1);
+
+    const Run runs[] = {
+        // The probe preparation's wait and the wait before detection's probe; the
+        // probe and the WR telegram are each answered at once.
+        {"block write, 500 bytes", sim::Personality::forFamily(QStringLiteral("vrt+")), {0, 0}, 2 * kWaitMs},
+        // Probe (its reply awaited 200 ms in vain), wake-up CR and type query at 2400
+        // (each followed by the wait), HW dump. Alone: the wait before the probe, the
+        // pause before the older protocol and the wait between CR and query.
+        {"dump write, qelV3", sim::Personality::forFamily(QStringLiteral("qelV3")), {200, kWaitMs, kWaitMs, 0},
+         kWaitMs + 200 + kWaitMs},
+    };
+    for (const Run &run : runs)
+        runOne(run);
+    return 0;
+}
