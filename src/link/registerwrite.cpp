@@ -166,16 +166,19 @@ void registerLoop(Loop loop)
     finishLoop();
 }
 
-// Block 13 and the command writes: detection first, with the telegram job still set
-// so that it does not start a read.
+// Detection with the telegram job still set, so that it does not start a read; its
+// retries run on timers and are waited for.
+void detectAgain()
+{
+    const ui::HourglassGuard hourglass;
+    Form_Kommunikation->ErkenneSensor();
+    WaitUntil([] { return !Form_Kommunikation || Form_Kommunikation->Stoerversuch == 0; }, 5000);
+}
+
 bool redetect()
 {
     const QPointer<TMainDlg> self(MainDlg);
-    {
-        const ui::HourglassGuard hourglass;
-        Form_Kommunikation->ErkenneSensor();
-        WaitUntil([] { return !Form_Kommunikation || Form_Kommunikation->Stoerversuch == 0; }, 5000);
-    }
+    detectAgain();
     Senden = false;
     if (!self || !Form_Kommunikation)
         return false;
@@ -319,10 +322,7 @@ void detectThenCommands()
 {
     const QPointer<TMainDlg> self(MainDlg);
     progressMax(200);
-    {
-        const ui::HourglassGuard hourglass;
-        Form_Kommunikation->ErkenneSensor();
-    }
+    detectAgain();
     if (!self || !Form_Kommunikation)
         return;
     Form_Comm->SetBaudrate(2400);

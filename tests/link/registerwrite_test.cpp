@@ -342,17 +342,35 @@ TEST_F(RegisterWrite, FailedCommandWriteEndsAsFailure)
 
 TEST_F(RegisterWrite, SilentSensorOnRedetectionWritesNothing)
 {
-    ui::TimeScaleGuard fast(0.3);
-    plug(sim::Personality::forFamily(QStringLiteral("fyr")));
-    identity("qel", "fyr", "fyr");
-    sensor->addFault(sim::Fault::silent());
-    dialogs.answer(ui::Answer::Ok);
-    const QStringList held = vrtBlock();
-    write(held, replaced(held, 27, "011"));
-    EXPECT_EQ(dialogs.messages(), QStringList{"Timeout, Parameter konnten nicht geschrieben werden."});
-    EXPECT_TRUE(received(QStringLiteral("^\\d{3}:\\d+$")).isEmpty());
-    EXPECT_FALSE(FormGetPut->isVisible());
-    EXPECT_FALSE(Senden);
+    // Five detection attempts must end within the 5 s the write waits for them.
+    ui::TimeScaleGuard fast(0.6);
+    struct Case {
+        const char *familie;
+        const char *kind;
+        QStringList messages;
+    };
+    // fyr says so; a command write ends quietly, its caller reads the detection's error.
+    const Case cases[] = {
+        {"qel", "fyr", {QStringLiteral("Timeout, Parameter konnten nicht geschrieben werden.")}},
+        {"vrt", "gak", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        plug(sim::Personality::forFamily(QLatin1String(c.kind)));
+        identity(c.familie, c.kind, c.kind);
+        MainDlg->BK_tempo = 3;
+        sensor->addFault(sim::Fault::silent());
+        dialogs.clearShown();
+        for (int i = 0; i < c.messages.size(); ++i)
+            dialogs.answer(ui::Answer::Ok);
+        const QStringList held = vrtBlock();
+        write(held, replaced(held, 27, "011"));
+        EXPECT_EQ(dialogs.messages(), c.messages);
+        EXPECT_EQ(Form_Kommunikation->Error, QStringLiteral("Sensor nicht erkannt"));
+        EXPECT_TRUE(received(QStringLiteral("^\\d{3}:\\d+$")).isEmpty());
+        EXPECT_FALSE(FormGetPut->isVisible());
+        EXPECT_FALSE(Senden);
+    }
 }
 
 TEST_F(RegisterWrite, DebugButtonWritesOneRegister)
