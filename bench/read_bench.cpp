@@ -2,6 +2,7 @@
 // 38400 baud and a qelV3 dump. Prints the time next to the line's own minimum
 // (every byte at 10 bits, plus the waits the read prescribes) and their ratio.
 #include "line_meter.h"
+#include "sim_bench.h"
 
 #include "link/commport.h"
 #include "link/form_comm.h"
@@ -36,24 +37,11 @@ struct Run {
     int aloneMs;          // waits while nothing travels
 };
 
-bool busy()
-{
-    TForm_Kommunikation *k = Form_Kommunikation;
-    return k->detectionPending() || k->Timer_Get->isActive() || k->Timer_send_HR->isActive();
-}
-
 void runOne(const Run &run)
 {
     auto sensor = std::make_unique<sim::Sensor>(run.personality);
-    sensor->setFullSpeed(false);
-    sensor->createLink(appsettings::settingsFolder() + QStringLiteral("/ports/COM7"));
-    ComPort_Nr = 7;
-    Form_Comm->Comm->setPort(7);
-    Form_Comm->SetBaudrate(2400);
-    if (!Form_Comm->CommOpen()) {
-        std::printf("%s: port not opened\n", run.name);
+    if (!plugPaced(*sensor, run.name))
         return;
-    }
     Abfrage_Sensor_einlesen = false;
     Parameter_gelesen = false;
     sensor->clearReceived();
@@ -62,7 +50,7 @@ void runOne(const Run &run)
     QElapsedTimer clock;
     clock.start();
     Form_Kommunikation->ErkenneSensor();
-    WaitUntil([] { return !busy(); }, 60000);
+    WaitUntil([] { return !detecting(); }, 60000);
     const double ms = double(clock.nsecsElapsed()) / 1e6;
     printRun(run.name, Parameter_gelesen ? "read  " : "FAILED", ms, line.minimum(run.alongside, run.aloneMs));
     Form_Comm->CommClose();
@@ -72,21 +60,11 @@ void runOne(const Run &run)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
+    benchEnvironment(home);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quillbridge"));
     ui::DialogScript dialogs; // no message box may stop the clock
-    ui::DialogScript::setFailureHandler([](const QString &) {});
-    resetProgramState();
-    createAllForms();
-    erster_Start = false;
-    MainDlg->show();
-    Form1->SpinEdit_Wait->setValue(kWaitMs);
-    Form1->SpinEdit_WaitEsc->setValue(1);
+    startProgram(kWaitMs);
 
     sim::Personality block = sim::Personality::forFamily(QStringLiteral("vrt+"));
     block.typeNumber = 22;

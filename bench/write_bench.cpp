@@ -6,6 +6,7 @@
 // the line's own minimum (every byte at 10 bits at its rate, plus the waits the write
 // prescribes) and their ratio, and whether the write ended green.
 #include "line_meter.h"
+#include "sim_bench.h"
 
 #include "link/commport.h"
 #include "link/form_comm.h"
@@ -46,12 +47,6 @@ struct Run {
     int aloneMs;          // waits while nothing travels, before the end of the write
 };
 
-bool detecting()
-{
-    TForm_Kommunikation *k = Form_Kommunikation;
-    return k->detectionPending() || k->Timer_Get->isActive() || k->Timer_send_HR->isActive();
-}
-
 bool writeRunning()
 {
     return FormGetPut->isVisible() || MainDlg->Timer_GetParams->isActive()
@@ -68,15 +63,8 @@ bool lampGreen()
 void runOne(const Run &run)
 {
     auto sensor = std::make_unique<sim::Sensor>(run.personality);
-    sensor->setFullSpeed(false);
-    sensor->createLink(appsettings::settingsFolder() + QStringLiteral("/ports/COM7"));
-    ComPort_Nr = 7;
-    Form_Comm->Comm->setPort(7);
-    Form_Comm->SetBaudrate(2400);
-    if (!Form_Comm->CommOpen()) {
-        std::printf("%s: port not opened\n", run.name);
+    if (!plugPaced(*sensor, run.name))
         return;
-    }
 
     Abfrage_Sensor_einlesen = false;
     Parameter_gelesen = false;
@@ -119,22 +107,12 @@ void runOne(const Run &run)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
+    benchEnvironment(home);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quillbridge"));
     ui::DialogScript dialogs; // no message box may stop the clock
     g_dialogs = &dialogs;
-    ui::DialogScript::setFailureHandler([](const QString &) {});
-    resetProgramState();
-    createAllForms();
-    erster_Start = false;
-    MainDlg->show();
-    Form1->SpinEdit_Wait->setValue(kWaitMs);
-    Form1->SpinEdit_WaitEsc->setValue(1);
+    startProgram(kWaitMs);
 
     const Run runs[] = {
         // The probe preparation's wait and the wait before detection's probe; the
