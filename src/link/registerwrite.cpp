@@ -58,6 +58,13 @@ void closeProgress() { FormGetPut->close(); }
 
 bool failed() { return ErrorCount != 0 || Abbruch; }
 
+// Every register command goes to the sensor and, as "AAA:VVV" or "AAA", to Memo4.
+void sendLogged(const QString &command, const QString &logged)
+{
+    send(command);
+    MainDlg->Memo4->lines()->add(logged);
+}
+
 // The end of every register write: red lamp and the next write reads the identity
 // again, or green.
 void result()
@@ -104,15 +111,13 @@ void writeRegister(const QString &address, const QString &value, const QString &
         comm()->clear();
         const QString line = address + QLatin1Char(':') + value;
         if (classic) {
-            send(QStringLiteral("wr") + line);
-            MainDlg->Memo4->lines()->add(line);
+            sendLogged(QStringLiteral("wr") + line, line);
             Wait_ms(kClassicSettleMs);
             if (!self)
                 return;
             MainDlg->Verify_Adresse(verifyAddress, value);
         } else {
-            send(line);
-            MainDlg->Memo4->lines()->add(line);
+            sendLogged(line, line);
             if (MainDlg->Get_Ack() && self)
                 MainDlg->Verify_Adresse(verifyAddress, value);
         }
@@ -215,8 +220,7 @@ void temperatureAdjustment()
     if (ErrorCount == 0 && !Abbruch) {
         comm()->clear();
         for (const char *address : {"063", "064"}) {
-            send(QLatin1String(address));
-            MainDlg->Memo4->lines()->add(QLatin1String(address));
+            sendLogged(QLatin1String(address), QLatin1String(address));
             Wait_ms(200);
             if (!self)
                 return;
@@ -242,8 +246,7 @@ bool commandWrite(const char *address, const QString &value)
     const QString line = QLatin1String(address) + QLatin1Char(':') + value;
     do {
         comm()->clear();
-        send(line);
-        MainDlg->Memo4->lines()->add(line);
+        sendLogged(line, line);
         if (MainDlg->Get_Ack() || !self)
             break;
     } while (!Abbruch && ErrorCount < kMaxFailures);
@@ -287,13 +290,19 @@ QString lineValue(const QString &line)
     return pef() ? line.mid(4).trimmed() : line.mid(4, 3);
 }
 
-QString valueAt(const QStringList &block, const QString &address)
+int lineOf(const QStringList &block, const QString &address)
 {
     const QString key = address + QLatin1Char(':');
     for (int i = 1; i < block.size(); ++i)
         if (block.at(i).startsWith(key))
-            return lineValue(block.at(i));
-    return {};
+            return i;
+    return -1;
+}
+
+QString valueAt(const QStringList &block, const QString &address)
+{
+    const int line = lineOf(block, address);
+    return line < 0 ? QString() : lineValue(block.at(line));
 }
 
 void unlockClassicQel()
@@ -413,12 +422,8 @@ void TMainDlg::LbButton_SendClick()
         block.append(QString()); // line 0 is the family tag
     // The register's own line is replaced: a block that does not start at address 0
     // would otherwise lose another register's line.
-    const QString key = fmt3(address) + QLatin1Char(':');
-    const QString line = key + fmt3(value);
-    int at = -1;
-    for (int i = 1; i < block.size() && at < 0; ++i)
-        if (block.at(i).startsWith(key))
-            at = i;
+    const QString line = fmt3(address) + QLatin1Char(':') + fmt3(value);
+    const int at = registerwrite::lineOf(block, fmt3(address));
     if (at >= 0)
         block[at] = line;
     else

@@ -8,6 +8,8 @@ namespace registerwrite {
 
 // The value text of a block line: the three digits after the colon, for pef all five.
 QString lineValue(const QString &line);
+// The line of register `address` ("AAA") in `block`; -1 when no line holds it.
+int lineOf(const QStringList &block, const QString &address);
 // The value text of register `address` ("AAA") in `block`; empty when no line holds it.
 // Blocks are compared by address, so that a line missing or added in one of them
 // cannot shift the comparison onto other registers.

@@ -144,6 +144,21 @@ void inRangeLamp021(Lamps &l, int lamp, const AnalogOutput &a)
 
 bool inRange(const AnalogOutput &a) { return a.step == Step::Linear; }
 
+// Analog output alone (configuration 4): lamp 2 dark, lamp 1 lit inside the range.
+void analogOnLamp1(Lamps &l, const LampContext &c, double v)
+{
+    l.coded(2, 0);
+    const AnalogOutput a = analog(l, c, v);
+    l.coded(1, inRange(a) ? 1 : 0);
+}
+
+// Switch output D2 on lamp 2 beside the analog output on lamp 1 (configuration 8).
+void switchD2BesideAnalog(Lamps &l, const LampContext &c, double v)
+{
+    switchLamp(l, c, v, Output::D2, 2);
+    inRangeLamp021(l, 1, analog(l, c, v));
+}
+
 bool config(const LampContext &c, std::initializer_list<int> codes)
 {
     for (int code : codes)
@@ -238,15 +253,11 @@ void row7Fyr(double v, const LampContext &c, Lamps &l)
     case 2:
         switchLamp(l, c, v, Output::D2, 2);
         break;
-    case 4: {
-        l.coded(2, 0);
-        const AnalogOutput a = analog(l, c, v);
-        l.coded(1, inRange(a) ? 1 : 0);
+    case 4:
+        analogOnLamp1(l, c, v);
         break;
-    }
     case 8:
-        switchLamp(l, c, v, Output::D2, 2);
-        inRangeLamp021(l, 1, analog(l, c, v));
+        switchD2BesideAnalog(l, c, v);
         break;
     default:
         break;
@@ -269,8 +280,7 @@ void row8ZefaGroup(double v, const LampContext &c, Lamps &l)
         break;
     }
     case 8:
-        switchLamp(l, c, v, Output::D2, 2);
-        inRangeLamp021(l, 1, analog(l, c, v));
+        switchD2BesideAnalog(l, c, v);
         break;
     default:
         break;
@@ -294,15 +304,11 @@ void row10Vrt(double v, const LampContext &c, Lamps &l)
         switchLamp(l, c, v, Output::D2, 2);
         switchLamp(l, c, v, Output::D1, 2);
         break;
-    case 4: {
-        l.coded(2, 0);
-        const AnalogOutput a = analog(l, c, v);
-        l.coded(1, inRange(a) ? 1 : 0);
+    case 4:
+        analogOnLamp1(l, c, v);
         break;
-    }
     case 8:
-        switchLamp(l, c, v, Output::D2, 2);
-        inRangeLamp021(l, 1, analog(l, c, v));
+        switchD2BesideAnalog(l, c, v);
         break;
     default:
         break;

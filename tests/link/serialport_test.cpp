@@ -4,6 +4,7 @@
 #include "link/form_comm.h"
 #include "link/state.h"
 #include "pty.h"
+#include "support/adaptersearch.h"
 #include "support/fixtures.h"
 #include "ui/controls.h"
 #include "ui/memo.h"
@@ -159,18 +160,7 @@ TEST_F(SerialPort, BaudRatesAndPanels)
 int searchWith(const std::function<void()> &replug)
 {
     Form_Comm->show();
-    QTimer user;
-    int clicks = 0;
-    QObject::connect(&user, &QTimer::timeout, [&] {
-        QPushButton *b = Form_Comm->Button_findCOM;
-        if (!b->isEnabled() || ui::tag(b) != 0)
-            return;
-        if (clicks == 1)
-            replug();
-        ++clicks;
-        QTest::mouseClick(b, Qt::LeftButton);
-    });
-    user.start(5);
+    const AdapterSearchUser user(replug);
     const int port = Form_Comm->FindComPort();
     Form_Comm->hide();
     return port;

@@ -96,6 +96,31 @@ protected:
         return Form1->AbLED1->isOn() && Form1->AbLED1->onColour() == QColor(Qt::green);
     }
 
+    // One reply case: a write job in `mode`, the lamp off, `message` answered when shown.
+    void beginReplyCase(const QString &mode, const QString &message)
+    {
+        setModeFor(mode);
+        DW_send = false;
+        Senden = true;
+        Form1->AbLED1->setOn(false);
+        MainDlg->Timer_GetParams->stop();
+        dialogs.clearShown();
+        if (!message.isEmpty())
+            dialogs.answer(ui::Answer::Ok);
+    }
+
+    // What a reply leaves: the message shown, the lamp, the default-area flag, the
+    // re-read (again: its timer and the job flag), the slow rate.
+    void expectReplyEnd(const QString &message, bool green, bool dwAfter, bool again)
+    {
+        EXPECT_EQ(dialogs.messages(), message.isEmpty() ? QStringList() : QStringList{message});
+        EXPECT_EQ(lampGreen(), green);
+        EXPECT_EQ(DW_send, dwAfter);
+        EXPECT_EQ(MainDlg->Timer_GetParams->isActive(), again);
+        EXPECT_EQ(Senden, again);
+        EXPECT_EQ(Form_Comm->GetBaudrate(), 2400);
+    }
+
     // Sent bytes without the detection's probes.
     QByteArray telegrams()
     {
@@ -164,21 +189,9 @@ TEST_F(WriteWelo, StatusRepliesAndSilence)
             sensor->addFault(sim::Fault::silent(QStringLiteral("WR")));
         if (c.status == -3)
             sensor->addFault(sim::Fault::wrongCheck(QStringLiteral("WR")));
-        setModeFor(c.mode);
-        DW_send = false;
-        Senden = true;
-        Form1->AbLED1->setOn(false);
-        MainDlg->Timer_GetParams->stop();
-        dialogs.clearShown();
-        if (!c.message.isEmpty())
-            dialogs.answer(ui::Answer::Ok);
+        beginReplyCase(c.mode, c.message);
         Form_Kommunikation->Werte_neues_Protokoll_aus();
-        EXPECT_EQ(dialogs.messages(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
-        EXPECT_EQ(lampGreen(), c.green);
-        EXPECT_EQ(DW_send, c.dwAfter);
-        EXPECT_EQ(MainDlg->Timer_GetParams->isActive(), c.again);
-        EXPECT_EQ(Senden, c.again);
-        EXPECT_EQ(Form_Comm->GetBaudrate(), 2400);
+        expectReplyEnd(c.message, c.green, c.dwAfter, c.again);
         EXPECT_TRUE(comm()->count() == 0);
         stopTimers();
     }
@@ -451,21 +464,9 @@ TEST_F(WriteDump, AcknowledgesAndSilence)
         sensor->personality().forcedAck = c.ack;
         if (c.ack.isEmpty())
             sensor->addFault(sim::Fault::silent());
-        setModeFor(c.mode);
-        DW_send = false;
-        Senden = true;
-        Form1->AbLED1->setOn(false);
-        MainDlg->Timer_GetParams->stop();
-        dialogs.clearShown();
-        if (!c.message.isEmpty())
-            dialogs.answer(ui::Answer::Ok);
+        beginReplyCase(c.mode, c.message);
         Form_Kommunikation->Werte_Antwort_auf_000_aus(QStringLiteral("qelV3"));
-        EXPECT_EQ(dialogs.messages(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
-        EXPECT_EQ(lampGreen(), c.green);
-        EXPECT_EQ(DW_send, c.dwAfter);
-        EXPECT_EQ(MainDlg->Timer_GetParams->isActive(), c.again);
-        EXPECT_EQ(Senden, c.again);
-        EXPECT_EQ(Form_Comm->GetBaudrate(), 2400);
+        expectReplyEnd(c.message, c.green, c.dwAfter, c.again);
         EXPECT_EQ(Form_Kommunikation->Timer_ProgressBar_Max->isActive(), true);
         stopTimers();
     }

@@ -1,5 +1,6 @@
 // The port commands against a simulated sensor linked as a COM port.
 #include "startfixture.h"
+#include "support/adaptersearch.h"
 #include "link/commport.h"
 #include "link/comports.h"
 #include "shell/appsettings.h"
@@ -102,18 +103,7 @@ TEST_F(Port, ChosenPortOpensOrIsReported)
 // between the two clicks.
 void searchAdapter(const std::function<void()> &replug)
 {
-    QTimer user;
-    int clicks = 0;
-    QObject::connect(&user, &QTimer::timeout, [&] {
-        QPushButton *b = Form_Comm->Button_findCOM;
-        if (!Form_Comm->isVisible() || !b->isEnabled() || ui::tag(b) != 0)
-            return;
-        if (clicks == 1)
-            replug();
-        ++clicks;
-        QTest::mouseClick(b, Qt::LeftButton);
-    });
-    user.start(5);
+    const AdapterSearchUser user(replug);
     MainDlg->Portsuchen1->trigger();
 }
 

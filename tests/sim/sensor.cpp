@@ -14,75 +14,50 @@
 
 namespace sim {
 
+namespace {
+// A fault of `kind` on `rule`, `set` filling its own field.
+template <typename Set>
+Fault fault(Fault::Kind kind, const QString &rule, Set set)
+{
+    Fault f;
+    f.kind = kind;
+    f.rule = rule;
+    set(f);
+    return f;
+}
+} // namespace
+
 Fault Fault::silent(const QString &rule, bool keepEcho)
 {
-    Fault f;
-    f.kind = Kind::Silent;
-    f.rule = rule;
-    f.keepEcho = keepEcho;
-    return f;
+    return fault(Kind::Silent, rule, [&](Fault &f) { f.keepEcho = keepEcho; });
 }
-
 Fault Fault::late(const QString &rule, int ms)
 {
-    Fault f;
-    f.kind = Kind::Late;
-    f.rule = rule;
-    f.ms = ms;
-    return f;
+    return fault(Kind::Late, rule, [&](Fault &f) { f.ms = ms; });
 }
-
 Fault Fault::dropByte(const QString &rule, int index)
 {
-    Fault f;
-    f.kind = Kind::DropByte;
-    f.rule = rule;
-    f.index = index;
-    return f;
+    return fault(Kind::DropByte, rule, [&](Fault &f) { f.index = index; });
 }
-
 Fault Fault::corruptByte(const QString &rule, int index)
 {
-    Fault f;
-    f.kind = Kind::CorruptByte;
-    f.rule = rule;
-    f.index = index;
-    return f;
+    return fault(Kind::CorruptByte, rule, [&](Fault &f) { f.index = index; });
 }
-
 Fault Fault::wrongCheck(const QString &rule)
 {
-    Fault f;
-    f.kind = Kind::WrongCheck;
-    f.rule = rule;
-    return f;
+    return fault(Kind::WrongCheck, rule, [](Fault &) {});
 }
-
 Fault Fault::strayLine(const QString &rule, const QByteArray &line)
 {
-    Fault f;
-    f.kind = Kind::StrayLine;
-    f.rule = rule;
-    f.line = line;
-    return f;
+    return fault(Kind::StrayLine, rule, [&](Fault &f) { f.line = line; });
 }
-
 Fault Fault::wrongBaud(const QString &rule, int baud)
 {
-    Fault f;
-    f.kind = Kind::WrongBaud;
-    f.rule = rule;
-    f.baud = baud;
-    return f;
+    return fault(Kind::WrongBaud, rule, [&](Fault &f) { f.baud = baud; });
 }
-
 Fault Fault::hangUp(const QString &rule, int afterBytes)
 {
-    Fault f;
-    f.kind = Kind::HangUp;
-    f.rule = rule;
-    f.index = afterBytes;
-    return f;
+    return fault(Kind::HangUp, rule, [&](Fault &f) { f.index = afterBytes; });
 }
 
 Sensor::Sensor(const QString &family, QObject *parent)
