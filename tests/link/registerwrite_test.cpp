@@ -180,12 +180,15 @@ TEST_F(RegisterWrite, WrongReadBackRepeatsUntilAbort)
                                        r.lines = {"!"};
                                        return r;
                                    }});
-    abortAfter(12, QStringLiteral("^027:011$"));
+    // The value equals the address, so the echo of the read request looks like it;
+    // the read's answer comes a little after its echo.
+    sensor->addFault(sim::Fault::late(QStringLiteral("read"), 10));
+    abortAfter(12, QStringLiteral("^027:027$"));
     dialogs.answer(ui::Answer::Ok); // the failed write
     const QStringList held = vrtBlock();
-    write(held, replaced(held, 27, "011"));
+    write(held, replaced(held, 27, "027"));
     // More than ten attempts: each good acknowledge starts the count again.
-    EXPECT_EQ(received(QStringLiteral("^027:011$")).size(), 12);
+    EXPECT_EQ(received(QStringLiteral("^027:027$")).size(), 12);
     EXPECT_EQ(dialogs.messages().size(), 1);
     EXPECT_TRUE(dialogs.messages().value(0).startsWith(kFailed));
     EXPECT_TRUE(lamp(Qt::red));
@@ -370,6 +373,23 @@ TEST_F(RegisterWrite, SilentSensorOnRedetectionWritesNothing)
         EXPECT_TRUE(received(QStringLiteral("^\\d{3}:\\d+$")).isEmpty());
         EXPECT_FALSE(FormGetPut->isVisible());
         EXPECT_FALSE(Senden);
+    }
+}
+
+TEST_F(RegisterWrite, UnlockWordComesFromTheSettings)
+{
+    const struct {
+        QString configured;
+        QByteArray used;
+    } cases[] = {
+        {QStringLiteral("abcdef"), "abcdef"},
+        // Only a word of six lower-case letters may go to the sensor.
+        {QStringLiteral("wr\rHW"), "wrfrei"},
+        {QString(), "wrfrei"},
+    };
+    for (const auto &c : cases) {
+        appsettings::setValue(QStringLiteral("Qel_Unlock_Word"), c.configured);
+        EXPECT_EQ(appsettings::Qel_Unlock_Word(), c.used) << c.configured.toStdString();
     }
 }
 
