@@ -1,4 +1,5 @@
 #include "editors/state.h"
+#include "editors/hooks.h"
 
 #include <initializer_list>
 
@@ -7,6 +8,9 @@ double Wert_XA, Wert_XB, Wert_XC, Wert_XD, Wert_XE, Wert_XF, Wert_XG, Wert_XH;
 double Wert_YA, Wert_YB, Wert_YC, Wert_YD, Wert_YE, Wert_YF, Wert_YG, Wert_YH;
 double Hysterese_HA, Hysterese_HB, Hysterese_HC, Hysterese_HD;
 double Hysterese_HE, Hysterese_HF, Hysterese_HG, Hysterese_HH;
+double Wert_LO, Wert_HI;
+double SSC1_SP1, SSC2_SP1;
+double Wert_KT, Wert_GT, Wert_SD;
 
 namespace editorstate {
 void reset()
@@ -14,7 +18,9 @@ void reset()
     for (double *v : {&Wert_BZ, &Wert_DR, &Wert_FS, &Wert_XA, &Wert_XB, &Wert_XC, &Wert_XD, &Wert_XE,
                       &Wert_XF, &Wert_XG, &Wert_XH, &Wert_YA, &Wert_YB, &Wert_YC, &Wert_YD, &Wert_YE,
                       &Wert_YF, &Wert_YG, &Wert_YH, &Hysterese_HA, &Hysterese_HB, &Hysterese_HC,
-                      &Hysterese_HD, &Hysterese_HE, &Hysterese_HF, &Hysterese_HG, &Hysterese_HH})
+                      &Hysterese_HD, &Hysterese_HE, &Hysterese_HF, &Hysterese_HG, &Hysterese_HH,
+                      &Wert_LO, &Wert_HI, &SSC1_SP1, &SSC2_SP1, &Wert_KT, &Wert_GT, &Wert_SD})
         *v = 0.0;
+    editors::resetHooks();
 }
 } // namespace editorstate

@@ -7,6 +7,11 @@ extern double Wert_XA, Wert_XB, Wert_XC, Wert_XD, Wert_XE, Wert_XF, Wert_XG, Wer
 extern double Wert_YA, Wert_YB, Wert_YC, Wert_YD, Wert_YE, Wert_YF, Wert_YG, Wert_YH;
 extern double Hysterese_HA, Hysterese_HB, Hysterese_HC, Hysterese_HD;
 extern double Hysterese_HE, Hysterese_HF, Hysterese_HG, Hysterese_HH;
+extern double Wert_LO, Wert_HI; // near and far limit of the analog characteristic
+extern double SSC1_SP1, SSC2_SP1; // set points of the switching channels
+extern double Wert_KT; // smallest teachable distance of the sensor
+extern double Wert_GT; // GT value of the kibo family and of vrt+ / q_ta
+extern double Wert_SD; // the detect range rounded to whole millimetres
 
 namespace editorstate {
 void reset();

@@ -1,4 +1,5 @@
 #include "link/form_kommunikation.h"
+#include "editors/scale.h"
 #include "editors/state.h"
 #include "link/detect_tables.h"
 #include "link/pending.h"
@@ -220,7 +221,7 @@ void TForm_Kommunikation::Handle_Memo1Change(QObject *)
                     Panel_Label_Target()->hide();
                 }
             }
-            const int x = EdittoPos(Messwert) + 133;
+            const int x = editors::EdittoPos(Messwert) + 133;
             Panel_Messung()->move(x, Panel_Messung()->y());
             Panel_Target()->move(x, Panel_Target()->y());
             Panel_Label_Target()->move(x - Panel_Label_Target()->width() - 10, Panel_Label_Target()->y());

@@ -58,11 +58,6 @@ QSpinBox *SpinEdit_Entfernung() { return control<QSpinBox, SpinEdit>(TempDlg, "S
 bool DR_Vergleich = false;
 QString Teach_Befehl;
 
-int EdittoPos(double mm)
-{
-    return int(mm);
-}
-
 void reset()
 {
     DR_Vergleich = false;

@@ -40,10 +40,6 @@ extern bool DR_Vergleich;
 // the teach-in wizard leaves for the next block-protocol detection.
 extern QString Teach_Befehl;
 
-// Stands for EdittoPos of the distance editors: millimetres to the pixel
-// position on the distance scale.
-int EdittoPos(double mm);
-
 // The main window's output lamps; and stand-ins for the DoMeasure of the numeric
 // display and the recorder.
 void LEDS(double Wert);

@@ -19,6 +19,9 @@ int Nachkommastellen;
 QString FAN1_Text;
 QString DI_Anzeige;
 bool Bedienkonzept_gelesen;
+quint8 Reichweitentyp;
+quint8 Wert_TY_hps;
+bool ST_Flag;
 bool aus_Datei;
 bool Speichern_unter_aktiv;
 
@@ -41,6 +44,9 @@ void reset()
     FAN1_Text.clear();
     DI_Anzeige.clear();
     Bedienkonzept_gelesen = false;
+    Reichweitentyp = 0;
+    Wert_TY_hps = 0;
+    ST_Flag = false;
     aus_Datei = false;
     Speichern_unter_aktiv = false;
 }

@@ -35,6 +35,12 @@ extern QString DI_Anzeige; // name of the device ID as the sensor list gives it
 
 // qel V3/V5 state (V5_Protokoll: link/state.h): the last V5 block held register 158.
 extern bool Bedienkonzept_gelesen;
+// Range class 0..8, the items of the expert form's ComboBox_TY ("25er" .. "-").
+extern quint8 Reichweitentyp;
+// Range variant of the qel V5 sensors (block address 223); 0: none.
+extern quint8 Wert_TY_hps;
+// The sensor has a variable start of the gain rise (set by the qel codecs).
+extern bool ST_Flag;
 
 // Set while an opened file's set is decoded: the codecs then keep the attached
 // sensor's identity and firmware bytes.

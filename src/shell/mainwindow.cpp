@@ -1,4 +1,7 @@
 #include "shell/mainwindow.h"
+#include "editors/beampanel.h"
+#include "editors/marker.h"
+#include "editors/outputpages.h"
 #include "link/commport.h"
 #include "link/comports.h"
 #include "link/state.h"
@@ -195,6 +198,10 @@ measure::LampPanel &TMainDlg::lampPanel() { return *m_lampPanel; }
 TMainDlg::~TMainDlg()
 {
     qApp->removeEventFilter(this);
+    // An edit that loses the focus runs its exit handler; let that happen while
+    // the window is still whole, not while its children are being destroyed.
+    if (QWidget *f = focusWidget())
+        f->clearFocus();
 }
 
 void TMainDlg::buildMenus()
@@ -357,9 +364,11 @@ void TMainDlg::buildPages()
     betriebsart = new BetriebsartSheet;
     PageControl2->addTab(betriebsart, tr("Betriebsart"));
     qrv = new QrvSheet;
-    PageControl2->addTab(qrv, QStringLiteral("qrv"));
     TabSheet_debug = new DebugSheet(MemoCOMM, Memo2, Memo3, Memo5, Memo4, Label_CHK_alt, Label_CHK_neu);
-    PageControl2->addTab(TabSheet_debug, QStringLiteral("debug"));
+    beam = new BeamPanel(central);
+    PageControl_Main = new OutputPages(qrv, TabSheet_debug, central);
+    // The pages' frames have fixed pixel sizes (the distance scale counts in them).
+    PageControl_Main->setFixedHeight(OutputPage::kInnerHeight + 30);
     setDebugPageVisible(false);
 
     connect(TabSheet_debug->CheckBox_Comm, &QCheckBox::toggled, this, &TMainDlg::CheckBox_CommClick);
@@ -385,6 +394,8 @@ void TMainDlg::buildPages()
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(0);
     lay->addWidget(Panel_Buttons);
+    lay->addWidget(beam);
+    lay->addWidget(PageControl_Main);
     lay->addLayout(body, 1);
     setCentralWidget(central);
 
@@ -395,12 +406,12 @@ void TMainDlg::buildPages()
 
 void TMainDlg::setDebugPageVisible(bool visible)
 {
-    PageControl2->setTabVisible(PageControl2->indexOf(TabSheet_debug), visible);
+    PageControl_Main->setPageVisible(TabSheet_debug, visible);
 }
 
 bool TMainDlg::debugPageVisible() const
 {
-    return PageControl2->isTabVisible(PageControl2->indexOf(TabSheet_debug));
+    return PageControl_Main->isPageVisible(TabSheet_debug);
 }
 
 QList<QPushButton *> TMainDlg::barButtons() const
@@ -454,6 +465,9 @@ void TMainDlg::FormCreate()
     // A picture the library lacks stays empty; the start goes on.
     (void)TSplashForm::lade_bmp(QStringLiteral("start"), startScreen->Image_Start);
     (void)TSplashForm::lade_bmp(QStringLiteral("Sensor_default"), betriebsart->Image_Sensor);
+
+    editors::fixHalfWidths(this);
+    editors::noContextMenus(this);
 }
 
 void TMainDlg::LoadWindowIcon(QWidget *form)
@@ -489,7 +503,7 @@ void TMainDlg::ShowStartScreen()
         tr("W\u00e4hrend des Betriebs an %1 werden die Steuereing\u00e4nge C1 - C3 ignoriert.").arg(kProduct));
     qrv->Label_qrv_Schaltschwelle2->setText(
         tr("Achtung! \u00c4nderung wirkt erst nach externem Teach-in via %13").arg(QLatin1Char('C')));
-    PageControl2->setTabText(PageControl2->indexOf(qrv), QStringLiteral("qrv"));
+    PageControl_Main->setTabText(PageControl_Main->indexOf(qrv), QStringLiteral("qrv"));
 
     LoadSettingsFile();
     if (Sperren)

@@ -8,6 +8,8 @@
 #include <memory>
 
 class AddonArea;
+class BeamPanel;
+class OutputPages;
 class LedLamp;
 class QFrame;
 namespace measure {
@@ -114,10 +116,12 @@ public:
     StatusPanels *StatusBar1; // panels: article, type, port, baud rate, voltage, current
 
     // Pages and panels.
+    BeamPanel *beam;               // Panel_Beam: foreground suppression, detect range
+    OutputPages *PageControl_Main; // the output pages, with the qrv and debug pages
     QTabWidget *PageControl2;
     BetriebsartSheet *betriebsart; // TabSheet_Betriebsart
-    QrvSheet *qrv;                 // TabSheet_qrv
-    DebugSheet *TabSheet_debug;    // its tab shows only in debug mode
+    QrvSheet *qrv;                 // TabSheet_qrv, on PageControl_Main
+    DebugSheet *TabSheet_debug;    // on PageControl_Main; its tab shows only in debug mode
     AddonArea *addon;             // Panel_div and the family add-on panels
     StartScreen *startScreen;     // _StartBild_
 

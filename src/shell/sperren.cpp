@@ -31,7 +31,8 @@ const QList<Row> &table()
         {"CheckBox_sync", QT_TRANSLATE_NOOP("TSperren", "Sync/Multiplex"),
          {"SpinEdit_MA", "SpinEdit_MM", "CheckBox_SyncMux_active"}},
         {"CheckBox_display", QT_TRANSLATE_NOOP("TSperren", "Display"), {"ComboBox_Stromsparmodus", "ComboBox_Display"}},
-        {"_Vordergrundausblendung", QT_TRANSLATE_NOOP("TSperren", "Vordergrundausblendung"), {"Edit_FS"}},
+        // A marker's shape is locked with its edit, so a locked value cannot be dragged.
+        {"_Vordergrundausblendung", QT_TRANSLATE_NOOP("TSperren", "Vordergrundausblendung"), {"Edit_FS", "Shape_FS"}},
         {"_Tastweite", QT_TRANSLATE_NOOP("TSperren", "Tastweite"), {"Edit_DR"}},
         // Output 1 is edited through the points C and D, 2 through A and B,
         // 3 through G and H, 4 through E and F.

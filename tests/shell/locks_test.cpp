@@ -33,7 +33,7 @@ const LockRow kRows[] = {
     {"CheckBox_Empf", "Empfindlichkeit", {"ComboBox_Empfindlichkeit"}},
     {"CheckBox_sync", "Sync/Multiplex", {"SpinEdit_MA", "SpinEdit_MM", "CheckBox_SyncMux_active"}},
     {"CheckBox_display", "Display", {"ComboBox_Stromsparmodus", "ComboBox_Display"}},
-    {"_Vordergrundausblendung", "Vordergrundausblendung", {"Edit_FS"}},
+    {"_Vordergrundausblendung", "Vordergrundausblendung", {"Edit_FS", "Shape_FS"}},
     {"_Tastweite", "Tastweite", {"Edit_DR"}},
     {"CheckBox_D1", "Schaltausgang 1",
      {"Edit_XC", "Edit_XD", "Edit_YD", "Edit_YC", "Edit_HC", "Edit_HD", "RadioButton_D1Oeffner",

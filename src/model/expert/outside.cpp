@@ -1,4 +1,5 @@
 #include "model/expert/outside.h"
+#include "editors/beampanel.h"
 #include "link/commport.h"
 #include "link/state.h"
 #include "shell/forms.h"
@@ -37,6 +38,10 @@ OutsideHooks defaults()
     h.CommWrite = [](const QByteArray &bytes) {
         if (Form_Comm)
             Form_Comm->CommWrite(bytes);
+    };
+    h.Berechne_Zykluszeit = [] {
+        if (MainDlg)
+            MainDlg->beam->Berechne_Zykluszeit();
     };
     return h;
 }

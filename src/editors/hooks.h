@@ -1,0 +1,39 @@
+#pragma once
+// What the distance editors call in other parts of the program. Routines that
+// are built elsewhere are hooks: an empty hook is skipped, the owner installs
+// the real routine, tests install probes.
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace editors {
+
+struct Hooks {
+    // The write of the whole parameter set (TMainDlg::PutPara); tests record it.
+    std::function<void()> PutPara;
+    // Rebuild the gain-ramp end list after a new strobe start (main window's
+    // value-hold controls; q_ta has its own).
+    std::function<void()> Handle_Value_Hold;
+    std::function<void()> Handle_Value_Hold_qelta;
+    // vrt+ distance conversions: a count text of the sensor's unit to millimetres
+    // (nullopt when the text is no whole number) and millimetres to the
+    // "%3.3d" count text.
+    std::function<std::optional<double>(const QString &text)> ParamStrToMm_vrtplus;
+    std::function<QString(double mm)> MmToWordStr_vrtplus;
+    // Interference-echo zones: enable their shape timer, redraw their page.
+    std::function<void()> startFZAShapes;
+    std::function<void()> Draw_FZA;
+    // The settling-time label of the mean-value filter, from Zykluszeit.
+    std::function<void()> Show_MWTime;
+};
+
+Hooks &hooks();
+// Every hook back to its default (tests; the program state reset calls it).
+void resetHooks();
+
+// Online programming is on: the expert form's "Onlineprogrammierung" is ticked.
+bool onlineProgramming();
+// The write at the end of a user's change: PutPara while online programming is on.
+void writeIfOnline();
+
+} // namespace editors

@@ -1,0 +1,71 @@
+#pragma once
+// The handler scheme every marker of the distance editors follows: a shape the
+// user drags and a value edit that takes typed values and arrow keys. The
+// marker holds no value of its own; it works on a variable of the distance model
+// through the marker's apply routine (Set_Pos_<X>) and placing routine
+// (Handle_<X>), which apply the limits and move shape and edit.
+#include <QObject>
+#include <functional>
+
+class MarkerShape;
+class QWidget;
+class ValueEdit;
+
+namespace editors {
+
+class Marker : public QObject {
+    Q_OBJECT
+public:
+    enum class Scale { Page, Beam };
+
+    struct Spec {
+        MarkerShape *shape = nullptr;
+        ValueEdit *edit = nullptr;
+        double *value = nullptr; // the model variable
+        int *pos = nullptr;      // the marker's Pos_ field
+        Scale scale = Scale::Page;
+        // The lock-table control whose box locks this marker (its edit's name).
+        const char *lock = nullptr;
+        // Enter and Tab write the set while online programming is on (not so FS).
+        bool writesOnEnter = true;
+        // The edit shows the value less this offset (kzr: relative to the virtual zero point).
+        std::function<double()> shownOffset;
+        // A drag does nothing while this says no (the end-value marker while hidden).
+        std::function<bool()> draggable;
+        std::function<void()> apply; // Set_Pos_<X>: position from the value, then place
+        std::function<void()> place; // Handle_<X>: limits, then edit, position, shape
+        // Extra work after the release and after leaving the edit.
+        std::function<void()> afterRelease;
+        std::function<void()> afterExit;
+    };
+
+    Marker(const Spec &spec, QObject *parent);
+    const Spec &spec() const { return m_spec; }
+
+    // The mouse handlers (MouseDown, MouseMove with the pointer's x in the shape,
+    // MouseUp) and the key handler of the edit; true when the key was taken.
+    void MouseDown();
+    void MouseMove(int X);
+    void MouseUp();
+    bool KeyDown(int key);
+    void Exit();
+
+    // The placing routine's common tail: the value into the edit, the position,
+    // the shape centred on it, the text selected, the shape in front.
+    void showAt(double value);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
+private:
+    bool allowed() const;
+    double offset() const;
+    Spec m_spec;
+};
+
+// FormCreate of the main window: fixes the half width of every marker shape on
+// `window`, and gives the editors' value edits no standard context menu.
+void fixHalfWidths(QWidget *window);
+void noContextMenus(QWidget *window);
+
+} // namespace editors

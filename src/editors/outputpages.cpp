@@ -1,0 +1,95 @@
+#include "editors/outputpages.h"
+#include "editors/widgets.h"
+#include "ui/controls.h"
+
+namespace {
+QFrame *frame(const QString &name, QWidget *parent)
+{
+    auto *f = new QFrame(parent);
+    f->setObjectName(name);
+    return f;
+}
+
+QWidget *plainPage(const char *name)
+{
+    auto *w = new QWidget;
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+} // namespace
+
+OutputPage::OutputPage(const QString &page, const QString &innen, int drWidth, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("TabSheet_") + page);
+    // Fixed places: the distance scale counts in these pixels.
+    panelInnen = frame(innen, this);
+    panelInnen->setGeometry(kInnerLeft, 0, kInnerWidth, kInnerHeight);
+    paintBox = new PaintBox(QStringLiteral("PaintBox_") + page, panelInnen);
+    paintBox->setGeometry(0, 0, kInnerWidth, kInnerHeight);
+    panelBZ = frame(QStringLiteral("Panel_%1_BZ").arg(page), panelInnen);
+    panelBZ->setGeometry(0, 0, kBzWidth, kInnerHeight);
+    panelBZ->setAutoFillBackground(true);
+    QPalette p = panelBZ->palette();
+    p.setColor(QPalette::Window, ui::bgr(0xF0CAA6)); // sky blue
+    panelBZ->setPalette(p);
+    panelDR = frame(QStringLiteral("Panel_%1_DR").arg(page), panelInnen);
+    panelDR->setGeometry(kDrLeft, 0, drWidth, kInnerHeight);
+}
+
+OutputPages::OutputPages(QWidget *qrvPage, QWidget *debugPage, QWidget *parent) : QTabWidget(parent)
+{
+    setObjectName(QStringLiteral("PageControl_Main"));
+    TabSheet_D1 = new OutputPage(QStringLiteral("D1"), QStringLiteral("Panel_D1Innen"), 82);
+    TabSheet_D2 = new OutputPage(QStringLiteral("D2"), QStringLiteral("Panel_D2innen"), 82);
+    TabSheet_D3 = new OutputPage(QStringLiteral("D3"), QStringLiteral("Panel_D3Innen"), 82);
+    TabSheet_D4 = new OutputPage(QStringLiteral("D4"), QStringLiteral("Panel_D4Innen"), 82);
+    TabSheet_IU = new OutputPage(QStringLiteral("IU"), QStringLiteral("Panel_IUinnen"), 85);
+    TabSheet_Festzielausblendung = plainPage("TabSheet_Festzielausblendung");
+    TabSheet_SSI = plainPage("TabSheet_SSI");
+    TabSheet_nyl = plainPage("TabSheet_nyl");
+    TabSheet_qrv = qrvPage;
+    TabSheet_pef = plainPage("TabSheet_pef");
+    TabSheet_gak = plainPage("TabSheet_gak");
+    TabSheet_nylplus = plainPage("TabSheet_nylplus");
+    TabSheet_gavm = plainPage("TabSheet_gavm");
+    TabSheet_gavX = plainPage("TabSheet_gavX");
+    TabSheet_qrvplus = plainPage("TabSheet_qrvplus");
+    TabSheet_zdr = plainPage("TabSheet_zdr");
+    TabSheet_nyl113 = plainPage("TabSheet_nyl113");
+    TabSheet_debug = debugPage;
+
+    struct PageRow {
+        QWidget *page;
+        const char *caption;
+    };
+    // The pages in the form's order, with their tab captions.
+    const PageRow kPages[] = {
+        {TabSheet_D1, "D1"},
+        {TabSheet_D2, "D2"},
+        {TabSheet_D3, "D3"},
+        {TabSheet_D4, "D4"},
+        {TabSheet_IU, "IU"},
+        {TabSheet_Festzielausblendung, "SES"},
+        {TabSheet_SSI, "SSI"},
+        {TabSheet_nyl, "nyl"},
+        {TabSheet_qrv, "qrv"},
+        {TabSheet_pef, "pef"},
+        {TabSheet_gak, "gak"},
+        {TabSheet_nylplus, "nyl+"},
+        {TabSheet_gavm, "gav+"},
+        {TabSheet_gavX, "gav SSP"},
+        {TabSheet_qrvplus, "qrvplus"},
+        {TabSheet_zdr, "zdr"},
+        {TabSheet_nyl113, "nyl+"},
+        {TabSheet_debug, "debug"},
+    };
+    for (const PageRow &row : kPages) {
+        addTab(row.page, QString::fromUtf8(row.caption));
+        // Until a parameter set chooses its pages, none is shown.
+        setPageVisible(row.page, false);
+    }
+}
+
+void OutputPages::setPageVisible(QWidget *page, bool visible) { setTabVisible(indexOf(page), visible); }
+
+bool OutputPages::isPageVisible(QWidget *page) const { return isTabVisible(indexOf(page)); }

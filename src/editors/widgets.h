@@ -1,0 +1,58 @@
+#pragma once
+// The small controls every distance editor is built from: the marker shape the
+// user drags, the borderless value edit beside it, and a paint box.
+#include <QFrame>
+#include <QLineEdit>
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+
+// A narrow vertical shape. While the left button is held on it (its Tag is 1
+// from press to release) it reports the pointer's x inside itself; the shape
+// keeps the mouse meanwhile, so x can be negative or beyond its width.
+class MarkerShape : public QFrame {
+    Q_OBJECT
+public:
+    MarkerShape(const QString &name, int width, int height, QWidget *parent);
+
+    // Half the width, remainder dropped; fixed once when the main window is created.
+    int Halbe = 0;
+    void fixHalfWidth() { Halbe = width() / 2; }
+
+signals:
+    void pressed();
+    void moved(int x);
+    void released();
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+};
+
+// The value edit of a marker: no border, the unit " mm" behind the number (the
+// text itself is the number only), no standard context menu.
+class ValueEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 67;
+    static constexpr int kHeight = 16;
+    // maxDigits: the characters the number may take (8, or 7 for the FS edit).
+    ValueEdit(const QString &name, int width, int maxDigits, QWidget *parent);
+
+private:
+    QLabel *m_unit;
+};
+
+// A control that paints through a routine its owner sets.
+class PaintBox : public QWidget {
+    Q_OBJECT
+public:
+    PaintBox(const QString &name, QWidget *parent);
+    std::function<void(QPainter &)> onPaint;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+};
