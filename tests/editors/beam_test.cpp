@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -240,6 +241,39 @@ TEST_F(Beam, LockedValuesNeitherMoveNorWrite)
     drag(0, 30);
     EXPECT_DOUBLE_EQ(Wert_FS, 230);
     EXPECT_EQ(writes, 1);
+}
+
+TEST_F(Beam, VrtPlusDistancesGoThroughItsConversions)
+{
+    Sensor_Typ = QStringLiteral("vrt+");
+    Wert_KT = 150;
+    Wert_GT = 100;
+    // The expert form's vrt+ edits stand in for the vrt+ page; counts of 0.1 mm.
+    auto *bz = new QLineEdit(Form1);
+    bz->setObjectName(QStringLiteral("Edit_vrtplus_BZ"));
+    auto *dr = new QLineEdit(Form1);
+    dr->setObjectName(QStringLiteral("Edit_vrtplus_DR"));
+    editors::hooks().ParamStrToMm_vrtplus = [](const QString &t) -> std::optional<double> {
+        bool ok = false;
+        const int n = t.toInt(&ok);
+        return ok ? std::optional<double>(n * 0.1) : std::nullopt;
+    };
+    editors::hooks().MmToWordStr_vrtplus = [](double mm) { return QString::number(qRound(mm / 0.1)); };
+
+    bz->setText(QStringLiteral("2500"));
+    Wert_FS = 200;
+    beam->Set_Pos_FS();
+    EXPECT_DOUBLE_EQ(Wert_FS, 250);
+    bz->setText(QStringLiteral("25,5")); // no whole number: the step is skipped
+    Wert_FS = 200;
+    beam->Set_Pos_FS();
+    EXPECT_DOUBLE_EQ(Wert_FS, 200);
+
+    beam->Edit_DR->setFocus();
+    beam->Edit_DR->setText(QStringLiteral("800"));
+    QTest::keyClick(beam->Edit_DR, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(Wert_DR, 800);
+    EXPECT_EQ(dr->text(), QStringLiteral("8000"));
 }
 
 // Every marker follows the same scheme; on an output page the pointer's place is the centre.
