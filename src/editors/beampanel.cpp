@@ -109,11 +109,11 @@ BeamPanel::BeamPanel(QWidget *parent) : QFrame(parent)
     Shape_FS->move(Bevel_FS->x() - Shape_FS->Halbe, 20);
     Panel_FS = new QFrame(in);
     Panel_FS->setObjectName(QStringLiteral("Panel_FS"));
-    Panel_FS->setGeometry(Bevel_FS->x(), 66, 140, 36);
+    Panel_FS->setGeometry(Bevel_FS->x(), 66, 170, 36);
     Edit_FS = new ValueEdit(QStringLiteral("Edit_FS"), 69, 7, Panel_FS);
     Edit_FS->move(0, 0);
     Label_FS = label("Label_FS", tr("Vordergrundausblendung"), Panel_FS);
-    Label_FS->setGeometry(0, 18, 140, 16);
+    Label_FS->setGeometry(0, 18, 170, 16);
 
     editors::Marker::Spec fs;
     fs.shape = Shape_FS;
