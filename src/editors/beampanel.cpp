@@ -99,7 +99,7 @@ BeamPanel::BeamPanel(QWidget *parent) : QFrame(parent)
     Label_DR = label("Label_DR", tr("Tastweite"), in);
     Label_DR->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label_DR->setGeometry(560, 2, 84, 16);
-    Edit_DR = new ValueEdit(QStringLiteral("Edit_DR"), 70, 8, in);
+    Edit_DR = new ValueEdit(QStringLiteral("Edit_DR"), 70, in);
     Edit_DR->move(647, 2);
     Label_RR1 = label("Label_RR1", QString(), in);
     Label_RR1->setGeometry(724, 2, 70, 16);
@@ -110,7 +110,7 @@ BeamPanel::BeamPanel(QWidget *parent) : QFrame(parent)
     Panel_FS = new QFrame(in);
     Panel_FS->setObjectName(QStringLiteral("Panel_FS"));
     Panel_FS->setGeometry(Bevel_FS->x(), 66, 170, 36);
-    Edit_FS = new ValueEdit(QStringLiteral("Edit_FS"), 69, 7, Panel_FS);
+    Edit_FS = new ValueEdit(QStringLiteral("Edit_FS"), 69, Panel_FS);
     Edit_FS->move(0, 0);
     Label_FS = label("Label_FS", tr("Vordergrundausblendung"), Panel_FS);
     Label_FS->setGeometry(0, 18, 170, 16);

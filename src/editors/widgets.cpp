@@ -38,11 +38,10 @@ void MarkerShape::mouseReleaseEvent(QMouseEvent *e)
         emit released();
 }
 
-ValueEdit::ValueEdit(const QString &name, int width, int maxDigits, QWidget *parent) : QLineEdit(parent)
+ValueEdit::ValueEdit(const QString &name, int width, QWidget *parent) : QLineEdit(parent)
 {
     setObjectName(name);
     setFrame(false);
-    setMaxLength(maxDigits);
     setContextMenuPolicy(Qt::NoContextMenu);
     resize(width, kHeight);
     m_unit = new QLabel(QStringLiteral("mm"), this);

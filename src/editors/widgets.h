@@ -33,14 +33,15 @@ protected:
 };
 
 // The value edit of a marker: no border, the unit " mm" behind the number (the
-// text itself is the number only), no standard context menu.
+// text itself is the number only), no standard context menu. Its length is not
+// capped: a cap would cut a value shown with three decimals, and Enter would
+// then take the cut number.
 class ValueEdit : public QLineEdit {
     Q_OBJECT
 public:
     static constexpr int kWidth = 67;
     static constexpr int kHeight = 16;
-    // maxDigits: the characters the number may take (8, or 7 for the FS edit).
-    ValueEdit(const QString &name, int width, int maxDigits, QWidget *parent);
+    ValueEdit(const QString &name, int width, QWidget *parent);
 
 private:
     QLabel *m_unit;

@@ -136,6 +136,15 @@ TEST_F(Beam, ArrowAndPageKeysMoveAndNeverWrite)
     QTest::keyClick(e, Qt::Key_Return);
     EXPECT_DOUBLE_EQ(Wert_FS, 250);
     EXPECT_EQ(writes, 0) << "the foreground suppression is written by the drag only";
+
+    // A value with three decimals is shown whole and taken back unchanged.
+    Nachkommastellen = 3;
+    Wert_DR = 5000;
+    Wert_FS = 1234.567;
+    beam->Set_Pos_FS();
+    EXPECT_EQ(e->text(), QStringLiteral("1234,567"));
+    QTest::keyClick(e, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(Wert_FS, 1234.567);
 }
 
 TEST_F(Beam, TheLimitMessageFollowsADragNotATypedValue)
@@ -281,7 +290,7 @@ TEST_F(Beam, PageMarkerScheme)
 {
     QWidget *panel = MainDlg->PageControl_Main->TabSheet_D2->panelInnen;
     auto *shape = new MarkerShape(QStringLiteral("Shape_Test"), 19, 191, panel);
-    auto *edit = new ValueEdit(QStringLiteral("Edit_Test"), ValueEdit::kWidth, 8, panel);
+    auto *edit = new ValueEdit(QStringLiteral("Edit_Test"), ValueEdit::kWidth, panel);
     double value = 300;
     int pos = 0;
     int placed = 0;
