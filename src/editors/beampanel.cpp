@@ -123,6 +123,8 @@ BeamPanel::BeamPanel(QWidget *parent) : QFrame(parent)
     fs.scale = editors::Marker::Scale::Beam;
     fs.lock = kFsLock;
     fs.writesOnEnter = false;
+    fs.travel = editors::Marker::Spec::Travel::StartsAtMarker;
+    fs.traveller = Panel_FS;
     fs.apply = [this] { Set_Pos_FS(); };
     fs.place = [this] { Handle_FS(); };
     fs.afterRelease = [this] {
@@ -215,7 +217,6 @@ void BeamPanel::Handle_FS()
     FS_Message = r.message;
 
     markerFS->showAt(Wert_FS);
-    Panel_FS->move(Pos_FS, Panel_FS->y());
     if (MainDlg && MainDlg->PageControl_Main->TabSheet_Festzielausblendung->isVisible() &&
         editors::hooks().Draw_FZA)
         editors::hooks().Draw_FZA();

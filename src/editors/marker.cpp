@@ -107,6 +107,11 @@ void Marker::showAt(double value)
 {
     m_spec.edit->setText(expert::fixedText(value - offset(), Nachkommastellen));
     *m_spec.pos = m_spec.scale == Scale::Beam ? EdittoPos_FS(value) : EdittoPos(value);
+    QWidget *t = m_spec.traveller ? m_spec.traveller : m_spec.edit;
+    if (m_spec.travel == Spec::Travel::EndsAtMarker)
+        t->move(*m_spec.pos + m_spec.travelOffset - t->width(), t->y());
+    else if (m_spec.travel == Spec::Travel::StartsAtMarker)
+        t->move(*m_spec.pos + m_spec.travelOffset, t->y());
     m_spec.shape->move(*m_spec.pos - m_spec.shape->Halbe, m_spec.shape->y());
     m_spec.edit->selectAll();
     m_spec.shape->raise();

@@ -28,6 +28,12 @@ public:
         const char *lock = nullptr;
         // Enter and Tab write the set while online programming is on (not so FS).
         bool writesOnEnter = true;
+        // Where the edit travels with the marker: it stays, it ends at the marker
+        // (a near limit) or starts at it. `traveller` is the widget that moves (the
+        // edit when null), `travelOffset` the x of the shape's panel in its parent.
+        enum class Travel { Stays, EndsAtMarker, StartsAtMarker } travel = Travel::Stays;
+        QWidget *traveller = nullptr;
+        int travelOffset = 0;
         // The edit shows the value less this offset (kzr: relative to the virtual zero point).
         std::function<double()> shownOffset;
         // A drag does nothing while this says no (the end-value marker while hidden).
@@ -51,7 +57,8 @@ public:
     void Exit();
 
     // The placing routine's common tail: the value into the edit, the position,
-    // the shape centred on it, the text selected, the shape in front.
+    // the edit beside the marker, the shape centred on it, the text selected, the
+    // shape in front.
     void showAt(double value);
 
 protected:

@@ -305,10 +305,12 @@ TEST_F(Beam, PageMarkerScheme)
         marker->showAt(value);
     };
     spec.apply = spec.place;
+    spec.travel = editors::Marker::Spec::Travel::EndsAtMarker; // a near limit
     marker = new editors::Marker(spec, panel);
     marker->showAt(value);
     EXPECT_EQ(pos, 248);
     EXPECT_EQ(shape->x(), 239);
+    EXPECT_EQ(edit->x() + edit->width(), 248);
 
     QTest::mousePress(shape, Qt::LeftButton, {}, QPoint(5, 50));
     QTest::mouseMove(shape, QPoint(25, 50));
