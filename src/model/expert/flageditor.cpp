@@ -498,7 +498,7 @@ QChar CheckboxToChar(bool Checked)
 }
 
 FlagByteEditor::FlagByteEditor(const FlagEditorRow &row, TForm1 *form, QGroupBox *group)
-    : QObject(group), m_row(row), m_form(form), m_group(group)
+    : QObject(group), m_row(row), m_form(form)
 {
     setObjectName(QLatin1String(row.editor));
     auto *grid = qobject_cast<QGridLayout *>(group->layout());
@@ -549,11 +549,6 @@ FlagByteEditor::FlagByteEditor(const FlagEditorRow &row, TForm1 *form, QGroupBox
 int FlagByteEditor::width() const
 {
     return m_row.shape == Shape::Word32 ? 32 : 8;
-}
-
-bool FlagByteEditor::writesAtOnce() const
-{
-    return m_row.atOnce;
 }
 
 void FlagByteEditor::run(QObject *Sender)

@@ -8,8 +8,6 @@
 #include <QObject>
 #include <QString>
 
-#include "model/expert/pagerules.h"
-
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -31,12 +29,10 @@ public:
 
     QLineEdit *edit() const { return m_edit; }
     QLabel *label() const { return m_label; }
-    QGroupBox *group() const { return m_group; }
     // The box of a bit; null for a bit that has none.
     QCheckBox *box(int bit) const { return m_boxes.value(bit); }
     int boxCount() const { return int(m_boxes.size()); }
     int width() const; // characters of the bit string: 8, or 32 for the gav register
-    bool writesAtOnce() const;
 
     // The editor with one of its boxes as Sender: the bit of that box goes into the
     // text, the value into the target and the label; "at once" editors write.
@@ -52,7 +48,6 @@ private:
 
     const FlagEditorRow &m_row;
     TForm1 *m_form;
-    QGroupBox *m_group;
     QLineEdit *m_edit;
     QLabel *m_label;
     QList<QCheckBox *> m_boxes; // index = bit

@@ -164,8 +164,9 @@ TEST_F(FlagEditors, EveryEditorTakesTheClickAndTheFill)
         edit(r.edit)->setText(wide ? QStringLiteral("00000000000000000000000000100000") : QStringLiteral("00100000"));
         control(r.box)->setChecked(true);
         EXPECT_EQ(edit(r.edit)->text(), QLatin1String(r.text));
-        if (target(r))
+        if (target(r)) {
             EXPECT_EQ(*target(r), r.value);
+        }
         EXPECT_EQ(label(r.label), QString::number(r.value));
         EXPECT_EQ(writes.size(), r.writes ? 1 : 0);
 
@@ -179,8 +180,9 @@ TEST_F(FlagEditors, EveryEditorTakesTheClickAndTheFill)
         for (int bit = 0; bit < e->boxCount(); ++bit)
             EXPECT_EQ(e->box(bit)->isChecked(), bool((v >> bit) & 1u)) << bit;
         EXPECT_EQ(label(r.label), QString::number(v));
-        if (target(r))
+        if (target(r)) {
             EXPECT_EQ(*target(r), v);
+        }
     }
 }
 
