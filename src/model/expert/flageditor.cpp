@@ -436,6 +436,7 @@ public:
     WriteBatch(const WriteBatch &) = delete;
     WriteBatch &operator=(const WriteBatch &) = delete;
     static void request() { s_pending = true; }
+    static bool running() { return s_depth > 0; }
 
 private:
     static inline int s_depth = 0;
@@ -491,6 +492,14 @@ QString boxName(const FlagEditorRow &row, int bit)
 }
 
 } // namespace
+
+void writeAtOnce()
+{
+    if (WriteBatch::running())
+        WriteBatch::request();
+    else
+        call(outside().PutPara);
+}
 
 QChar CheckboxToChar(bool Checked)
 {
@@ -572,7 +581,7 @@ void FlagByteEditor::run(QObject *Sender)
     afterStore(value);
     const bool quiet = m_row.rule == Rule::MmDoesNotWrite && bit == 0;
     if (m_row.atOnce && !quiet && m_form->AbColBitBtn_Online->isChecked())
-        WriteBatch::request();
+        writeAtOnce();
 }
 
 void FlagByteEditor::fill(quint32 value)

@@ -18,6 +18,11 @@ namespace expert {
 
 struct FlagEditorRow;
 
+// The write of a setting changed with online programming on (PutPara). Inside an
+// editor run, and in what its side effects run (main-window handlers too), it waits
+// for the end of the outermost run, so the sensor gets the finished set once.
+void writeAtOnce();
+
 // "1" for a ticked box, else "0".
 QChar CheckboxToChar(bool Checked);
 

@@ -208,6 +208,21 @@ TEST_F(FlagEditors, ZefaTemperatureBit)
     EXPECT_TRUE(writes.isEmpty());
 }
 
+// A main-window handler that writes at once inside a side effect (the temperature
+// box's own handler, run by the link) writes after the bit is in, once.
+TEST_F(FlagEditors, WriteFromALinkWaitsForTheBit)
+{
+    QList<int> written;
+    expert::outside().PutPara = [&] { written << Parameter_Abbild[29]; };
+    expert::outside().Handle_TempComp = [](QObject *) { expert::writeAtOnce(); };
+    Form1->AbColBitBtn_Online->setChecked(true);
+    control("CheckBox_zefaFlags029_0")->setChecked(true);
+    EXPECT_EQ(written, QList<int>{1});
+    // Outside an editor it writes there and then.
+    expert::writeAtOnce();
+    EXPECT_EQ(written.size(), 2);
+}
+
 // Typed ones stay where the boxes say otherwise; only binary digits can be typed.
 TEST_F(FlagEditors, ClickKeepsTypedCharacters)
 {
