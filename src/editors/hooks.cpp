@@ -1,36 +1,25 @@
 #include "editors/hooks.h"
+#include "model/expert/outside.h"
 #include "shell/forms.h"
 
 #include <QCheckBox>
 
 namespace editors {
 
-namespace {
-Hooks defaults()
-{
-    Hooks h;
-    h.PutPara = [] {
-        if (MainDlg)
-            MainDlg->PutPara();
-    };
-    return h;
-}
-} // namespace
-
 Hooks &hooks()
 {
-    static Hooks h = defaults();
+    static Hooks h;
     return h;
 }
 
-void resetHooks() { hooks() = defaults(); }
+void resetHooks() { hooks() = Hooks(); }
 
 bool onlineProgramming() { return Form1 && Form1->AbColBitBtn_Online->isChecked(); }
 
 void writeIfOnline()
 {
-    if (onlineProgramming() && hooks().PutPara)
-        hooks().PutPara();
+    if (onlineProgramming())
+        expert::call(expert::outside().PutPara);
 }
 
 } // namespace editors

@@ -9,8 +9,6 @@
 namespace editors {
 
 struct Hooks {
-    // The write of the whole parameter set (TMainDlg::PutPara); tests record it.
-    std::function<void()> PutPara;
     // Rebuild the gain-ramp end list after a new strobe start (main window's
     // value-hold controls; q_ta has its own).
     std::function<void()> Handle_Value_Hold;
@@ -33,7 +31,8 @@ void resetHooks();
 
 // Online programming is on: the expert form's "Onlineprogrammierung" is ticked.
 bool onlineProgramming();
-// The write at the end of a user's change: PutPara while online programming is on.
+// The write at the end of a user's change: PutPara while online programming is
+// on, through the expert form's one write operation (tests record it there).
 void writeIfOnline();
 
 } // namespace editors

@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         FormsTest::SetUp();
-        editors::hooks().PutPara = [this] { ++writes; };
+        expert::outside().PutPara = [this] { ++writes; };
         Sensor_Familie = QStringLiteral("qel");
         Sensor_Typ = QStringLiteral("V3");
         Reichweitentyp = 2;
