@@ -4,8 +4,12 @@
 #include "link/helpers.h"
 #include "link/state.h"
 #include "measure/state.h"
+#include "model/dispatch.h"
+#include "model/expert/page_vrtplus.h"
+#include "model/state.h"
 #include "shell/forms.h"
 
+#include <QComboBox>
 #include <QLabel>
 
 namespace measure {
@@ -63,9 +67,12 @@ DecodeContext currentDecodeContext()
 {
     DecodeContext ctx;
     ctx.id = currentIdentity();
-    // Placeholder: Wert_PC, Wert_LT and the expert-form controls (FR1_7, FR5_0, gav flag 18,
-    // the gavx and vrt+ factors, the measurement data set) have no owner in the program
-    // yet; the neutral values of DecodeContext stand in for them.
+    ctx.Wert_PC = Wert_PC;
+    if (Form1)
+        ctx.ComboBox_LCtrl_1_Messdatensatz = Form1->TabSheet_vrtplus->ComboBox_LCtrl_1_Messdatensatz->currentIndex();
+    // Placeholder: Wert_LT and the expert-form controls (FR1_7, FR5_0, gav flag 18, the
+    // gavx and vrt+ factors) have no owner in the program yet; the neutral values of
+    // DecodeContext stand in for them.
     return ctx;
 }
 
@@ -77,9 +84,11 @@ LampContext currentLampContext()
     ctx.D1 = {Wert_XC, Wert_YC, Wert_YD, Wert_XD};
     ctx.D3 = {Wert_XG, Wert_YG, Wert_YH, Wert_XH};
     ctx.Schaltzustand = {Schaltzustand_D1, Schaltzustand_D2, Schaltzustand_D3, Schaltzustand_D4};
-    // Placeholder: Ausgangskonfiguration, Wert_LO, Wert_HI, Wert_MP, Wert_AI, Wert_OM, the
-    // nyl+ window spin edits and the main window's ComboBox_Pin2 and RadioButton_fallend
-    // have no owner in the program yet; the neutral values of LampContext stand in for them.
+    ctx.Ausgangskonfiguration = Ausgangskonfiguration;
+    ctx.Wert_MP = Wert_MP;
+    // Placeholder: Wert_LO, Wert_HI, Wert_AI, Wert_OM, the nyl+ window spin edits and the
+    // main window's ComboBox_Pin2 and RadioButton_fallend have no owner in the program
+    // yet; the neutral values of LampContext stand in for them.
     return ctx;
 }
 

@@ -4,11 +4,18 @@
 #include "measure/state.h"
 #include "editors/state.h"
 #include "link/state.h"
+#include "model/dispatch.h"
+#include "model/expert/form1.h"
+#include "model/expert/page_vrtplus.h"
+#include "model/state.h"
 #include "support/fixtures.h"
 #include "ui/controls.h"
 #include "ui/indicators.h"
 
+#include <QComboBox>
 #include <QLabel>
+
+#include <utility>
 
 using MeasurementWrapper = FormsTest;
 
@@ -99,4 +106,64 @@ TEST_F(MeasurementWrapper, WindowLedsUsesTheProgramValues)
     EXPECT_TRUE(SchreibDlg->LUMI2->isOn());
     NumericDlg->LEDS(50);
     EXPECT_TRUE(NumericDlg->LUMI2->isOn());
+}
+
+namespace {
+// As the user chooses: the index, then the choice's handler.
+void choose(QComboBox *c, int index)
+{
+    c->setCurrentIndex(index);
+    emit c->activated(index);
+}
+} // namespace
+
+// The decoder reads the measurement format and the vrt+ data set from the program.
+TEST_F(MeasurementWrapper, DecodingFollowsTheProgramsFormatAndDataSet)
+{
+    QString s1, s2, s3, s4, s5;
+    QChar sign;
+    Sensor_Familie = QStringLiteral("qel");
+    Sensor_Typ = QStringLiteral("1.4");
+    for (const auto &[format, expected] : {std::pair{0, 5822.0}, std::pair{2, 1000.0}}) {
+        Wert_PC = quint8(format);
+        measure::encrypt_zeile(QStringLiteral("05822"), s1, s2, s3, s4, s5, sign);
+        EXPECT_NEAR(Messwert, expected, 1e-9) << format;
+    }
+
+    // The finer data set chosen in the expert form: the zefa format at 0.4 µs.
+    Sensor_Typ = QStringLiteral("vrt+");
+    Sensor_Bezeichnung = QStringLiteral("vrt+");
+    Sensor_Typnummer = 20;
+    choose(Form1->TabSheet_vrtplus->ComboBox_LCtrl_1_Messdatensatz, 15);
+    measure::encrypt_zeile(QStringLiteral("05822 11644 3506"), s1, s2, s3, s4, s5, sign);
+    EXPECT_NEAR(Messwert, 800, 1e-9);
+    EXPECT_NEAR(Messwert_ungefiltert, 400, 1e-9);
+    EXPECT_EQ(Messwert_Temperatur, 7);
+}
+
+// The lamps follow the output configuration chosen in the expert form and the end value.
+TEST_F(MeasurementWrapper, LampsFollowTheChosenOutputConfiguration)
+{
+    Sensor_Familie = QStringLiteral("qel");
+    Sensor_Typ = QStringLiteral("1.4");
+    Wert_XA = 100;
+    Wert_YA = 110;
+    Wert_YB = 400;
+    Wert_XB = 410;
+    measure::LampPanel &panel = MainDlg->lampPanel();
+
+    choose(Form1->ComboBox_OT, 0); // "/D"
+    measure::LEDS(50, panel);
+    EXPECT_TRUE(MainDlg->LUMI2->isOn()) << "below the switch point";
+    measure::LEDS(200, panel);
+    EXPECT_FALSE(MainDlg->LUMI2->isOn());
+
+    choose(Form1->ComboBox_OT, 2); // "/IU": the end-value pair
+    measure::LEDS(50, panel);
+    EXPECT_TRUE(MainDlg->LUMI1->isOn());
+    EXPECT_FALSE(MainDlg->LUMI2->isOn());
+    Wert_MP = 40;
+    measure::LEDS(50, panel);
+    EXPECT_FALSE(MainDlg->LUMI1->isOn());
+    EXPECT_TRUE(MainDlg->LUMI2->isOn());
 }
