@@ -190,6 +190,7 @@ TEST_F(SerialPort, AdapterSearchExpectsItsOwnUnplug)
     // Outside the search the loss is reported again.
     PseudoTerminal other;
     ASSERT_TRUE(linkPort(8, other.slavePath()));
+    ComPort_Nr = 8;
     Form_Comm->Comm->setPort(8);
     ASSERT_TRUE(Form_Comm->CommOpen());
     dialogs.answer(ui::Answer::Ok);
