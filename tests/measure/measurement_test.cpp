@@ -91,15 +91,23 @@ TEST_F(MeasurementWrapper, WindowLampPanels)
     EXPECT_EQ(MainDlg->StatusBar1->text(5), QLatin1String("12,0 mA"));
 }
 
+namespace {
+// D2 switches at 100 and 410, with its hysteresis points at 110 and 400.
+void setD2SwitchPoints()
+{
+    Wert_XA = 100;
+    Wert_YA = 110;
+    Wert_YB = 400;
+    Wert_XB = 410;
+}
+} // namespace
+
 // The windows' own LEDS reads the program's switch points and reported states.
 TEST_F(MeasurementWrapper, WindowLedsUsesTheProgramValues)
 {
     Sensor_Familie = QStringLiteral("vrt");
     Typcode_vrt = QStringLiteral("001");
-    Wert_XA = 100;
-    Wert_YA = 110;
-    Wert_YB = 400;
-    Wert_XB = 410;
+    setD2SwitchPoints();
     SchreibDlg->LEDS(200); // D2 normally open: off between the hysteresis points
     EXPECT_FALSE(SchreibDlg->LUMI2->isOn());
     SchreibDlg->LEDS(50);
@@ -146,10 +154,7 @@ TEST_F(MeasurementWrapper, LampsFollowTheChosenOutputConfiguration)
 {
     Sensor_Familie = QStringLiteral("qel");
     Sensor_Typ = QStringLiteral("1.4");
-    Wert_XA = 100;
-    Wert_YA = 110;
-    Wert_YB = 400;
-    Wert_XB = 410;
+    setD2SwitchPoints();
     measure::LampPanel &panel = MainDlg->lampPanel();
 
     choose(Form1->ComboBox_OT, 0); // "/D"
