@@ -2,6 +2,7 @@
 #include "model/open_dlg.h"
 #include "shell/download/updatesettings.h"
 #include "shell/form2.h"
+#include "shell/form_update.h"
 #include "shell/panels/betriebsartsheet.h"
 #include "shell/panels/startscreen.h"
 #include "shell/resourcelib.h"
@@ -315,13 +316,18 @@ TEST_F(StartChecks, AnUpdatedSensorListIsReadAtTheNextStart)
     EXPECT_EQ(Open_Dlg->DirectoryListBox->directory(), QDir::cleanPath(folder));
     EXPECT_EQ(Open_Dlg->DriveComboBox1->currentText(), QLatin1String("/"));
     ASSERT_TRUE(WaitUntil([] { return !erster_Start; }, 2000));
+
+    // The update dialog's reload after the Updater succeeded.
+    writeFile(folder + QStringLiteral("QUILB.LST"),
+              "13\tListe\t0\r\nqel V3 350 D\t12001\t1\r\nvrt 130 IU\t13002\t2\r\n");
+    emit Form_Update->SensorListUpdated();
+    EXPECT_EQ(Programmversion, QLatin1String(QB_FILE_VERSION ".13"));
+    EXPECT_TRUE(Open_Dlg->sensorListLines().contains(QStringLiteral("vrt 130 IU\t13002\t2")));
     dialogs.answer(ui::Answer::Yes);
     MainDlg->close();
     destroyAllForms();
     FreeSplashForm();
 
-    writeFile(folder + QStringLiteral("QUILB.LST"),
-              "13\tListe\t0\r\nqel V3 350 D\t12001\t1\r\nvrt 130 IU\t13002\t2\r\n");
     resetProgramState();
     dialogs.clearShown();
     dialogs.answer(ui::Answer::Ok);
