@@ -9,6 +9,7 @@
 #include "model/state.h"
 #include "shell/forms.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 
@@ -43,6 +44,13 @@ void storeProgramValues(const MeasuredValues &v)
     Schaltzustand_D4 = v.Schaltzustand[3];
 }
 
+// A box of the expert form's flag editors; unticked while the form does not exist.
+bool formBoxTicked(const char *name)
+{
+    const auto *box = Form1 ? Form1->findChild<QAbstractButton *>(QLatin1String(name)) : nullptr;
+    return box && box->isChecked();
+}
+
 // Placeholder: stands in for column 1 of the main window's StringGrid_zdr, which the
 // main window does not have yet; the zdr diagnostics are dropped until it does.
 void showZdrColumn(const std::array<QString, kZdrRows> &) {}
@@ -68,11 +76,13 @@ DecodeContext currentDecodeContext()
     DecodeContext ctx;
     ctx.id = currentIdentity();
     ctx.Wert_PC = Wert_PC;
+    ctx.CheckBox_qel_FR1_7 = formBoxTicked("CheckBox_qel_FR1_7");
+    ctx.CheckBox_qel_FR5_0 = formBoxTicked("CheckBox_qel_FR5_0");
+    ctx.CheckBox_Flags0_gav_18 = formBoxTicked("CheckBox_Flags0_gav_18");
     if (Form1)
         ctx.ComboBox_LCtrl_1_Messdatensatz = Form1->TabSheet_vrtplus->ComboBox_LCtrl_1_Messdatensatz->currentIndex();
-    // Placeholder: Wert_LT and the expert-form controls (FR1_7, FR5_0, gav flag 18, the
-    // gavx and vrt+ factors) have no owner in the program yet; the neutral values of
-    // DecodeContext stand in for them.
+    // Placeholder: Wert_LT and the expert-form factors of gavx and vrt+ have no owner in
+    // the program yet; the neutral values of DecodeContext stand in for them.
     return ctx;
 }
 
