@@ -416,8 +416,7 @@ TEST_F(DetectWrite, WithoutAWriteTheDumpIsRead)
     // The calibration tag does not concern the TM kinds.
     Form_Kommunikation->Werte_Antwort_auf_000_aus(QStringLiteral("nyl+"));
     EXPECT_TRUE(Form_Kommunikation->Timer_send_HR->isActive());
-    // Stopped first: on a busy machine its 100 ms can pass during the drain below.
-    stopTimers();
+    stopTimers(); // the read it starts would otherwise race the drain's marker
     EXPECT_EQ(drain(), QByteArray());
 }
 
