@@ -177,43 +177,63 @@ protected:
     std::unique_ptr<sim::Sensor> sensor;
 };
 
-TEST_F(BootloaderWindow, TransfersEveryFrameKindAndReportsSuccessAfterTheLast)
+struct TransferCase {
+    const char *name;
+    int entry;
+    Kind kind;
+    int baud;
+    QString (*text)();
+    int answers;  // kind A asks for no connecting
+    int baudrate; // the working rate afterwards (kind A leaves it)
+};
+
+QString pic16File()
 {
-    QStringList pic18 = records(0, 0xC0);
-    pic18 << upperAddress(0x0030) << record(0, QByteArray("\x12\x34", 2));
-    QStringList stm32{upperAddress(0x0800)};
-    stm32 << records(0, 0x40);
-    const struct {
-        int entry;
-        Kind kind;
-        int baud;
-        QString text;
-        int answers;  // kind A asks for no connecting
-        int baudrate; // the working rate afterwards (kind A leaves it)
-    } cases[] = {
-        {0, Kind::A, 19200, file(records(0x200, 0x284)), 1, 2400},
-        {7, Kind::B, 19200, file(pic18), 2, 19200},
-        {2, Kind::C, 19200, atmegaFile(), 2, 19200},
-        {8, Kind::D, 57600, file(stm32), 2, 57600},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.entry);
-        plug(c.kind, c.baud);
-        Baudrate = 2400;
-        const QList<QByteArray> frames = golden(c.text, c.entry);
-        ASSERT_FALSE(frames.isEmpty());
-        const QStringList shown = start(c.entry, c.text, c.answers);
-        EXPECT_EQ(boot->frames(), frames);
-        EXPECT_EQ(boot->wakes(), 1);
-        ASSERT_FALSE(shown.isEmpty());
-        EXPECT_EQ(shown.last(), Done);
-        EXPECT_EQ(shown.size(), c.answers);
-        EXPECT_EQ(FormBootloader->gaugeColour(), TFormBootloader::GaugeColour::Green);
-        EXPECT_EQ(Baudrate, c.baudrate);
-        EXPECT_EQ(FormBootloader->LbButton_restart->isVisible(), c.kind != Kind::A);
-        expectIdle();
-    }
+    return file(records(0x200, 0x284)); // the last record is filled up
 }
+
+QString pic18File()
+{
+    QStringList lines = records(0, 0xC0);
+    lines << upperAddress(0x0030) << record(0, QByteArray("\x12\x34", 2)); // configuration bytes
+    return file(lines);
+}
+
+QString stm32File()
+{
+    QStringList lines{upperAddress(0x0800)};
+    lines << records(0, 0x40);
+    return file(lines); // the whole area goes out: 4096 frames
+}
+
+class FrameKinds : public BootloaderWindow, public ::testing::WithParamInterface<TransferCase> {};
+
+TEST_P(FrameKinds, TransferEveryFrameAndReportSuccessAfterTheLast)
+{
+    const TransferCase &c = GetParam();
+    plug(c.kind, c.baud);
+    Baudrate = 2400;
+    const QString text = c.text();
+    const QList<QByteArray> frames = golden(text, c.entry);
+    ASSERT_FALSE(frames.isEmpty());
+    const QStringList shown = start(c.entry, text, c.answers);
+    EXPECT_EQ(boot->frames(), frames);
+    EXPECT_EQ(boot->wakes(), 1);
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown.last(), Done);
+    EXPECT_EQ(shown.size(), c.answers);
+    EXPECT_EQ(FormBootloader->gaugeColour(), TFormBootloader::GaugeColour::Green);
+    EXPECT_EQ(Baudrate, c.baudrate);
+    EXPECT_EQ(FormBootloader->LbButton_restart->isVisible(), c.kind != Kind::A);
+    expectIdle();
+}
+
+INSTANTIATE_TEST_SUITE_P(Bootloader, FrameKinds,
+    ::testing::Values(TransferCase{"pic16", 0, Kind::A, 19200, pic16File, 1, 2400},
+                      TransferCase{"pic18", 7, Kind::B, 19200, pic18File, 2, 19200},
+                      TransferCase{"atmega32", 2, Kind::C, 19200, atmegaFile, 2, 19200},
+                      TransferCase{"stm32", 8, Kind::D, 57600, stm32File, 2, 57600}),
+    [](const ::testing::TestParamInfo<TransferCase> &info) { return std::string(info.param.name); });
 
 TEST_F(BootloaderWindow, FailuresAreReportedAndNeverSuccess)
 {
