@@ -346,12 +346,23 @@ void TFormBootloader::commonEnd()
 
 // ---- transfers ----------------------------------------------------------------
 
-void TFormBootloader::reopenPort(int rate)
+bool TFormBootloader::openAndWake(int rate, int settleMs, int pauseMs)
 {
     Baud_old = Form_Comm->GetBaudrate();
     Form_Comm->CommClose();
     Form_Comm->SetBaudrate(rate);
     Form_Comm->CommOpen();
+    Memo_Bootloader->lines()->clear();
+    Wait_ms(quint32(settleMs));
+    Form_Comm->SynMemoComm->lines()->clear();
+    Form_Comm->Zeile.clear();
+    if (wake(pauseMs))
+        return true;
+    if (!m_portLost)
+        ui::error(noAnswer() + QStringLiteral("(1)"));
+    Form_Comm->SetBaudrate(Baud_old);
+    setLabel(ui::ButtonColour::Idle, startText());
+    return false;
 }
 
 bool TFormBootloader::portLost() const
@@ -385,14 +396,6 @@ bool TFormBootloader::wake(int pauseMs)
     }
 }
 
-void TFormBootloader::reportNoWake()
-{
-    if (!m_portLost)
-        ui::error(noAnswer() + QStringLiteral("(1)"));
-    Form_Comm->SetBaudrate(Baud_old);
-    setLabel(ui::ButtonColour::Idle, startText());
-}
-
 bool TFormBootloader::transferKindA(const ControllerEntry &entry, const QList<HexRecord> &records)
 {
     // Every record is framed before the first is sent, so that a record that
@@ -402,15 +405,9 @@ bool TFormBootloader::transferKindA(const ControllerEntry &entry, const QList<He
         ui::error(items.error);
         return false;
     }
-    reopenPort(19200);
-    Wait_ms(300);
-    Form_Comm->SynMemoComm->lines()->clear();
-    Form_Comm->Zeile.clear();
     ui::HourglassGuard hourglass;
-    if (!wake(100)) {
-        reportNoWake();
+    if (!openAndWake(19200, 300, 100))
         return false;
-    }
     Lines *received = Memo_Bootloader->lines();
     QString answer = received->last();
     answer.back() = QChar(Neutral);
@@ -444,16 +441,9 @@ bool TFormBootloader::TransferFrames(int rate)
         return false;
     ui::showMessage(QStringLiteral("OK, dann Sensor anschließen"));
     setGauge(GaugeColour::Blue, 10, 10);
-    reopenPort(rate);
-    Memo_Bootloader->lines()->clear();
-    Wait_ms(200);
-    Form_Comm->SynMemoComm->lines()->clear();
-    Form_Comm->Zeile.clear();
     ui::HourglassGuard hourglass;
-    if (!wake(10)) {
-        reportNoWake();
+    if (!openAndWake(rate, 200, 10))
         return false;
-    }
     log(QStringLiteral("1. K empfangen"));
     Memo_Bootloader->lines()->setList({QString(QChar(Neutral))});
 

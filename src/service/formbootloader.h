@@ -67,10 +67,11 @@ private:
     const ControllerEntry &chosenEntry() const;
     bool transferKindA(const ControllerEntry &entry, const QList<HexRecord> &records);
     void commonEnd();
-    // Reopens the port at `rate`, noting the rate it had in Baud_old.
-    void reopenPort(int rate);
+    // Reopens the port at `rate` (noting the rate it had in Baud_old), lets it
+    // settle and wakes the bootloader with a wake byte every `pauseMs`; false, and
+    // reported, when no "K" came.
+    bool openAndWake(int rate, int settleMs, int pauseMs);
     bool wake(int pauseMs);
-    void reportNoWake();
     Reply exchangeFrame(const QByteArray &frame);
     void reportFailure(Reply reply);
     // Bytes received since `mark` of Memo_Bootloader, when the line buffer then

@@ -9,6 +9,7 @@
 #include "sim/bootloader.h"
 #include "sim/sensor.h"
 #include "support/fixtures.h"
+#include "support/hexrecord.h"
 #include "ui/controls.h"
 #include "ui/memo.h"
 #include "ui/wait.h"
@@ -25,28 +26,12 @@ namespace {
 
 using Kind = sim::Bootloader::Kind;
 
-// One Intel HEX record with its checksum.
-QString record(quint16 address, const QByteArray &bytes, quint8 type = 0)
-{
-    QByteArray raw;
-    raw.append(char(bytes.size()));
-    raw.append(char(address >> 8));
-    raw.append(char(address & 0xFF));
-    raw.append(char(type));
-    raw.append(bytes);
-    quint8 sum = 0;
-    for (char b : raw)
-        sum = quint8(sum + quint8(b));
-    raw.append(char(quint8(-sum)));
-    return QLatin1Char(':') + QString::fromLatin1(raw.toHex().toUpper());
-}
-
 QString upperAddress(quint16 upper)
 {
     QByteArray bytes;
     bytes.append(char(upper >> 8));
     bytes.append(char(upper & 0xFF));
-    return record(0, bytes, 4);
+    return hexRecord(0, bytes, 4);
 }
 
 // 16-byte records of a counting pattern from `from` up to `to` (exclusive).
@@ -57,7 +42,7 @@ QStringList records(quint16 from, int to, int seed = 0)
         QByteArray bytes;
         for (int i = 0; i < qMin(16, to - address); ++i)
             bytes.append(char((seed + address + i * 7) & 0xFF));
-        out << record(quint16(address), bytes);
+        out << hexRecord(quint16(address), bytes);
     }
     return out;
 }
@@ -195,7 +180,7 @@ QString pic16File()
 QString pic18File()
 {
     QStringList lines = records(0, 0xC0);
-    lines << upperAddress(0x0030) << record(0, QByteArray("\x12\x34", 2)); // configuration bytes
+    lines << upperAddress(0x0030) << hexRecord(0, QByteArray("\x12\x34", 2)); // configuration bytes
     return file(lines);
 }
 
@@ -287,7 +272,7 @@ TEST_F(BootloaderWindow, EchoedKBytesEndLinesOfTheirOwnBeforeTheAnswer)
     // The first frame carries 0x4B twice: its answer is the end of the third line.
     QByteArray first("\x01\x4B\x02\x4B", 4);
     first.append(12, '\x05');
-    QStringList lines{record(0, first)};
+    QStringList lines{hexRecord(0, first)};
     lines << records(16, 512);
     const QString text = file(lines);
 
@@ -372,7 +357,7 @@ TEST_F(BootloaderWindow, NothingIsSentForARefusedFileOrACancelledChoice)
     EXPECT_TRUE(dialogs.messages().isEmpty());
     expectIdle();
 
-    QString badCheck = record(0, QByteArray(16, '\x01'));
+    QString badCheck = hexRecord(0, QByteArray(16, '\x01'));
     badCheck.back() = badCheck.back() == QLatin1Char('0') ? QLatin1Char('1') : QLatin1Char('0');
     const struct {
         const char *what;
@@ -380,7 +365,7 @@ TEST_F(BootloaderWindow, NothingIsSentForARefusedFileOrACancelledChoice)
         QString message;
     } refused[] = {
         {"record checksum", file({badCheck}), QString()}, // the reader's own message
-        {"odd image", file({record(0, QByteArray(3, '\x01'))}), QStringLiteral("ungerade Anzahl fillbytes")},
+        {"odd image", file({hexRecord(0, QByteArray(3, '\x01'))}), QStringLiteral("ungerade Anzahl fillbytes")},
     };
     for (const auto &r : refused) {
         SCOPED_TRACE(r.what);
