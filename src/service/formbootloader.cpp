@@ -126,10 +126,13 @@ TFormBootloader::TFormBootloader(QWidget *parent) : QDialog(parent)
     for (QPushButton *b : {LbButton_Bootloader, LbButton_restart, BitBtn_Schliessen})
         b->setAutoDefault(false);
 
+    // The state bar: the label in a splitter that shows the label's colour beside it.
     Splitter1 = named(new QSplitter(Qt::Horizontal, this), "Splitter1");
-    Memo_Bootloader = named(new Memo(Splitter1), "Memo_Bootloader");
-    ListScrollBox_hex = named(new ListScrollBox(Splitter1), "ListScrollBox_hex");
-    Memo_send = named(new Memo(Splitter1), "Memo_send");
+    Splitter1->addWidget(Label_Bootloader);
+    auto *lists = new QSplitter(Qt::Horizontal, this);
+    Memo_Bootloader = named(new Memo(lists), "Memo_Bootloader");
+    ListScrollBox_hex = named(new ListScrollBox(lists), "ListScrollBox_hex");
+    Memo_send = named(new Memo(lists), "Memo_send");
     QFont mono(QStringLiteral("Courier New"));
     mono.setStyleHint(QFont::Monospace);
     for (QWidget *w : QList<QWidget *>{Memo_Bootloader, ListScrollBox_hex, Memo_send})
@@ -142,14 +145,14 @@ TFormBootloader::TFormBootloader(QWidget *parent) : QDialog(parent)
     auto *top = new QHBoxLayout;
     top->addWidget(LbButton_Bootloader);
     top->addWidget(LbButton_restart);
-    top->addWidget(Label_Bootloader, 1);
+    top->addWidget(Splitter1, 1);
     top->addWidget(Edit_baudrate);
     top->addWidget(ComboBox1);
     top->addWidget(BitBtn_Schliessen);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(Gauge1);
-    layout->addWidget(Splitter1, 1);
+    layout->addWidget(lists, 1);
     layout->addWidget(StatusBar1);
 
     setGauge(GaugeColour::Blue, 10, 0);

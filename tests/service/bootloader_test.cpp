@@ -172,6 +172,11 @@ struct TransferCase {
     int baudrate; // the working rate afterwards (kind A leaves it)
 };
 
+void PrintTo(const TransferCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 QString pic16File()
 {
     return file(records(0x200, 0x284)); // the last record is filled up
