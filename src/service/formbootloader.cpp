@@ -438,8 +438,10 @@ bool TFormBootloader::TransferFrames(int rate)
 {
     const QStringList frames = Memo_send->lines()->list();
     // Without frames "every frame was answered" would be a success with nothing sent.
-    if (frames.isEmpty())
+    if (frames.isEmpty()) {
+        Baud_old = Form_Comm->GetBaudrate(); // the common end sets it again
         return false;
+    }
     ui::showMessage(QStringLiteral("OK, dann Sensor anschließen"));
     setGauge(GaugeColour::Blue, 10, 10);
     ui::HourglassGuard hourglass;

@@ -354,7 +354,13 @@ TEST_F(BootloaderWindow, NothingIsSentForARefusedFileOrACancelledChoice)
     FormBootloader->ComboBox1->addItem(QStringLiteral("7"));
     const int logSize = FormBootloader->ComboBox1->count();
 
-    dialogs.answerModal([](QDialog *) { return int(QDialog::Rejected); });
+    dialogs.answerModal([](QDialog *) {
+        // Nothing in the window can start a second run inside this one.
+        for (QPushButton *b : {FormBootloader->LbButton_Bootloader, FormBootloader->LbButton_restart,
+                               FormBootloader->BitBtn_Schliessen})
+            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        return int(QDialog::Rejected);
+    });
     FormBootloader->LbButton_Bootloader->click();
     EXPECT_EQ(FormBootloader->Memo_send->lines()->list(), QStringList{QStringLiteral("00001000")});
     EXPECT_EQ(FormBootloader->ListScrollBox_hex->lines(), QStringList{QStringLiteral(":00000001FF")});
@@ -389,9 +395,18 @@ TEST_F(BootloaderWindow, NothingIsSentForARefusedFileOrACancelledChoice)
     FormBootloader->LbButton_Bootloader->click();
     EXPECT_EQ(dialogs.messages(), QStringList{QStringLiteral("no such file")});
 
+    EXPECT_FALSE(FormBootloader->LbButton_restart->isVisible());
+
+    // A Restart without frames is no success.
+    dialogs.clearShown();
+    FormBootloader->Memo_send->lines()->clear();
+    FormBootloader->LbButton_restart->show();
+    dialogs.answer(ui::Answer::Ok);
+    FormBootloader->LbButton_restart->click();
+    EXPECT_EQ(dialogs.messages(), QStringList{NotDone});
+
     EXPECT_TRUE(sensor->receivedBytes().isEmpty());
     EXPECT_EQ(boot->wakes(), 0);
-    EXPECT_FALSE(FormBootloader->LbButton_restart->isVisible());
 }
 
 } // namespace
