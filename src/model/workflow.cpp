@@ -127,6 +127,7 @@ void TMainDlg::GetPara()
     if (Debugmodus)
         Memo5->lines()->add(QStringLiteral("vor ErkenneSensor"));
     vrtplus_Probe_gesendet = false;
+    Form_Kommunikation->beginRequestedRead();
     try {
         Form_Kommunikation->ErkenneSensor();
     } catch (const std::exception &) {
