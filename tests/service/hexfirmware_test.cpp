@@ -1,6 +1,7 @@
 #include "link/helpers.h"
 #include "service/controllers.h"
 #include "service/hexfirmware.h"
+#include "support/hexrecord.h"
 
 #include <gtest/gtest.h>
 
@@ -31,17 +32,7 @@ QList<HexRecord> read(const QString &text)
 // Input for the large fixtures only: one data record with its checksum.
 QString dataRecord(quint16 address, const QByteArray &bytes, quint8 type = 0)
 {
-    QByteArray raw;
-    raw.append(char(bytes.size()));
-    raw.append(char(address >> 8));
-    raw.append(char(address & 0xFF));
-    raw.append(char(type));
-    raw.append(bytes);
-    quint8 sum = 0;
-    for (char b : raw)
-        sum = quint8(sum + quint8(b));
-    raw.append(char(quint8(-sum)));
-    return QLatin1Char(':') + QString::fromLatin1(raw.toHex().toUpper());
+    return hexRecord(address, bytes, type);
 }
 
 // A contiguous image from load address 0 in 16-byte records, byte i = pattern(i).

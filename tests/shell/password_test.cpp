@@ -284,7 +284,16 @@ TEST_F(Password, BootloaderWordRunsTheBootloaderAndReopensThePort)
     script(QStringLiteral("vokt"), Close::Enter);
     dialogs.answerModal([&](QDialog *d) {
         sawBootloader = d == FormBootloader && Modus_Wort.is(AccessWord::Bootloader);
-        return int(QDialog::Accepted);
+        EXPECT_TRUE(d->isModal());
+        // Showing closed the port: received bytes belong to the bootloader now.
+        EXPECT_FALSE(Form_Comm->Comm->isConnected());
+        // Esc and a close request do not leave it; its Close button does.
+        QTest::keyClick(d, Qt::Key_Escape);
+        d->close();
+        EXPECT_TRUE(d->isVisible());
+        FormBootloader->BitBtn_Schliessen->click();
+        EXPECT_FALSE(d->isVisible());
+        return d->result();
     });
     MainDlg->Sperr->trigger();
     EXPECT_TRUE(sawBootloader);
