@@ -50,18 +50,6 @@ struct WaitCursor {
     WaitCursor &operator=(const WaitCursor &) = delete;
 };
 
-struct ProgressRow {
-    TFormGetPut::Transfer transfer;
-    int maximum;
-};
-const ProgressRow kProgress[] = {
-    {TFormGetPut::Transfer::Block, 256},
-    {TFormGetPut::Transfer::Dump, 256},
-    {TFormGetPut::Transfer::ClassicQel, 200},
-    {TFormGetPut::Transfer::RegisterFamilies, 80},
-    {TFormGetPut::Transfer::Pef, 18},
-};
-
 } // namespace
 
 TFormGetPut::TFormGetPut(QWidget *parent) : QDialog(parent)
@@ -119,14 +107,6 @@ TFormGetPut::TFormGetPut(QWidget *parent) : QDialog(parent)
     layout->addWidget(Label_Warn);
     layout->addWidget(ProgressBar1);
     resize(320, 120);
-}
-
-int TFormGetPut::progressMaximum(Transfer transfer)
-{
-    for (const ProgressRow &row : kProgress)
-        if (row.transfer == transfer)
-            return row.maximum;
-    return 0;
 }
 
 void TFormGetPut::showEvent(QShowEvent *event)

@@ -37,7 +37,7 @@ protected:
     void detect()
     {
         Form_Kommunikation->ErkenneSensor();
-        ASSERT_TRUE(WaitUntil([] { return !Form_Kommunikation->detectionPending(); }, 30000));
+        ASSERT_TRUE(eventually([] { return !Form_Kommunikation->detectionPending(); }, 30000));
     }
 
     // The commands the sensor received, each with its rate.
@@ -416,6 +416,7 @@ TEST_F(DetectWrite, WithoutAWriteTheDumpIsRead)
     // The calibration tag does not concern the TM kinds.
     Form_Kommunikation->Werte_Antwort_auf_000_aus(QStringLiteral("nyl+"));
     EXPECT_TRUE(Form_Kommunikation->Timer_send_HR->isActive());
+    stopTimers(); // the read request would otherwise go out while the record is drained
     EXPECT_EQ(drain(), QByteArray());
 }
 

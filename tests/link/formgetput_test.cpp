@@ -104,16 +104,6 @@ TEST_F(ProgressDialog, HelpTopicByTransfer)
     EXPECT_TRUE(dialogs.shown().at(1).text.endsWith(QLatin1String("/11.html")));
 }
 
-TEST_F(ProgressDialog, ProgressMaxima)
-{
-    using T = TFormGetPut::Transfer;
-    EXPECT_EQ(TFormGetPut::progressMaximum(T::Block), 256);
-    EXPECT_EQ(TFormGetPut::progressMaximum(T::Dump), 256);
-    EXPECT_EQ(TFormGetPut::progressMaximum(T::ClassicQel), 200);
-    EXPECT_EQ(TFormGetPut::progressMaximum(T::RegisterFamilies), 80);
-    EXPECT_EQ(TFormGetPut::progressMaximum(T::Pef), 18);
-}
-
 TEST_F(ProgressDialog, EndOfAWrite)
 {
     struct Case {
