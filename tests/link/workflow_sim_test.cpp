@@ -366,7 +366,9 @@ public:
         editRegister(10, 200);
         bool visibleInTheGap = false;
         onceWhen([] { return MainDlg->Timer_GetParams->isActive(); }, [&visibleInTheGap] {
-            visibleInTheGap = FormGetPut->isVisible() && !Kommu;
+            // Nothing is scheduled to close the dialog before the second telegram.
+            visibleInTheGap = FormGetPut->isVisible() && !Kommu
+                              && !Form_Kommunikation->Timer_ProgressBar_Max->isActive();
             QTest::mouseClick(FormGetPut->LbButton1, Qt::LeftButton);
         });
         ASSERT_NO_FATAL_FAILURE(pressWrite());
