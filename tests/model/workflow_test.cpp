@@ -167,6 +167,24 @@ TEST_F(Workflow, EarlyExitsLeaveNoWriteJob)
     EXPECT_FALSE(Form1->AbLED1->isOn());
 }
 
+// A sensor that talked while the rate changed must be reset; a user who never does
+// so is told after a while, and nothing is written.
+TEST_F(Workflow, AdapterResetWaitEndsAfterItsTimeOut)
+{
+    const ui::TimeScaleGuard fast(0.01);
+    identity("qel", "1.4 ", "1.4 ");
+    QTimer::singleShot(0, [] { MainDlg->MemoCOMM->lines()->add(QStringLiteral("<esc>")); });
+    dialogs.answer(ui::Answer::Yes);
+    dialogs.answer(ui::Answer::Ok);
+    MainDlg->PutPara();
+    EXPECT_EQ(dialogs.messages(), (QStringList{"Parameter in Sensor schreiben?",
+                                               "Timeout, Parameter konnten nicht geschrieben werden."}));
+    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_FALSE(ESC_senden);
+    EXPECT_TRUE(Kommu);
+    EXPECT_FALSE(FormGetPut->isVisible());
+}
+
 TEST_F(Workflow, IdentityReadBeforeAWriteWhenNotYetRead)
 {
     // Detection completing the read stands in for the sensor here.
