@@ -152,6 +152,10 @@ void TMainDlg::GetPara()
 void TMainDlg::BitBtn_PutParaClick()
 {
     Form1->AbColBitBtn_Online->setChecked(false);
+    // A running job's mode word and second telegram are its own: clearing DW_send
+    // in its pause would make it send the default area again.
+    if (TransferJob::running())
+        return;
     if (defaultMode())
         setModusWort(QString());
     DW_send = false;

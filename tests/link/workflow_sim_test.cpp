@@ -369,6 +369,8 @@ public:
             // Nothing is scheduled to close the dialog before the second telegram.
             visibleInTheGap = FormGetPut->isVisible() && !Kommu
                               && !Form_Kommunikation->Timer_ProgressBar_Max->isActive();
+            MainDlg->BitBtn_PutPara->click(); // the buttons leave the running job alone
+            EXPECT_TRUE(DW_send);
             QTest::mouseClick(FormGetPut->LbButton1, Qt::LeftButton);
         });
         ASSERT_NO_FATAL_FAILURE(pressWrite());
