@@ -1,4 +1,5 @@
 #include "link/formgetput.h"
+#include "link/job.h"
 #include "link/statuslamp.h"
 #include "link/state.h"
 #include "shell/forms.h"
@@ -186,7 +187,10 @@ void TFormGetPut::TimerAbbruchTimer()
 {
     TimerAbbruch->stop();
     Abbruch = false;
-    Abfrage_Sensor_einlesen = true;
+    // A job started since the abort is the user's: its read must not turn into one
+    // that asks whether to read.
+    if (!TransferJob::running())
+        Abfrage_Sensor_einlesen = true;
 }
 
 void TFormGetPut::BitBtn_HelpClick()

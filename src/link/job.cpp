@@ -42,7 +42,10 @@ void clearJobFlags()
 
 TransferJob::TransferJob()
 {
-    Q_ASSERT(!g_current);
+    // A job started inside another one is part of it: the outer job ends it all.
+    m_nested = g_current != nullptr;
+    if (m_nested)
+        return;
     g_current = this;
     if (MainDlg)
         MainDlg->closeKommu();
@@ -50,6 +53,8 @@ TransferJob::TransferJob()
 
 TransferJob::~TransferJob()
 {
+    if (m_nested)
+        return;
     // A step still scheduled would act on a job that is over (a late read would
     // decode over the user's edits, a second telegram would go out unasked).
     for (QTimer *t : jobTimers())

@@ -8,7 +8,8 @@
 
 class TransferJob {
 public:
-    // Closes Kommu. Only one job runs at a time: check running() first.
+    // Closes Kommu. Only one job runs at a time: a caller checks running() first; a
+    // job made while another runs is part of that one and ends nothing itself.
     TransferJob();
     ~TransferJob();
     TransferJob(const TransferJob &) = delete;
@@ -30,6 +31,7 @@ public:
     static constexpr int kSettleMs = 60000;
 
 private:
+    bool m_nested = false;
     bool m_keepHint = false;
 };
 
