@@ -284,6 +284,9 @@ TEST_F(Detect, LinesAfterTheWakeUpMeanAStuckSensor)
     plug(sim::Personality::forFamily(QStringLiteral("vrt")));
     sensor->personality().measureBaud = 2400;
     sensor->startMeasurements(15);
+    // The wake-up pause must be long against the stream's period, or on a busy
+    // machine no line may fall into it.
+    Form1->SpinEdit_Wait->setValue(300);
     FormGetPut->show();
     detect();
     sensor->stopMeasurements();
