@@ -6,6 +6,7 @@
 #include "measure/state.h"
 #include "shell/forms.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 
 namespace measure {
@@ -39,6 +40,13 @@ void storeProgramValues(const MeasuredValues &v)
     Schaltzustand_D4 = v.Schaltzustand[3];
 }
 
+// A box of the expert form's flag editors; unticked while the form does not exist.
+bool formBoxTicked(const char *name)
+{
+    const auto *box = Form1 ? Form1->findChild<QAbstractButton *>(QLatin1String(name)) : nullptr;
+    return box && box->isChecked();
+}
+
 // Placeholder: stands in for column 1 of the main window's StringGrid_zdr, which the
 // main window does not have yet; the zdr diagnostics are dropped until it does.
 void showZdrColumn(const std::array<QString, kZdrRows> &) {}
@@ -63,9 +71,12 @@ DecodeContext currentDecodeContext()
 {
     DecodeContext ctx;
     ctx.id = currentIdentity();
-    // Placeholder: Wert_PC, Wert_LT and the expert-form controls (FR1_7, FR5_0, gav flag 18,
-    // the gavx and vrt+ factors, the measurement data set) have no owner in the program
-    // yet; the neutral values of DecodeContext stand in for them.
+    ctx.CheckBox_qel_FR1_7 = formBoxTicked("CheckBox_qel_FR1_7");
+    ctx.CheckBox_qel_FR5_0 = formBoxTicked("CheckBox_qel_FR5_0");
+    ctx.CheckBox_Flags0_gav_18 = formBoxTicked("CheckBox_Flags0_gav_18");
+    // Placeholder: Wert_PC, Wert_LT and the expert-form controls (the gavx and vrt+
+    // factors, the measurement data set) have no owner in the program yet; the neutral
+    // values of DecodeContext stand in for them.
     return ctx;
 }
 

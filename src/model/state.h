@@ -27,6 +27,18 @@ extern quint16 Wert_ST;              // strobe time
 extern quint16 Wert_TM;              // temperature offset TM
 extern quint8 Wert_DF;               // display filter
 extern quint8 Wert_PC;               // measurement output flags
+extern quint16 Wert_SI;              // transmit pulses
+extern quint8 Reichweitentyp;        // range class: item of ComboBox_TY, 255 for "nyl+"
+
+// Flag registers held as variables; the family codecs fix their addresses.
+extern quint8 Wert_EN;  // classic qel register EN, fyr register 29
+extern quint8 Wert_DP;  // qel+ display unit
+extern quint8 Flags_F1; // register 1 of vrt, qrv, gak and kibo
+extern quint8 Flags_F2;
+extern quint8 Flags_F3;
+extern quint8 Flags_F4;
+extern quint8 Flags_F8;
+extern quint8 Flags_FA;
 extern int Nachkommastellen;         // decimals of every displayed distance, 0..3
 
 // Identity texts kept beside the expert form's edits.

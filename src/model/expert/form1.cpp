@@ -2,6 +2,7 @@
 #include "editors/state.h"
 #include "link/state.h"
 #include "model/expert/common.h"
+#include "model/expert/flageditor.h"
 #include "model/expert/outside.h"
 #include "model/expert/page_abg_snyl.h"
 #include "model/expert/page_abgleich_kibo.h"
@@ -125,9 +126,12 @@ TForm1::TForm1(QWidget *parent) : QDialog(parent, Qt::Tool)
     TabSheet_qelta_Empfindlichkeit = add(new QeltaEmpfindlichkeitPage(PageControl1), tr("Empfindlichkeit qelta"));
     TabSheet_qel_plus_Renesas = add(new QelPlusRenesasPage(PageControl1), tr("qel+ Renesas"));
     TabSheet_nyl113 = add(new Nyl113Page(PageControl1), tr("nyl+"));
+    expert::buildFlagEditors(this);
 
     connect(ComboBox_OT, &QComboBox::activated, this, &TForm1::ComboBox_OTChange);
     connect(ComboBox_DI, &QComboBox::activated, this, &TForm1::ComboBox_DIChange);
+    connect(ComboBox_TY, &QComboBox::activated, this, &TForm1::ComboBox_TYChange);
+    connect(TabSheet_nyl113->CheckBox_Sender, &QCheckBox::toggled, this, &TForm1::CheckBox_SenderClick);
     connect(Edit_DI, &QLineEdit::textChanged, this, &TForm1::Edit_DIChange);
     connect(Edit_FAN1, &QLineEdit::textChanged, this, &TForm1::Edit_FAN1Change);
     connect(Edit_FAN2, &QLineEdit::textChanged, this, &TForm1::Edit_FAN1Change);
@@ -246,6 +250,25 @@ QWidget *TForm1::buildTopArea()
         buttons->addWidget(w);
     rows->addLayout(buttons);
     return top;
+}
+
+QChar TForm1::CheckboxToChar(bool Checked)
+{
+    return expert::CheckboxToChar(Checked);
+}
+
+void TForm1::CheckBox_SenderClick()
+{
+    SpinEdit *flags = TabSheet_nyl113->SpinEdit_Messung_flags;
+    flags->setValue(TabSheet_nyl113->CheckBox_Sender->isChecked() ? flags->value() | 8 : flags->value() & 247);
+}
+
+void TForm1::ComboBox_TYChange()
+{
+    const int item = ComboBox_TY->currentIndex();
+    if (item < 0)
+        return;
+    Reichweitentyp = item == 7 ? 255 : quint8(item); // "nyl+"
 }
 
 QWidget *TForm1::page(Page p) const

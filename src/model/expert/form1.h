@@ -46,6 +46,9 @@ class GavxPage;
 class QeltaEmpfindlichkeitPage;
 class QelPlusRenesasPage;
 class Nyl113Page;
+namespace expert {
+class FlagByteEditor;
+}
 
 class TForm1 : public QDialog {
     Q_OBJECT
@@ -122,6 +125,17 @@ public:
     quint8 Get_TS();
     // Label_MS of the vrt page from the blind zone.
     void MSChange();
+
+    // Flag-byte editors (flageditor.h), found by their routine's name ("Set_qel_FR1").
+    expert::FlagByteEditor *flagEditor(const char *name) const;
+    static QChar CheckboxToChar(bool Checked);
+    // The fyr one-way barrier mode: when its bit is ticked, the bits and main-window
+    // settings that do not go with it are cleared and fixed values set.
+    void Handle_fyr_Einwegschranke();
+    // Bit 3 ("Sender an") of the nyl113 measurement flags.
+    void CheckBox_SenderClick();
+    // Reichweitentyp from the range class; "nyl+" is 255.
+    void ComboBox_TYChange();
 
     QWidget *page(expert::Page p) const;
     bool isPageVisible(expert::Page p) const;

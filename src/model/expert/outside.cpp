@@ -1,6 +1,7 @@
 #include "model/expert/outside.h"
 #include "link/commport.h"
 #include "link/state.h"
+#include "shell/mainwindow.h"
 #include "shell/forms.h"
 #include "version.h"
 
@@ -38,6 +39,10 @@ OutsideHooks defaults()
         if (Form_Comm)
             Form_Comm->CommWrite(bytes);
     };
+    h.PutPara = [] {
+        if (MainDlg)
+            MainDlg->PutPara();
+    };
     return h;
 }
 
@@ -65,6 +70,12 @@ std::optional<int> callInt(const std::function<int()> &hook)
     return hook();
 }
 
+void call(const std::function<void(QObject *)> &hook, QObject *Sender)
+{
+    if (hook)
+        hook(Sender);
+}
+
 QWidget *mainControl(const char *name)
 {
     return MainDlg ? MainDlg->findChild<QWidget *>(QLatin1String(name)) : nullptr;
@@ -85,6 +96,18 @@ void selectMainItem(const char *name, int index)
 {
     if (auto *c = qobject_cast<QComboBox *>(mainControl(name)))
         c->setCurrentIndex(index);
+}
+
+void setMainChecked(const char *name, bool checked)
+{
+    if (auto *b = qobject_cast<QAbstractButton *>(mainControl(name)))
+        b->setChecked(checked);
+}
+
+void setMainVisible(const char *name, bool visible)
+{
+    if (QWidget *w = mainControl(name))
+        w->setVisible(visible);
 }
 
 } // namespace expert

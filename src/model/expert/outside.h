@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+class QObject;
 class QWidget;
 
 namespace expert {
@@ -34,6 +35,18 @@ struct OutsideHooks {
     std::function<QStringList()> ReadVersionInfo;
     // Progress dialog: the dialog colour Fensterfarbe.
     std::function<QColor()> Fensterfarbe;
+    // Links between flag bits and the main window, each with the box as Sender:
+    // temperature compensation and touch key, NO/NC and window mode of D1/D2.
+    std::function<void(QObject *Sender)> Handle_TempComp;
+    std::function<void(QObject *Sender)> Handle_TapSense;
+    std::function<void(QObject *Sender)> Handle_D1nonc;
+    std::function<void(QObject *Sender)> Handle_D2nonc;
+    std::function<void(QObject *Sender)> Handle_D1Windowmode;
+    std::function<void(QObject *Sender)> Handle_D2Windowmode;
+    // Filter controls of the main window from the flag bits of older vrt firmware.
+    std::function<void(QObject *Sender)> Set_old_vrt_Filter;
+    // The one write operation (TMainDlg::PutPara).
+    std::function<void()> PutPara;
 };
 
 OutsideHooks &outside();
@@ -43,6 +56,7 @@ void resetOutside();
 // Calls that skip an empty hook.
 void call(const std::function<void()> &hook);
 std::optional<int> callInt(const std::function<int()> &hook);
+void call(const std::function<void(QObject *)> &hook, QObject *Sender);
 
 // A control of the main window by its object name; null while it has none.
 QWidget *mainControl(const char *name);
@@ -50,5 +64,8 @@ QWidget *mainControl(const char *name);
 void setMainText(const char *name, const QString &text);
 // Index of a combo box of the main window; like any index set by code, runs nothing.
 void selectMainItem(const char *name, int index);
+// State of a check box of the main window; a change runs its handler.
+void setMainChecked(const char *name, bool checked);
+void setMainVisible(const char *name, bool visible);
 
 } // namespace expert

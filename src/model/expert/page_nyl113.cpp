@@ -1,10 +1,25 @@
 #include "model/expert/page_nyl113.h"
 #include "model/expert/widgets.h"
+#include "ui/controls.h"
+
+#include <QCheckBox>
 
 Nyl113Page::Nyl113Page(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TabSheet_nyl113"));
     pages = expert::named<QTabWidget>("pages", this);
     (new QVBoxLayout(this))->addWidget(pages);
+    messungPage = expert::innerPage(pages, "messungPage", tr("Messung"));
     ioLinkPage = expert::innerPage(pages, "ioLinkPage", tr("IO-Link"));
+
+    QGroupBox *flags = expert::groupBox("GroupBox_Messung_flags", tr("Messung_flags"), messungPage);
+    SpinEdit_Messung_flags = expert::named<SpinEdit>("SpinEdit_Messung_flags", flags);
+    SpinEdit_Messung_flags->setLimits(0, 255);
+    CheckBox_Sender = expert::named<QCheckBox>("CheckBox_Sender", flags);
+    CheckBox_Sender->setText(tr("Sender an"));
+    auto *f = new QVBoxLayout(flags);
+    f->addWidget(SpinEdit_Messung_flags);
+    f->addWidget(CheckBox_Sender);
+    messungPage->layout()->addWidget(flags);
+    static_cast<QVBoxLayout *>(messungPage->layout())->addStretch();
 }

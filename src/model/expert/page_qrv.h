@@ -2,6 +2,7 @@
 // Page "qrv": flag registers, material classes and further values of the qrv sensors.
 #include <QWidget>
 
+class QCheckBox;
 class QTabWidget;
 
 class QrvPage : public QWidget {
@@ -13,4 +14,7 @@ public:
     QWidget *flagregisterPage;        // "Flagregister"
     QWidget *bedruckstoffklassenPage; // "Bedruckstoffklassen"
     QWidget *diversesPage;            // "qrv - Diverses"
+    // Hidden mirrors of two flag bits, read by the parameter list; no handler.
+    QCheckBox *CheckBox_AGC;
+    QCheckBox *CheckBox_MWAusgabe;
 };
