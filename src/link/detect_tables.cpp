@@ -1,4 +1,5 @@
 #include "link/detect_tables.h"
+#include "link/telegram.h"
 
 #include <QByteArray>
 #include <iterator>
@@ -76,16 +77,6 @@ const TypeNumberRow kTypeNumbers[] = {
  {{19},                        "q_ta", "q_ta"},
 };
 // clang-format on
-
-bool isHex(const QString &s)
-{
-    if (s.isEmpty())
-        return false;
-    for (QChar c : s)
-        if (!((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f')))
-            return false;
-    return true;
-}
 
 } // namespace
 
@@ -181,22 +172,36 @@ TypeReply parseTypeReply(const QString &line)
     const qsizetype at = line.indexOf(QLatin1String("RP000"));
     if (at < 0)
         return r;
-    const QString count = line.mid(at + 2, 4);
-    const QString data = line.mid(at + 6, 4);
-    if (count.size() != 4 || data.size() != 4 || !isHex(count) || !isHex(data))
+    // Bytes garbled at a rate change may stand before the frame; the frame itself
+    // must be whole and its check right, or it is no answer.
+    const telegram::RpFrame frame = telegram::parseRp(QStringView(line).mid(at));
+    if (!frame.sound())
         return r;
-    const int c = count.toInt(nullptr, 16);
-    if (c == 0)
+    if (frame.count == 0) {
+        r.kind = TypeReply::Kind::Retry;
         return r;
-    if (c != 2) {
+    }
+    const std::optional<int> number = telegram::typeNumber(frame);
+    if (!number) {
         r.kind = TypeReply::Kind::Other;
         return r;
     }
-    const int lo = data.left(2).toInt(nullptr, 16);
-    const int hi = data.mid(2, 2).toInt(nullptr, 16);
     r.kind = TypeReply::Kind::Type;
-    r.typeNumber = quint16(lo + 256 * hi);
+    r.typeNumber = quint16(*number);
     return r;
+}
+
+TypeReply findTypeReply(const QStringList &lines)
+{
+    TypeReply other;
+    for (const QString &line : lines) {
+        const TypeReply r = parseTypeReply(line);
+        if (r.kind == TypeReply::Kind::Type || r.kind == TypeReply::Kind::Retry)
+            return r;
+        if (r.kind == TypeReply::Kind::Other)
+            other = r;
+    }
+    return other;
 }
 
 } // namespace detect

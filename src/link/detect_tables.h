@@ -3,6 +3,7 @@
 // on their own, answers to the type query, and type numbers of the block
 // protocol. Pure data and lookups; the window acts on the rows.
 #include <QString>
+#include <QStringList>
 
 namespace detect {
 
@@ -111,13 +112,16 @@ QByteArray readFrameFor(const QString &typ, bool geschuetzt);
 // ---- Type reply to the zero probe ----------------------------------------
 
 struct TypeReply {
-    enum class Kind { Retry, Type, Other } kind = Kind::Retry;
+    enum class Kind { None, Retry, Type, Other } kind = Kind::None;
     quint16 typeNumber = 0;
 };
-// Reads a line that contains "RP000": the four characters after "RP" are the
-// count, the next four the data; both must be hexadecimal. Count 2 gives the
-// type number (low byte first), count 0 or a malformed frame a retry, any
-// other count the older protocols.
+// Reads a line that contains "RP000". Only a sound frame (whole, check right) is
+// an answer: count 2 gives the type number (low byte first), count 0 a retry, any
+// other count the older protocols. A damaged frame is no answer (None), so a
+// damaged type number never selects another family.
 TypeReply parseTypeReply(const QString &line);
+// The type reply among the lines after the probe: the first type or retry frame;
+// else a frame of another count; else None.
+TypeReply findTypeReply(const QStringList &lines);
 
 } // namespace detect

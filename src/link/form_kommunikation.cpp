@@ -396,37 +396,31 @@ void TForm_Kommunikation::ErkenneSensor()
     }
     vrtplus_Probe_gesendet = false;
 
-    // The type reply may be followed by a measurement line.
-    QString frame;
-    auto typeLine = [&] {
-        const QStringList fresh = log->linesSince(mark);
-        const QString last = fresh.isEmpty() ? QString() : fresh.last();
-        const QString before = fresh.size() >= 2 ? fresh.at(fresh.size() - 2) : QString();
-        if (last.contains(QLatin1String("RP000")))
-            frame = last;
-        else if (before.contains(QLatin1String("RP000")))
-            frame = before;
-        return !frame.isEmpty();
+    // The type reply is taken from any line after the probe in the frame's form, so
+    // a measurement line before or after it is passed over; a damaged frame is no
+    // answer.
+    detect::TypeReply reply;
+    auto typeReply = [&] {
+        reply = detect::findTypeReply(log->linesSince(mark));
+        return reply.kind == detect::TypeReply::Kind::Type || reply.kind == detect::TypeReply::Kind::Retry;
     };
-    WaitUntil(typeLine, 200);
+    WaitUntil(typeReply, 200);
     if (!self || !MainDlg)
         return;
 
-    if (!frame.isEmpty()) {
-        const detect::TypeReply reply = detect::parseTypeReply(frame);
-        switch (reply.kind) {
-        case detect::TypeReply::Kind::Retry:
-            retryRuleA();
-            return;
-        case detect::TypeReply::Kind::Type:
-            Sensor_Typnummer = reply.typeNumber;
-            Stoerversuch = 0;
-            if (!Skip_neues_Protokoll)
-                Werte_neues_Protokoll_aus();
-            return;
-        case detect::TypeReply::Kind::Other:
-            break;
-        }
+    switch (reply.kind) {
+    case detect::TypeReply::Kind::Retry:
+        retryRuleA();
+        return;
+    case detect::TypeReply::Kind::Type:
+        Sensor_Typnummer = reply.typeNumber;
+        Stoerversuch = 0;
+        if (!Skip_neues_Protokoll)
+            Werte_neues_Protokoll_aus();
+        return;
+    case detect::TypeReply::Kind::Other:
+    case detect::TypeReply::Kind::None:
+        break;
     }
 
     // Older protocols: wake the sensor, then the type query at 2400 baud.
@@ -447,7 +441,7 @@ void TForm_Kommunikation::ErkenneSensor()
     if (log->count() > 0) {
         // A sensor that keeps talking after the wake-up is stuck in a stream.
         log->clear();
-        resetText();
+        detectionGaveUp();
         return;
     }
     trace(QStringLiteral("vor pruefe_Antwort_auf_000"));
@@ -463,7 +457,7 @@ void TForm_Kommunikation::retryRuleA()
     if (Stoerversuch == 3) {
         Stoerversuch = 0;
         commLog()->clear();
-        resetText();
+        detectionGaveUp();
         return;
     }
     ++Stoerversuch;
@@ -480,22 +474,33 @@ QString TForm_Kommunikation::pruefe_Antwort_auf_000()
     if (!self || !MainDlg)
         return {};
 
-    // Echo and answer: the first two lines after the query.
-    QStringList got;
-    const bool two = WaitUntil([&] {
-        got = commLog()->linesSince(mark);
-        return got.size() >= 2;
+    // Echo and answer: the answer is a line of a known form after the query's own
+    // echo (garbled bytes of a rate change may stand before the echo); a line of
+    // another form, such as a measurement line, is passed over.
+    QStringList after;
+    QString answer;
+    WaitUntil([&] {
+        const QStringList got = commLog()->linesSince(mark);
+        qsizetype echo = 0;
+        while (echo < got.size() && !got.at(echo).endsWith(QLatin1String("000")))
+            ++echo;
+        after = got.mid(echo + 1);
+        for (const QString &line : std::as_const(after))
+            if (detect::findAnswer(line.left(5))) {
+                answer = line.left(5);
+                return true;
+            }
+        return false;
     }, Timeout_000);
     if (!self || !MainDlg)
         return {};
 
     enum class Failure { Unrecognised, Silent } failure;
-    if (two) {
-        const QString answer = got.at(1).left(5);
-        if (detect::findAnswer(answer)) {
-            Stoerversuch = 0;
-            return answer;
-        }
+    if (!answer.isEmpty()) {
+        Stoerversuch = 0;
+        return answer;
+    }
+    if (!after.isEmpty()) {
         failure = Failure::Unrecognised;
     } else {
         if (erster_Start) {
@@ -515,11 +520,12 @@ QString TForm_Kommunikation::pruefe_Antwort_auf_000()
     Senden = false;
     Error = QStringLiteral("Sensor nicht erkannt");
     if (failure == Failure::Unrecognised) {
+        endRequestedRead();
         ui::showMessage(tr("Sensor nicht erkannt"));
         closeProgress();
     } else {
-        resetText();
         Abfrage_Sensor_einlesen = true;
+        detectionGaveUp();
     }
     return {};
 }
@@ -772,9 +778,53 @@ void TForm_Kommunikation::Timer_send_HRTimer()
     readSoon(10);
 }
 
+void TForm_Kommunikation::beginRequestedRead()
+{
+    m_requestedRead = true;
+    m_readFailures = 0;
+}
+
+void TForm_Kommunikation::endRequestedRead()
+{
+    m_requestedRead = false;
+    m_readFailures = 0;
+}
+
 void TForm_Kommunikation::restartDetection()
 {
+    if (Abbruch) {
+        endRequestedRead();
+        return;
+    }
+    if (m_requestedRead && ++m_readFailures >= kReadAttempts) {
+        giveUpRead();
+        return;
+    }
     timersStart(Timer_ErkenneSensor, 10);
+}
+
+void TForm_Kommunikation::detectionGaveUp()
+{
+    resetText();
+    if (m_requestedRead)
+        giveUpRead();
+}
+
+void TForm_Kommunikation::giveUpRead()
+{
+    // A write's identity read, or a job whose owner already closed the dialog,
+    // reports its own failure.
+    const bool report = FormGetPut->isVisible() && !nur_auslesen;
+    endRequestedRead();
+    Error = QStringLiteral("Timeout, Parameter konnten nicht gelesen werden.");
+    Senden = false;
+    nur_auslesen = false;
+    Sendeversuche = 0;
+    Abfrage_Sensor_einlesen = true;
+    readpending::Timer_GetParams()->stop();
+    closeProgress();
+    if (report)
+        ui::error(tr("Timeout, Parameter konnten nicht gelesen werden."));
 }
 
 void TForm_Kommunikation::Timer_GetTimer()
@@ -785,6 +835,7 @@ void TForm_Kommunikation::Timer_GetTimer()
         trace(QStringLiteral("Start Timer_Get"));
     if (Abbruch) {
         Abbruch = false;
+        endRequestedRead();
         return;
     }
     if (!MainDlg || !Form1 || !FormGetPut)
@@ -814,33 +865,28 @@ void TForm_Kommunikation::Timer_GetTimer()
 void TForm_Kommunikation::readBlockReply()
 {
     const QPointer<TForm_Kommunikation> self(this);
+    // The reply is the RP frame among the lines after the request: the echo and a
+    // measurement line of a streaming sensor are passed over, before or after it.
     QStringList fresh;
+    qsizetype at = -1;
     WaitUntil([&] {
         fresh = commLog()->linesSince(m_readMark);
-        return fresh.size() >= 2;
+        at = telegram::findRpLine(fresh);
+        return at >= 0;
     }, 2000);
     if (!self || !MainDlg)
         return;
-    auto again = [this] {
+    if (at < 0) {
         restartDetection();
         ui::startTimer(readpending::Timer_Refresh(), 1500);
-    };
-    if (fresh.size() < 2) {
-        again();
         return;
     }
-    // The reply follows the echo; a measurement line may already follow it.
-    HexRead = fresh.at(1);
+    HexRead = fresh.at(at);
     logSent(HexRead.toLatin1());
-    const telegram::RpFrame rp = telegram::parseRp(HexRead);
-    if (rp.count < 0) {
-        again();
-        return;
-    }
     closeProgress();
     ui::startTimer(readpending::Timer_Refresh(), 1500);
-    // A failed check counts as no read: Parameter_gelesen stays clear.
-    if (rp.checkOk() && rp.data.size() == 2 * rp.count) {
+    // A damaged frame counts as no read: Parameter_gelesen stays clear.
+    if (telegram::parseRp(HexRead).sound()) {
         Memo1RPToMemoForm();
         if (!self || !MainDlg)
             return;
@@ -855,44 +901,31 @@ void TForm_Kommunikation::readBlockReply()
 
 void TForm_Kommunikation::readDumpReply()
 {
+    using State = telegram::DumpReplyLines::State;
     const QPointer<TForm_Kommunikation> self(this);
     progressMax(256);
     progressPos(256);
-    // The reply is the first line after the echo, joined with the line after it;
-    // that second line may be empty or missing when the whole reply came as one.
-    QStringList fresh;
-    auto complete = [&] {
-        fresh = commLog()->linesSince(m_readMark);
-        if (fresh.size() < 2)
-            return false;
-        if (fresh.size() >= 3)
-            return true;
-        bool ok = false;
-        const int n = fresh.at(1).left(3).toInt(&ok);
-        return ok && fresh.at(1).size() >= 3 * n + 6;
-    };
-    WaitUntil(complete, 2000);
+    // The reply is taken in its own form only, so a measurement line before it never
+    // becomes the block's first line.
+    telegram::DumpReplyLines reply;
+    WaitUntil([&] {
+        reply = telegram::findDumpReply(commLog()->linesSince(m_readMark));
+        return reply.state == State::Whole || reply.state == State::Damaged;
+    }, 2000);
     if (!self || !MainDlg)
         return;
-    if (fresh.size() < 2) {
+    if (reply.state == State::Missing) {
         restartDetection();
         return;
     }
-    bool ok = false;
-    const QString first = fresh.at(1);
-    const int n = first.left(3).toInt(&ok);
-    if (!ok || first.left(3).size() < 3 || n < 0) {
-        restartDetection();
-        return;
-    }
-    Anzahl_Adressen = n;
-    HexRead = telegram::joinDumpReply(first, fresh.value(2));
+    HexRead = reply.joined;
     logSent(HexRead.toLatin1());
-    // A short reply is not decoded: the detection runs again instead.
-    if (HexRead.size() < 3 * n + 6) {
+    // A short or long reply is not decoded: the detection runs again instead.
+    if (reply.state != State::Whole) {
         restartDetection();
         return;
     }
+    Anzahl_Adressen = HexRead.left(3).toInt();
     Memo1HRToMemoForm();
     if (!self || !MainDlg)
         return;
@@ -942,6 +975,9 @@ void TForm_Kommunikation::readRegisters()
 
 void TForm_Kommunikation::readEndStep()
 {
+    // A re-read after a bad dump check still belongs to the same read.
+    if (!readpending::Timer_GetParams()->isActive())
+        endRequestedRead();
     Abfrage_Sensor_einlesen = true;
     commLog()->clear();
     if (Form1->isVisible()) {
@@ -1043,7 +1079,10 @@ bool TForm_Kommunikation::qel_vrt_auslesen()
     log->clear();
     Form_Comm->SynMemoComm->lines()->clear();
     const bool rd = qel && !ownProtocol && !pef;
-    bool timedOut = false;
+    // Each request is answered by the first two lines after its own mark: its echo
+    // and the value. Anything else fails the read; nothing is paired by position.
+    QStringList pairs;
+    bool failed = false;
     int position = 0;
     for (int a : addresses) {
         if (pef) {
@@ -1052,25 +1091,29 @@ bool TForm_Kommunikation::qel_vrt_auslesen()
                 return false;
         }
         progressPos(++position);
-        log = commLog();
-        const qint64 mark = log->mark();
-        send(telegram::registerRead(a, rd));
-        const bool answered = WaitUntil([&] { return commLog()->linesSince(mark).size() >= 2; }, 2000);
+        const qint64 mark = commLog()->mark();
+        const QByteArray request = telegram::registerRead(a, rd);
+        send(request);
+        QStringList got;
+        WaitUntil([&] {
+            got = commLog()->linesSince(mark);
+            return got.size() >= 2;
+        }, 2000);
         if (!self || !MainDlg)
             return false;
         if (Abbruch)
             break;
-        if (!answered) {
-            timedOut = true;
+        if (got.size() < 2 || !telegram::registerReplyOk(got.at(0), got.at(1), request)) {
+            failed = true;
             break;
         }
+        pairs << got.at(0) << got.at(1);
     }
     if (Abbruch)
         return false;
 
-    log = commLog();
-    if (!timedOut && log->count() >= 2 * addresses.size()) {
-        MainDlg->Memo2->lines()->setList(log->list());
+    if (!failed) {
+        MainDlg->Memo2->lines()->setList(pairs);
         if (Einzelregister == 0)
             Memo1ToMemoSensor();
         closeProgress();

@@ -54,6 +54,15 @@ public:
     // True while a detection step runs or is scheduled.
     bool detectionPending() const;
 
+    // A read the user asked for (read button, a write's identity read, a single
+    // address) ends after kReadAttempts attempts without a valid reply; a detection
+    // that a sensor's own announcement started may keep listening.
+    static constexpr int kReadAttempts = 5;
+    void beginRequestedRead();
+    // The read ended: taken over, reported or aborted.
+    void endRequestedRead();
+    bool requestedRead() const { return m_requestedRead; }
+
     // A job that may only send "TM" (the terminal's TM button): a sensor that turns
     // out not to take "TM" gets no write telegram, and the job's flags are cleared.
     void setTmOnly(bool on) { m_tmOnly = on; }
@@ -81,7 +90,15 @@ private:
     void readDumpReply();
     void readRegisters();
     void readEndStep();
+    // A reply step without a valid reply: the detection runs again, unless the user
+    // aborted or a requested read has used up its attempts.
     void restartDetection();
+    // The detection gave up (RESET text); a requested read ends with the time-out.
+    void detectionGaveUp();
+    // Ends a requested read with "Timeout, Parameter konnten nicht gelesen werden.".
+    void giveUpRead();
+    bool m_requestedRead = false;
+    int m_readFailures = 0;
     // Log position before the read request went out: only later lines answer it.
     qint64 m_readMark = 0;
 

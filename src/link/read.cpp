@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <algorithm>
 
 quint8 Sendeversuche = 0;
 
@@ -102,6 +103,7 @@ QString checkFailedText()
 // Both reply forms end here once their check held.
 void takeOver()
 {
+    Form_Kommunikation->endRequestedRead();
     Parameter_gelesen = true;
     Sendeversuche = 0;
     memoParams()->setList(memoSensor()->list());
@@ -179,6 +181,7 @@ void Memo1ToMemoSensor()
 void Memo1RPToMemoForm()
 {
     TForm_Kommunikation *k = Form_Kommunikation;
+    const QStringList held = memoSensor()->list();
     memoSensor()->clear();
     const telegram::RpFrame rp = telegram::parseRp(k->HexRead);
     QStringList out{Sensor_Bezeichnung};
@@ -189,32 +192,41 @@ void Memo1RPToMemoForm()
         out << *lines;
         k->Adresse += int(lines->size());
     }
-    memoSensor()->setList(out);
     if (!checkOk) {
+        // Rejected values must never stand where a write or a save can take them.
+        memoSensor()->setList(held);
         Abfrage_Sensor_einlesen = true;
         Sendeversuche = 0;
         closeProgress();
         ui::error(checkFailedText());
         return;
     }
+    memoSensor()->setList(out);
     takeOver();
 }
 
 void Memo1HRToMemoForm()
 {
     const QString &hex = Form_Kommunikation->HexRead;
+    const QStringList held = memoSensor()->list();
+    const int heldChk = Sensor_CHK;
     memoSensor()->clear();
     const int n = Anzahl_Adressen;
+    // A check field that is missing or not three digits fails the check; the check
+    // of an earlier block must not stand in for it.
+    const QString field = hex.mid(3 * n + 3, 3);
     bool ok = false;
-    const int chk = hex.mid(3 * n + 3, 3).toInt(&ok);
-    if (ok && hex.mid(3 * n + 3, 3).size() == 3)
-        Sensor_CHK = chk;
+    const int chk = field.toInt(&ok);
+    const bool fieldOk = ok && field.size() == 3 && chk >= 0 && chk <= 255
+                         && std::all_of(field.begin(), field.end(), [](QChar c) { return c.isDigit(); });
     const QString values = hex.mid(3, 3 * n);
     QStringList out{Sensor_Bezeichnung == QLatin1String("V3") ? QStringLiteral("qelV3") : Sensor_Bezeichnung};
     out << telegram::dumpBlockLines(values, n);
-    memoSensor()->setList(out);
 
-    if (!MainDlg->Test_CHK(quint8(Sensor_CHK), values) || Sensor_CHK < 0 || Sensor_CHK > 255) {
+    if (!fieldOk || !MainDlg->Test_CHK(quint8(chk), values)) {
+        // Rejected values must never stand where a write or a save can take them.
+        memoSensor()->setList(held);
+        Sensor_CHK = heldChk;
         Abfrage_Sensor_einlesen = true;
         if (Sendeversuche < 5) {
             ++Sendeversuche;
@@ -227,6 +239,8 @@ void Memo1HRToMemoForm()
         ui::error(checkFailedText());
         return;
     }
+    Sensor_CHK = chk;
+    memoSensor()->setList(out);
     takeOver();
     Form_Comm->SetBaudrate(2400);
 }

@@ -25,6 +25,14 @@ std::optional<int> decValue(QStringView text)
     return ok ? std::optional<int>(v) : std::nullopt;
 }
 
+bool allDigits(QStringView text)
+{
+    for (QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
 // Line i of a memo, empty past its end, as a memo reads.
 QString lineAt(const QStringList &lines, int i)
 {
@@ -86,6 +94,16 @@ bool RpFrame::checkOk() const
     return c && *c == computed;
 }
 
+bool RpFrame::sound() const
+{
+    if (!whole || !checkOk())
+        return false;
+    for (qsizetype i = 0; i < data.size(); i += 2)
+        if (!hexValue(QStringView(data).mid(i, 2)))
+            return false;
+    return true;
+}
+
 std::optional<int> RpFrame::byteAt(int i) const
 {
     if (i < 0 || i >= count || 2 * i + 2 > data.size())
@@ -101,10 +119,21 @@ RpFrame parseRp(QStringView line)
     if (f.count >= 0) {
         f.data = line.mid(6, 2 * f.count).toString();
         f.check = line.mid(2 * f.count + 6, 2).toString();
+        f.whole = line.size() == 2 * f.count + 8;
     }
     if (line.size() >= 2)
         f.computed = xorOfChars(line.chopped(2));
     return f;
+}
+
+qsizetype findRpLine(const QStringList &lines, qsizetype from)
+{
+    for (qsizetype i = qMax<qsizetype>(0, from); i < lines.size(); ++i) {
+        const QStringView l(lines.at(i));
+        if (l.startsWith(QLatin1String("RP")) && hexValue(l.mid(2, 4)) && l.mid(2, 4).size() == 4)
+            return i;
+    }
+    return -1;
 }
 
 std::optional<int> typeNumber(const RpFrame &frame)
@@ -184,6 +213,27 @@ QString joinDumpReply(const QString &first, const QString &second)
     return first + second;
 }
 
+DumpReplyLines findDumpReply(const QStringList &lines)
+{
+    using State = DumpReplyLines::State;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString &first = lines.at(i);
+        if (first.size() < 3 || !allDigits(first))
+            continue;
+        const qsizetype need = 3 * first.left(3).toInt() + 6;
+        if (first.size() >= need)
+            return {first.size() == need ? State::Whole : State::Damaged, first};
+        if (i + 1 == lines.size())
+            return {State::Partial, first};
+        const QString &second = lines.at(i + 1);
+        if (!allDigits(second))
+            return {State::Damaged, first};
+        const QString joined = joinDumpReply(first, second);
+        return {joined.size() == need ? State::Whole : State::Damaged, joined};
+    }
+    return {};
+}
+
 std::optional<QByteArray> weloData(const QStringList &blockLines, int count)
 {
     QByteArray out;
@@ -231,6 +281,12 @@ QStringList dumpBlockLines(QStringView values, int count)
     for (int k = 0; k < count; ++k)
         lines << fmt3(k) + QLatin1Char(':') + values.mid(3 * k, 3).toString();
     return lines;
+}
+
+bool registerReplyOk(const QString &echo, const QString &value, const QByteArray &request)
+{
+    const QString v = value.trimmed();
+    return echo.trimmed() == QString::fromLatin1(request).trimmed() && v.size() >= 3 && allDigits(v);
 }
 
 QString registerBlockLine(QStringView echo, int value, bool pef)

@@ -42,12 +42,20 @@ struct RpFrame {
     QString data;        // the 2·count characters from character 7
     QString check;       // characters 2·count + 7 and 2·count + 8
     int computed = -1;   // XOR over the line without its last two characters
+    bool whole = false;  // the line is exactly 2·count + 8 characters long
 
     bool checkOk() const;
+    // The reply's form: whole, hexadecimal data and the check right. Anything else
+    // is a damaged frame.
+    bool sound() const;
     // Data byte i (from 0), or nothing when missing or not hexadecimal.
     std::optional<int> byteAt(int i) const;
 };
 RpFrame parseRp(QStringView line);
+// The first line from `from` on that opens an RP frame ("RP" and four hexadecimal
+// digits of count); -1 when none does. Lines of another form (echoes, measurement
+// lines) are passed over.
+qsizetype findRpLine(const QStringList &lines, qsizetype from = 0);
 // The type number of a type reply (count 2, low byte first), when the frame is sound.
 std::optional<int> typeNumber(const RpFrame &frame);
 // The four status digits of a write's status reply (characters 7..10).
@@ -94,6 +102,20 @@ DumpReply parseDumpReply(QStringView joined);
 // replies by the same rule.
 QString joinDumpReply(const QString &first, const QString &second);
 
+// The dump reply among the lines after its request: a line of digits opening with
+// the count, continued (when the sensor split it) by the next line of digits, 3n + 6
+// digits in all. Lines of another form before it are passed over.
+struct DumpReplyLines {
+    enum class State {
+        Missing, // no line of the reply's form yet
+        Partial, // its first line came, the rest may still follow
+        Whole,   // exactly 3n + 6 digits
+        Damaged, // shorter or longer than its count says
+    } state = State::Missing;
+    QString joined;
+};
+DumpReplyLines findDumpReply(const QStringList &lines);
+
 // ---- data of the WR telegrams ------------------------------------------------
 
 // Two upper-case hex digits per value of block lines 1..count (the value after
@@ -116,6 +138,9 @@ QString blockLine(int address, int value, int digits = 3);
 std::optional<QStringList> rpBlockLines(const QString &dataHex, int firstAddress = 0);
 // Data lines of a dump reply: k from 0, the three characters of value k.
 QStringList dumpBlockLines(QStringView values, int count);
+// A register reply in its form: the echo equal to the request (without its CR) and
+// a value of at least three decimal digits.
+bool registerReplyOk(const QString &echo, const QString &value, const QByteArray &request);
 // A register reply: the address from the echo (without "rd"), the value in
 // three digits (five for pef).
 QString registerBlockLine(QStringView echo, int value, bool pef);

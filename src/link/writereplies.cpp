@@ -76,18 +76,28 @@ void TMainDlg::Get_Offlineantwort_qelV3()
     const QPointer<TMainDlg> self(this);
     Lines *log = MemoCOMM->lines();
     // The log was cleared just before the telegram went out, so every line held
-    // is an answer to it.
-    auto isReply = [log] {
-        const QString l = log->last();
-        return l == QLatin1String("NC") || l == QLatin1String("OC") || l == QLatin1String("OK")
-               || l == QLatin1String("NK");
+    // came after it; the acknowledge is the line of its form among them, also when
+    // a measurement line follows it.
+    QString ack;
+    auto isReply = [log, &ack] {
+        for (const QString &l : log->list())
+            if (l == QLatin1String("NC") || l == QLatin1String("OC") || l == QLatin1String("OK")
+                || l == QLatin1String("NK")) {
+                ack = l;
+                return true;
+            }
+        return false;
     };
     const bool got = WaitUntil(isReply, kReplyTimeout);
     if (!self)
         return;
     Form_Comm->SetBaudrate(2400);
     // An abort is never taken as an answer, even when one arrived meanwhile.
-    const QString reply = got && !Abbruch ? log->last() : QString();
+    const QString reply = got && !Abbruch ? ack : QString();
+    // Any other answer leaves the sensor's state unknown: the next write reads
+    // its identity again.
+    if (reply != QLatin1String("OK"))
+        Parameter_gelesen = false;
 
     if (reply == QLatin1String("OK")) {
         if (DW_send) {
@@ -114,19 +124,32 @@ void TMainDlg::Get_Offlineantwort_welo()
 {
     const QPointer<TMainDlg> self(this);
     Lines *log = MemoCOMM->lines();
-    const bool got = WaitUntil([log] { return log->last().startsWith(QLatin1String("RP")); }, kReplyTimeout);
+    // As above: the first RP frame among the lines since the telegram went out.
+    QString line;
+    const bool got = WaitUntil([log, &line] {
+        const qsizetype at = telegram::findRpLine(log->list());
+        if (at >= 0)
+            line = log->at(int(at));
+        return at >= 0;
+    }, kReplyTimeout);
     if (!self)
         return;
-    QString line = got && !Abbruch ? log->last() : QString();
+    if (!got || Abbruch)
+        line.clear();
 
+    // The status reply is exactly "RP0002" + status + check; a short or long frame
+    // is a check error, whatever its last two characters say.
+    constexpr int kStatusReplyLength = 12;
     bool ok = false;
     const int received = line.mid(10, 2).toInt(&ok, 16);
-    if (!ok) {
+    if (!ok && line.size() == kStatusReplyLength) {
         line.clear();
         MemoCOMM->lines()->clear();
     }
     Form_Comm->SetBaudrate(2400);
-    const bool checkBad = !line.isEmpty() && build_CHK_welo(line.left(10).toLatin1()) != received;
+    const bool checkBad = !line.isEmpty()
+                          && (line.size() != kStatusReplyLength || !ok
+                              || build_CHK_welo(line.left(10).toLatin1()) != received);
     if (checkBad)
         ui::showMessage(QStringLiteral("Checksumfehler"));
     if (Debugmodus)
@@ -145,6 +168,7 @@ void TMainDlg::Get_Offlineantwort_welo()
     } else if (checkBad) {
         // A damaged status may read "0000"; it never counts as taken over.
         DW_send = false;
+        Parameter_gelesen = false;
     } else if (status == QLatin1String("0000")) {
         if (DW_send) {
             Senden = true;
@@ -156,8 +180,10 @@ void TMainDlg::Get_Offlineantwort_welo()
         ui::showMessage(tr("Fehler: ") + QLatin1Char(' ') + status + QLatin1Char('\r')
                         + tr("Der Parameterdatensatz wurde vom Sensor abgelehnt."));
         DW_send = false;
+        Parameter_gelesen = false;
     } else {
         ui::showMessage(timeoutText());
+        Parameter_gelesen = false;
     }
     if (self)
         finishReply();

@@ -139,6 +139,7 @@ void TMainDlg::GetPara()
         if (Debugmodus)
             Memo5->lines()->add(QStringLiteral("vor ErkenneSensor"));
         vrtplus_Probe_gesendet = false;
+        Form_Kommunikation->beginRequestedRead();
         try {
             Form_Kommunikation->ErkenneSensor();
         } catch (const std::exception &) {
@@ -251,8 +252,12 @@ void TMainDlg::PutPara()
             nur_auslesen = true;
             Form_Kommunikation->Error.clear();
             GetPara();
-            WaitUntil([] { return Parameter_gelesen || Form_Kommunikation->Error == QLatin1String("Sensor nicht erkannt"); },
-                      6000);
+            // Read, or given up by detection (not recognised) or by the read itself.
+            WaitUntil([] {
+                const QString &e = Form_Kommunikation->Error;
+                return Parameter_gelesen || e == QLatin1String("Sensor nicht erkannt")
+                       || e == QLatin1String("Timeout, Parameter konnten nicht gelesen werden.");
+            }, 6000);
             if (!Parameter_gelesen) {
                 endEarly();
                 ui::error(tr("Timeout, Parameter konnten nicht gelesen werden."));

@@ -132,7 +132,7 @@ TEST(ReadFrames, ByKindAndArea)
             << c.typ << " " << c.geschuetzt;
 }
 
-TEST(TypeReply, CountDecidesTheWay)
+TEST(TypeReply, OnlyASoundFrameAnswersAndItsCountDecidesTheWay)
 {
     using K = detect::TypeReply::Kind;
     struct Case {
@@ -140,16 +140,20 @@ TEST(TypeReply, CountDecidesTheWay)
         K kind;
         quint16 number;
     } cases[] = {
-        {"RP00020100xx", K::Type, 1},
-        {"RP00020004xx", K::Type, 1024},
-        {"RP00021600", K::Type, 22},
-        {"abcRP0002FFFF12", K::Type, 65535},
-        {"RP0000", K::Retry, 0},           // count 0, no data
-        {"RP0000000001", K::Retry, 0},     // count 0
-        {"RP0002zz00", K::Retry, 0},       // data not hexadecimal
-        {"RP000G0100", K::Retry, 0},       // count not hexadecimal
-        {"RP0004010203", K::Other, 0},
-        {"no frame", K::Retry, 0},
+        {"RP0002010001", K::Type, 1},
+        {"RP0002000404", K::Type, 1024},
+        {"RP0002160007", K::Type, 22},
+        {"\xc1\xf3RP0002FFFF00", K::Type, 65535}, // garbled bytes of a rate change before it
+        {"RP000002", K::Retry, 0},                  // count 0
+        {"RP000401020304" "02", K::Other, 0},
+        // Damaged frames are no answer: a changed type number never selects a family.
+        {"RP0002010101", K::None, 0},  // check wrong (a byte changed)
+        {"RP00020100xx", K::None, 0},  // check not hexadecimal
+        {"RP000201001", K::None, 0},   // a byte dropped
+        {"RP00020100010", K::None, 0}, // longer than its count
+        {"RP0002zz0000", K::None, 0},  // data not hexadecimal, check right
+        {"RP000G0100", K::None, 0},    // count not hexadecimal
+        {"no frame", K::None, 0},
     };
     for (const Case &c : cases) {
         const detect::TypeReply r = detect::parseTypeReply(QString::fromLatin1(c.line));
@@ -158,6 +162,15 @@ TEST(TypeReply, CountDecidesTheWay)
             EXPECT_EQ(r.typeNumber, c.number) << c.line;
         }
     }
+
+    // Among the lines after the probe, measurement lines and damaged frames are
+    // passed over; a type or retry frame wins over a frame of another count.
+    const QStringList lines{"00600 00600 +025", "RP0002010101", "RP000401020304" "02", "RP0002160007"};
+    const detect::TypeReply found = detect::findTypeReply(lines);
+    EXPECT_EQ(found.kind, K::Type);
+    EXPECT_EQ(found.typeNumber, 22);
+    EXPECT_EQ(detect::findTypeReply(lines.mid(0, 3)).kind, K::Other);
+    EXPECT_EQ(detect::findTypeReply(lines.mid(0, 2)).kind, K::None);
 }
 
 } // namespace

@@ -116,13 +116,33 @@ TEST_F(Read, BlockReplyWithWrongCheckTakesNothingOver)
 
 TEST_F(Read, SilentBlockSensorRestartsTheDetection)
 {
-    ui::TimeScaleGuard fast(0.1);
+    ui::TimeScaleGuard fast(0.25);
     sensor->addFault(sim::Fault::silent(QStringLiteral("RD"), true).once());
     read();
     EXPECT_TRUE(Form_Kommunikation->Timer_ErkenneSensor->isActive());
     EXPECT_TRUE(readpending::Timer_Refresh()->isActive());
     expectUnchanged();
     stopTimers();
+}
+
+// The user's Abort ends a read at once: the silent sensor is not probed again.
+TEST_F(Read, AbortEndsARequestedReadWithoutARestart)
+{
+    ui::TimeScaleGuard fast(0.25);
+    sensor->addFault(sim::Fault::silent(QStringLiteral("RD")));
+    FormGetPut->show();
+    Form_Kommunikation->beginRequestedRead();
+    Form_Kommunikation->ErkenneSensor();
+    ASSERT_TRUE(sawTail("RD000000801E\r"));
+    FormGetPut->LbButton1->click();
+    // WaitUntil itself ends on the abort flag; the test waits past it.
+    ASSERT_TRUE(QTest::qWaitFor([] { return !busy(); }, 10000));
+    EXPECT_FALSE(Form_Kommunikation->Timer_ErkenneSensor->isActive());
+    EXPECT_FALSE(Form_Kommunikation->requestedRead());
+    EXPECT_FALSE(FormGetPut->isVisible());
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+    expectUnchanged();
+    FormGetPut->TimerAbbruch->stop();
 }
 
 TEST_F(Read, IdentityOnlyReadLeavesTheDecodedControlsAlone)
@@ -226,6 +246,24 @@ TEST_F(DumpRead, ShortReplyIsNotDecodedAndTheDetectionRestarts)
     expectUnchanged();
     EXPECT_TRUE(dialogs.shown().isEmpty());
     stopTimers();
+}
+
+// A dump reply without a readable check fails its check: the check that the previous
+// block reported must not stand in for it, and the memo keeps what it held.
+TEST_F(DumpRead, MissingCheckFieldFailsTheCheck)
+{
+    for (const char *reply : {"002007009", "00200700901x"}) {
+        SCOPED_TRACE(reply);
+        Sensor_CHK = 14; // 007 ^ 009
+        Sendeversuche = 0;
+        Form_Kommunikation->HexRead = QLatin1String(reply);
+        Anzahl_Adressen = 2;
+        Memo1HRToMemoForm();
+        EXPECT_TRUE(readpending::Timer_GetParams()->isActive()); // read again
+        EXPECT_EQ(Sensor_CHK, 14);
+        expectUnchanged();
+        readpending::Timer_GetParams()->stop();
+    }
 }
 
 TEST_F(DumpRead, WrongCheckReadsAgainThenGivesUp)

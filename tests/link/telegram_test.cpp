@@ -66,6 +66,44 @@ TEST(Telegram, ReplyFrames)
     EXPECT_FALSE(parseRp(u"RP0002070G").byteAt(1));    // data not hexadecimal
 }
 
+// A reply is taken in its own form from among the lines after its request; a line
+// of another form is passed over, a damaged reply is told apart from a missing one.
+TEST(Telegram, RepliesAmongOtherLines)
+{
+    EXPECT_TRUE(parseRp(u"RP0002070007").sound());
+    EXPECT_FALSE(parseRp(u"RP00020700070").sound()); // longer than its count
+    EXPECT_FALSE(parseRp(u"RP000207007").sound());   // a byte dropped
+    EXPECT_EQ(findRpLine({"RD000001F465", "00600 00600 +025", "RP000002", "RP0002070007"}), 2);
+    EXPECT_EQ(findRpLine({"RD000001F465", "RPxx"}), -1);
+
+    using State = DumpReplyLines::State;
+    const struct {
+        QStringList lines;
+        State state;
+        const char *joined;
+    } cases[] = {
+        {{"HR", "00600 00600 +25", "002007009014"}, State::Whole, "002007009014"},
+        {{"HR", "002007", "009014"}, State::Whole, "002007009014"}, // split by the sensor
+        {{"HR", "002007"}, State::Partial, "002007"},               // the rest may follow
+        {{"HR", "00200700914", "00600 00600 +25"}, State::Damaged, "00200700914"},
+        {{"HR", "002007", "0090144"}, State::Damaged, "0020070090144"},
+        {{"HR", "0020070090140"}, State::Damaged, "0020070090140"},
+        {{"HR", "00600 00600 +25"}, State::Missing, ""},
+    };
+    for (const auto &c : cases) {
+        const DumpReplyLines r = findDumpReply(c.lines);
+        EXPECT_EQ(r.state, c.state) << c.lines.join(u'|').toStdString();
+        EXPECT_EQ(r.joined, QLatin1String(c.joined)) << c.lines.join(u'|').toStdString();
+    }
+
+    EXPECT_TRUE(registerReplyOk("027", "123", "027\r"));
+    EXPECT_TRUE(registerReplyOk("rd027", "0123", "rd027\r"));
+    EXPECT_FALSE(registerReplyOk("00600 00600 +025", "027", "027\r")); // a stray line first
+    EXPECT_FALSE(registerReplyOk("027", "12", "027\r"));               // a digit dropped
+    EXPECT_FALSE(registerReplyOk("027", "1q3", "027\r"));
+    EXPECT_TRUE(registerReplyOk("002", "00123", "002\r")); // pef values have five digits
+}
+
 TEST(Telegram, DumpCheck)
 {
     const std::pair<const char *, int> cases[] = {

@@ -12,6 +12,7 @@
 #include "ui/indicators.h"
 
 #include <QTemporaryDir>
+#include <sys/resource.h>
 
 namespace {
 
@@ -496,6 +497,310 @@ TEST_F(Jobs, EveryWayOutEndsTheJobAndTheNextOneStartsFresh)
         ASSERT_NO_FATAL_FAILURE(pressRead());
         EXPECT_TRUE(calls.contains("reader:" + c.codec)) << calls.join(' ').toStdString();
         EXPECT_EQ(dialogs.messages(), QStringList{"Parameter aus Sensor lesen?"});
+    }
+}
+
+// ---- damaged replies ---------------------------------------------------------------
+//
+// Every fault of the line against every transfer, through the real serial path: the
+// outcome the user is shown, then the same transfer again on the same program run.
+
+enum class Transfer { DetectQelV3, DetectVrtPlus, DumpRead, BlockRead, RegisterRead, DumpWrite, BlockWrite };
+enum class Damage { Silent, Late, Dropped, Changed, LineBefore, WrongBaud, Closed };
+
+// How a transfer meets its sensor: the rule the fault hits, the block a read returns,
+// and where the fault's bytes fall in that rule's response.
+struct TransferSetup {
+    Transfer transfer;
+    const char *family;
+    const char *rule;
+    const char *tag;   // line 0 of the block read
+    int first;         // the registers a read returns
+    int count;
+    int echo;          // bytes of the request's echo with its CR
+    int dropAt;        // byte of the answer after the echo
+    int changeAt;
+    int editAddress;   // the register a write changes; -1: the transfer is a read
+};
+const TransferSetup kSetups[] = {
+    // Type answer "qelV3": a letter lost or changed gives no known answer.
+    {Transfer::DetectQelV3, "qelV3", "type", "qelV3", 0, 100, 4, 1, 1, -1},
+    // Type reply "RP0002" + type number + check.
+    {Transfer::DetectVrtPlus, "vrt+", "probe", "vrt+", 0, 500, 41, 8, 7, -1},
+    {Transfer::DumpRead, "qelV3", "HR", "qelV3", 0, 100, 3, 10, 10, -1},
+    {Transfer::BlockRead, "vrt+", "RD", "vrt+", 0, 500, 13, 100, 100, -1},
+    // The register protocol has no check: a digit turned into another digit cannot be
+    // told from a right one, so the byte changed here is the value's line end.
+    {Transfer::RegisterRead, "vrt", "read", "vrt", 27, 45, 4, 0, 3, -1},
+    // "OK" with its 'K' changed ('O' changed would read as the rejection "NK").
+    {Transfer::DumpWrite, "hub+", "HW", "hub+", 0, 128, 396, 0, 1, 17},
+    // Status "0000" turned into "0001" under the check of "0000".
+    {Transfer::BlockWrite, "vrt+", "WR", "vrt+", 0, 500, 1013, 5, 9, 300},
+};
+
+const char *const kTimeout = "Timeout, Parameter konnten nicht gelesen werden.";
+const char *const kUnknown = "Sensor nicht erkannt";
+const char *const kCrc = "CRC n.i.O.";
+const char *const kBadDump = "Checksumme falsch\rDatenübertragung fehlgeschlagen, \rParameter konnten nicht "
+                             "ausgelesen werden";
+const char *const kNoReply = "timeout, keine Antwort vom Sensor";
+const char *const kBadStatus = "Checksumfehler";
+const char *const kLost = "Die Verbindung zu COM7 ist unterbrochen.\rIst der Quillbridge Adapter abgezogen worden?";
+
+// What the user is shown after the question; none: success, and the result is exactly
+// the sensor's block (a read) or the written register (a write).
+struct Cell {
+    Transfer transfer;
+    Damage damage;
+    QStringList messages;
+};
+const Cell kCells[] = {
+    {Transfer::DetectQelV3, Damage::Silent, {kTimeout}},
+    {Transfer::DetectQelV3, Damage::Late, {kTimeout}},
+    {Transfer::DetectQelV3, Damage::Dropped, {kUnknown}},
+    {Transfer::DetectQelV3, Damage::Changed, {kUnknown}},
+    {Transfer::DetectQelV3, Damage::LineBefore, {}},
+    {Transfer::DetectQelV3, Damage::WrongBaud, {kTimeout}},
+    {Transfer::DetectQelV3, Damage::Closed, {kLost, kTimeout}},
+
+    // A damaged type reply is no answer, so it never selects another family.
+    {Transfer::DetectVrtPlus, Damage::Silent, {kTimeout}},
+    {Transfer::DetectVrtPlus, Damage::Late, {kTimeout}},
+    {Transfer::DetectVrtPlus, Damage::Dropped, {kTimeout}},
+    {Transfer::DetectVrtPlus, Damage::Changed, {kTimeout}},
+    {Transfer::DetectVrtPlus, Damage::LineBefore, {}},
+    {Transfer::DetectVrtPlus, Damage::WrongBaud, {kTimeout}},
+    {Transfer::DetectVrtPlus, Damage::Closed, {kLost, kTimeout}},
+
+    // A short reply is read again; a changed value fails the check five re-reads long.
+    {Transfer::DumpRead, Damage::Silent, {kTimeout}},
+    {Transfer::DumpRead, Damage::Late, {kTimeout}},
+    {Transfer::DumpRead, Damage::Dropped, {kTimeout}},
+    {Transfer::DumpRead, Damage::Changed, {kBadDump}},
+    {Transfer::DumpRead, Damage::LineBefore, {}},
+    {Transfer::DumpRead, Damage::WrongBaud, {kTimeout}},
+    {Transfer::DumpRead, Damage::Closed, {kLost, kTimeout}},
+
+    {Transfer::BlockRead, Damage::Silent, {kTimeout}},
+    {Transfer::BlockRead, Damage::Late, {kTimeout}},
+    {Transfer::BlockRead, Damage::Dropped, {kCrc}},
+    {Transfer::BlockRead, Damage::Changed, {kCrc}},
+    {Transfer::BlockRead, Damage::LineBefore, {}},
+    {Transfer::BlockRead, Damage::WrongBaud, {kTimeout}},
+    {Transfer::BlockRead, Damage::Closed, {kLost, kTimeout}},
+
+    // Each register is answered by its own echo and value; anything else fails the read.
+    {Transfer::RegisterRead, Damage::Silent, {kTimeout}},
+    {Transfer::RegisterRead, Damage::Late, {kTimeout}},
+    {Transfer::RegisterRead, Damage::Dropped, {kTimeout}},
+    {Transfer::RegisterRead, Damage::Changed, {kTimeout}},
+    {Transfer::RegisterRead, Damage::LineBefore, {kTimeout}},
+    {Transfer::RegisterRead, Damage::WrongBaud, {kTimeout}},
+    {Transfer::RegisterRead, Damage::Closed, {kLost, kTimeout}},
+
+    {Transfer::DumpWrite, Damage::Silent, {kNoReply}},
+    {Transfer::DumpWrite, Damage::Late, {kNoReply}},
+    {Transfer::DumpWrite, Damage::Dropped, {kNoReply}},
+    {Transfer::DumpWrite, Damage::Changed, {kNoReply}},
+    {Transfer::DumpWrite, Damage::LineBefore, {}},
+    {Transfer::DumpWrite, Damage::WrongBaud, {kNoReply}},
+    {Transfer::DumpWrite, Damage::Closed, {kLost, kNoReply}},
+
+    // A status reply of the wrong length or check is never taken as success.
+    {Transfer::BlockWrite, Damage::Silent, {kNoReply}},
+    {Transfer::BlockWrite, Damage::Late, {kNoReply}},
+    {Transfer::BlockWrite, Damage::Dropped, {kBadStatus}},
+    {Transfer::BlockWrite, Damage::Changed, {kBadStatus}},
+    {Transfer::BlockWrite, Damage::LineBefore, {}},
+    {Transfer::BlockWrite, Damage::WrongBaud, {kNoReply}},
+    {Transfer::BlockWrite, Damage::Closed, {kLost, kNoReply}},
+};
+
+const char *damageName(Damage d)
+{
+    static const char *const kNames[] = {"silent", "late", "byte dropped", "byte changed", "line before the reply",
+                                         "wrong baud rate", "line closed mid-reply"};
+    return kNames[int(d)];
+}
+
+double cpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+class DamagedReplies : public WorkflowSim {
+protected:
+    static constexpr int kBoundMs = 60000; // far beyond every bounded transfer
+
+    sim::Fault faultFor(Damage d, const TransferSetup &s) const
+    {
+        const QString rule = QLatin1String(s.rule);
+        switch (d) {
+        case Damage::Silent: return sim::Fault::silent(rule);
+        case Damage::Late: return sim::Fault::late(rule, 600000); // held past every time-out
+        case Damage::Dropped: return sim::Fault::dropByte(rule, s.dropAt);
+        case Damage::Changed: return sim::Fault::corruptByte(rule, s.changeAt);
+        case Damage::LineBefore: return sim::Fault::strayLine(rule, sensor->personality().measurementLine(0));
+        case Damage::WrongBaud: return sim::Fault::listenAt(rule, 9600);
+        case Damage::Closed: return sim::Fault::hangUp(rule, s.echo + 2);
+        }
+        return {};
+    }
+
+    Lines *sensorMemo() { return Form1->TabSheet_parameter->MemoSensor->lines(); }
+
+    // The transfer's button, its question answered Yes and each expected message Ok,
+    // up to the end of the job. False when it did not end within the bound.
+    bool run(bool write, int messages)
+    {
+        openInterlock();
+        calls.clear();
+        dialogs.clearShown();
+        Form1->AbLED1->setOn(false);
+        dialogs.answer(ui::Answer::Yes);
+        for (int i = 0; i < messages; ++i)
+            dialogs.answer(ui::Answer::Ok);
+        (write ? MainDlg->BitBtn_PutPara : MainDlg->BitBtn_GetPara)->click();
+        return WaitUntil([] { return !busy(); }, kBoundMs);
+    }
+
+    QString shown() const { return dialogs.messages().join(QLatin1String(" | ")); }
+
+    static bool isWrite(const TransferSetup &s) { return s.editAddress >= 0; }
+    static QString question(const TransferSetup &s)
+    {
+        return QLatin1String(isWrite(s) ? "Parameter in Sensor schreiben?" : "Parameter aus Sensor lesen?");
+    }
+
+    void expectSuccess(const TransferSetup &s, int newValue)
+    {
+        EXPECT_EQ(shown(), question(s));
+        if (s.editAddress < 0) {
+            EXPECT_EQ(sensorMemo()->text(), sensor->image().blockText(QLatin1String(s.tag), s.first, s.count));
+            EXPECT_TRUE(Parameter_gelesen);
+        } else {
+            EXPECT_TRUE(lampGreen());
+            EXPECT_EQ(sensor->image().value(s.editAddress), newValue);
+        }
+    }
+
+    void expectJobClear()
+    {
+        EXPECT_FALSE(FormGetPut->isVisible());
+        EXPECT_FALSE(Senden);
+        EXPECT_FALSE(nur_auslesen);
+        EXPECT_FALSE(DW_send);
+        EXPECT_FALSE(Form_Kommunikation->requestedRead());
+    }
+
+    void runCell(const TransferSetup &s, const Cell &c)
+    {
+        SCOPED_TRACE(std::string(s.family) + " " + s.rule + ", " + damageName(c.damage));
+        plugFilled(QLatin1String(s.family), s.first + s.count);
+        int newValue = -1;
+        if (s.editAddress >= 0) {
+            // A write starts from the sensor's block, read without a fault.
+            ASSERT_TRUE(run(false, 0));
+            ASSERT_TRUE(Parameter_gelesen);
+            newValue = (sensor->image().value(s.editAddress) + 100) & 0xFF;
+            edit = [&s, newValue](Lines *params) {
+                const QString key = QString::asprintf("%.3d:", s.editAddress);
+                for (int i = 1; i < params->count(); ++i)
+                    if (params->at(i).startsWith(key))
+                        params->setLine(i, key + QString::asprintf("%.3d", newValue));
+            };
+        } else {
+            sensorMemo()->setList({QStringLiteral("previous"), QStringLiteral("000:001")});
+            Parameter_gelesen = false;
+        }
+        const QStringList held = sensorMemo()->list();
+
+        sensor->addFault(faultFor(c.damage, s));
+        const double cpu = cpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        ASSERT_TRUE(run(isWrite(s), int(c.messages.size()))) << "the transfer never ended";
+        const double wallSeconds = double(wall.elapsed()) / 1000;
+        expectJobClear();
+        if (c.messages.isEmpty()) {
+            expectSuccess(s, newValue);
+        } else {
+            EXPECT_EQ(shown(), (QStringList{question(s)} + c.messages).join(QLatin1String(" | ")));
+            EXPECT_FALSE(lampGreen());
+            EXPECT_FALSE(Parameter_gelesen);
+            // Nothing rejected or unconfirmed stands where a write or a save takes it.
+            EXPECT_EQ(sensorMemo()->list(), held);
+            // Waiting sleeps: a failure spends its time in time-outs, not on a core.
+            EXPECT_LT(cpuSeconds() - cpu, 0.75 * wallSeconds + 0.5) << wallSeconds << " s";
+        }
+
+        // The same transfer again, the line sound (a closed line: the adapter plugged in again).
+        sensor->clearFaults();
+        if (c.damage == Damage::Closed) {
+            plugFilled(QLatin1String(s.family), s.first + s.count);
+            if (!Form_Comm->Comm->isConnected()) {
+                ASSERT_TRUE(Form_Comm->CommOpen());
+            }
+        }
+        ASSERT_TRUE(run(isWrite(s), 0)) << "the transfer again never ended";
+        expectJobClear();
+        expectSuccess(s, newValue);
+        edit = nullptr;
+    }
+
+    void runColumn(Transfer t)
+    {
+        // Waits and timers shortened; the simulator's held replies are not.
+        const ui::TimeScaleGuard fast(0.25);
+        const TransferSetup *setup = nullptr;
+        for (const TransferSetup &s : kSetups)
+            if (s.transfer == t)
+                setup = &s;
+        ASSERT_TRUE(setup);
+        for (const Cell &c : kCells)
+            if (c.transfer == t)
+                runCell(*setup, c);
+    }
+};
+
+TEST_F(DamagedReplies, DetectionOfAQelV3Sensor) { runColumn(Transfer::DetectQelV3); }
+TEST_F(DamagedReplies, DetectionOfAVrtPlusSensor) { runColumn(Transfer::DetectVrtPlus); }
+TEST_F(DamagedReplies, DumpRead) { runColumn(Transfer::DumpRead); }
+TEST_F(DamagedReplies, BlockRead) { runColumn(Transfer::BlockRead); }
+TEST_F(DamagedReplies, RegisterRead) { runColumn(Transfer::RegisterRead); }
+TEST_F(DamagedReplies, DumpWrite) { runColumn(Transfer::DumpWrite); }
+TEST_F(DamagedReplies, BlockWrite) { runColumn(Transfer::BlockWrite); }
+
+// A new user's way: the sensor streams a measured value every 100 ms at its own pace
+// while the program starts, detects it on its own and is asked to read it; then the
+// read button. Every start reads the block whole.
+TEST_F(DamagedReplies, StreamingVrtPlusIsReadWholeOnEveryStart)
+{
+    for (int start = 0; start < 10; ++start) {
+        SCOPED_TRACE(start);
+        plugFilled(QStringLiteral("vrt+"), 500);
+        sensor->setFullSpeed(false);
+        sensor->startMeasurements(100);
+        Form_Comm->SetBaudrate(2400);
+        ASSERT_TRUE(WaitUntil([this] { return sensor->sentBytes().size() > 100; }, 5000));
+
+        Form1->TabSheet_parameter->MemoSensor->lines()->clear();
+        erster_Start = true;
+        Abfrage_Sensor_einlesen = true;
+        dialogs.clearShown();
+        dialogs.answer(ui::Answer::Yes);
+        MainDlg->Timer_ErkenneSensordaserstemalTimer();
+        ASSERT_TRUE(WaitUntil([] { return !busy(); }, kBoundMs));
+        EXPECT_EQ(dialogs.messages(),
+                  QStringList{"Ein Sensor ist zugeschaltet worden, wollen Sie die Parameter auslesen?"});
+        EXPECT_EQ(sensorMemo()->text(), sensor->image().blockText(QStringLiteral("vrt+"), 0, 500));
+
+        Form1->TabSheet_parameter->MemoSensor->lines()->clear();
+        ASSERT_TRUE(run(false, 0));
+        expectSuccess(kSetups[int(Transfer::BlockRead)], -1);
+        sensor->stopMeasurements();
     }
 }
 

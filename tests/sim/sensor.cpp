@@ -59,6 +59,10 @@ Fault Fault::hangUp(const QString &rule, int afterBytes)
 {
     return fault(Kind::HangUp, rule, [&](Fault &f) { f.index = afterBytes; });
 }
+Fault Fault::listenAt(const QString &rule, int baud)
+{
+    return fault(Kind::ListenRate, rule, [&](Fault &f) { f.baud = baud; });
+}
 
 Sensor::Sensor(const QString &family, QObject *parent)
     : Sensor(Personality::forFamily(family), parent)
@@ -153,6 +157,12 @@ void Sensor::setBannerOnConnect(bool on, int delayMs)
 int Sensor::programBaud() const
 {
     return m_fd >= 0 ? pty::rates(m_fd).output : -1;
+}
+
+void Sensor::clearFaults()
+{
+    m_faults.clear();
+    ++m_held;
 }
 
 void Sensor::clearReceived()
@@ -288,6 +298,11 @@ void Sensor::dispatch(const QByteArray &line, int baud, bool immediate)
             break;
         }
     }
+    if (found && deafTo(found->name, baud)) {
+        m_received.append(rec);
+        emit commandReceived(rec);
+        return;
+    }
     if (!found) {
         m_received.append(rec);
         emit commandReceived(rec);
@@ -310,12 +325,25 @@ void Sensor::dispatch(const QByteArray &line, int baud, bool immediate)
 
 // ---- answering --------------------------------------------------------------
 
+bool Sensor::deafTo(const QString &rule, int baud)
+{
+    for (qsizetype i = 0; i < m_faults.size(); ++i) {
+        Fault &f = m_faults[i];
+        if (f.kind != Fault::Kind::ListenRate || (!f.rule.isEmpty() && f.rule != rule) || f.baud == baud)
+            continue;
+        if (f.times > 0 && --f.times == 0)
+            m_faults.removeAt(i);
+        return true;
+    }
+    return false;
+}
+
 QList<Fault> Sensor::takeFaults(const QString &rule)
 {
     QList<Fault> hit;
     for (qsizetype i = 0; i < m_faults.size();) {
         Fault &f = m_faults[i];
-        if (!f.rule.isEmpty() && f.rule != rule) {
+        if (f.kind == Fault::Kind::ListenRate || (!f.rule.isEmpty() && f.rule != rule)) {
             ++i;
             continue;
         }
@@ -403,8 +431,9 @@ void Sensor::respond(const QString &rule, const QByteArray &line, int baud, Resp
         return;
     }
     const quint64 gen = m_generation;
-    QTimer::singleShot(delay, this, [this, gen, answer, baud, hang] {
-        if (gen == m_generation)
+    const quint64 held = m_held;
+    QTimer::singleShot(delay, this, [this, gen, held, answer, baud, hang] {
+        if (gen == m_generation && held == m_held)
             enqueue(answer, baud, hang);
     });
 }

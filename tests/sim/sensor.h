@@ -50,7 +50,7 @@ struct Received {
 // Fault switches. Each hits the responses of the rule named (every rule when empty),
 // for `times` responses (-1: until cleared). Several faults may act on one response.
 struct Fault {
-    enum class Kind { Silent, Late, DropByte, CorruptByte, WrongCheck, StrayLine, WrongBaud, HangUp };
+    enum class Kind { Silent, Late, DropByte, CorruptByte, WrongCheck, StrayLine, WrongBaud, HangUp, ListenRate };
     Kind kind = Kind::Silent;
     QString rule;
     int times = -1;
@@ -59,7 +59,8 @@ struct Fault {
                            // the end); HangUp: bytes of the whole response still sent
     bool keepEcho = false; // Silent: the echo still goes out, only the answer is missing
     QByteArray line;       // StrayLine: a line sent between echo and answer
-    int baud = 0;          // WrongBaud: the rate the whole response goes out at
+    int baud = 0;          // WrongBaud: the rate the whole response goes out at; ListenRate:
+                           // the only rate the rule hears
 
     static Fault silent(const QString &rule = {}, bool keepEcho = false);
     static Fault late(const QString &rule, int ms);
@@ -70,6 +71,9 @@ struct Fault {
     static Fault wrongBaud(const QString &rule, int baud);
     // Closes the master HangUpGraceMs after the last byte that still goes out.
     static Fault hangUp(const QString &rule, int afterBytes = 0);
+    // The sensor listens at `baud` only: a command at another rate is line noise to
+    // it, neither echoed nor answered (each such command counts one time).
+    static Fault listenAt(const QString &rule, int baud);
     Fault &once() { times = 1; return *this; }
     Fault &count(int n) { times = n; return *this; }
 };
@@ -109,7 +113,8 @@ public:
     void setBannerOnConnect(bool on, int delayMs = 100);
 
     void addFault(const Fault &fault) { m_faults.append(fault); }
-    void clearFaults() { m_faults.clear(); }
+    // Also drops the answers that a late fault still holds back.
+    void clearFaults();
 
     // Unsolicited output. baud 0: the rate the program listens at (never garbled).
     void sendBytes(const QByteArray &bytes, int baud = 0);
@@ -158,6 +163,8 @@ private:
     void pump();
     void writeOut(const QByteArray &bytes);
     QList<Fault> takeFaults(const QString &rule);
+    // A listen-rate fault makes the rule deaf to a command at `baud`.
+    bool deafTo(const QString &rule, int baud);
 
     Personality m_personality;
     RegisterImage m_image;
@@ -174,6 +181,7 @@ private:
     bool m_hangingUp = false;
     int m_bannerDelayMs = 100;
     quint64 m_generation = 0; // bumped on disconnect: answers still pending are dropped
+    quint64 m_held = 0;       // bumped when faults are cleared: late answers are dropped
     QSocketNotifier *m_notifier = nullptr;
     QTimer *m_pollTimer = nullptr;
     QTimer *m_pumpTimer = nullptr;
