@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -196,6 +197,8 @@ void TForm_Comm::CommWrite(const QString &par)
 
 void TForm_Comm::reportPortLost()
 {
+    if (m_searching)
+        return;
     ui::error(tr("Die Verbindung zu COM%1 ist unterbrochen.\rIst der %2 Adapter abgezogen worden?")
                   .arg(Comm->port())
                   .arg(QStringLiteral(QB_PRODUCT_NAME)));
@@ -313,6 +316,7 @@ QList<bool> TForm_Comm::testAllPorts()
 
 int TForm_Comm::FindComPort()
 {
+    const QScopedValueRollback<bool> searching(m_searching, true);
     const QString product = QStringLiteral(QB_PRODUCT_NAME);
     Image_drinnen->hide();
     Image_draussen->show();

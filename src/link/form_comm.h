@@ -73,6 +73,8 @@ private:
     // The window's own cancel of the adapter search (set by closing the window);
     // not the program-wide abort flag.
     bool m_searchAbbruch = false;
+    // The search asks for the unplug, so losing the port then is no news.
+    bool m_searching = false;
     bool kann_qel_sein = false; // an ESC menu echo was seen; Timer1 is pending
     QStackedWidget *m_pages;
 

@@ -197,6 +197,9 @@ void TTerminalDlg::showEvent(QShowEvent *event)
 void TTerminalDlg::FormShow()
 {
     BaudRateRG->setItemIndex(kItem2400);
+    // The choice runs only when the index changes: a port left at another rate
+    // since the last showing would run at it under a box that says 2400.
+    setRawRate(2400);
     setWindowTitle(tr("%1 Terminal").arg(QGuiApplication::applicationDisplayName()));
     TxMemo->setFocus();
 }

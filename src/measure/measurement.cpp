@@ -4,9 +4,13 @@
 #include "link/helpers.h"
 #include "link/state.h"
 #include "measure/state.h"
+#include "model/dispatch.h"
+#include "model/expert/page_vrtplus.h"
+#include "model/state.h"
 #include "shell/forms.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 
 namespace measure {
@@ -71,12 +75,14 @@ DecodeContext currentDecodeContext()
 {
     DecodeContext ctx;
     ctx.id = currentIdentity();
+    ctx.Wert_PC = Wert_PC;
     ctx.CheckBox_qel_FR1_7 = formBoxTicked("CheckBox_qel_FR1_7");
     ctx.CheckBox_qel_FR5_0 = formBoxTicked("CheckBox_qel_FR5_0");
     ctx.CheckBox_Flags0_gav_18 = formBoxTicked("CheckBox_Flags0_gav_18");
-    // Placeholder: Wert_PC, Wert_LT and the expert-form controls (the gavx and vrt+
-    // factors, the measurement data set) have no owner in the program yet; the neutral
-    // values of DecodeContext stand in for them.
+    if (Form1)
+        ctx.ComboBox_LCtrl_1_Messdatensatz = Form1->TabSheet_vrtplus->ComboBox_LCtrl_1_Messdatensatz->currentIndex();
+    // Placeholder: Wert_LT and the expert-form factors of gavx and vrt+ have no owner in
+    // the program yet; the neutral values of DecodeContext stand in for them.
     return ctx;
 }
 
@@ -88,9 +94,11 @@ LampContext currentLampContext()
     ctx.D1 = {Wert_XC, Wert_YC, Wert_YD, Wert_XD};
     ctx.D3 = {Wert_XG, Wert_YG, Wert_YH, Wert_XH};
     ctx.Schaltzustand = {Schaltzustand_D1, Schaltzustand_D2, Schaltzustand_D3, Schaltzustand_D4};
-    // Placeholder: Ausgangskonfiguration, Wert_LO, Wert_HI, Wert_MP, Wert_AI, Wert_OM, the
-    // nyl+ window spin edits and the main window's ComboBox_Pin2 and RadioButton_fallend
-    // have no owner in the program yet; the neutral values of LampContext stand in for them.
+    ctx.Ausgangskonfiguration = Ausgangskonfiguration;
+    ctx.Wert_MP = Wert_MP;
+    // Placeholder: Wert_LO, Wert_HI, Wert_AI, Wert_OM, the nyl+ window spin edits and the
+    // main window's ComboBox_Pin2 and RadioButton_fallend have no owner in the program
+    // yet; the neutral values of LampContext stand in for them.
     return ctx;
 }
 

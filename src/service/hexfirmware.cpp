@@ -3,6 +3,10 @@
 #include "link/helpers.h"
 
 #include <QCoreApplication>
+#include <QMap>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -38,13 +42,12 @@ quint8 byteAt(const QByteArray &bytes, int i)
     return quint8(bytes.at(i));
 }
 
-quint32 upperAddress(const HexRecord &record)
+quint64 addressField(const HexRecord &record)
 {
-    return (quint32(byteAt(record.data, 0)) << 8) | byteAt(record.data, 1);
+    return (quint64(byteAt(record.data, 0)) << 8) | byteAt(record.data, 1);
 }
 
-// The data records with their full address (upper half from the last address
-// record before them), in file order.
+// The data records with their full address, in file order.
 struct Located {
     HexRecord record;
     quint64 address;
@@ -53,14 +56,16 @@ struct Located {
 QList<Located> dataRecords(const QList<HexRecord> &records)
 {
     QList<Located> out;
-    quint64 upper = 0;
     for (const HexRecord &record : records) {
-        if (record.type == 4)
-            upper = upperAddress(record);
-        else if (record.type == 0 && !record.data.isEmpty())
-            out.append({record, (upper << 16) + record.address});
+        if (record.type == 0 && !record.data.isEmpty())
+            out.append({record, record.fullAddress()});
     }
     return out;
+}
+
+bool inWords(const WordRange &range, quint64 word)
+{
+    return !range.none() && word >= quint64(range.first) && word <= quint64(range.last);
 }
 
 QString hexAddress(quint64 address)
@@ -88,6 +93,12 @@ HexReadResult readHexLines(const QStringList &lines)
         result.error = HexFirmware::tr("Zeile %1: %2").arg(line).arg(what);
         return result;
     };
+    struct Filled {
+        quint64 end;
+        int line;
+    };
+    QMap<quint64, Filled> filled; // by start address
+    quint64 base = 0;
     for (int i = 0; i < lines.size(); ++i) {
         const int line = i + 1;
         QString text = lines.at(i);
@@ -122,8 +133,29 @@ HexReadResult readHexLines(const QStringList &lines)
         record.address = quint16((byteAt(bytes, 1) << 8) | byteAt(bytes, 2));
         record.type = byteAt(bytes, 3);
         record.data = bytes.mid(4, count);
-        if (record.type == 4 && count != 2)
+        if ((record.type == 2 || record.type == 4) && count != 2)
             return refuse(line, HexFirmware::tr("Adressdatensatz mit falscher Länge."));
+        if (record.type == 2)
+            base = addressField(record) << 4;
+        else if (record.type == 4)
+            base = addressField(record) << 16;
+        record.base = base;
+        if (record.type == 0 && count > 0) {
+            const quint64 start = record.fullAddress();
+            const quint64 end = start + quint64(count);
+            // Filled ranges never overlap each other, so the one starting last
+            // before `end` is the only one that can reach into this record.
+            auto next = filled.lowerBound(end);
+            if (next != filled.begin()) {
+                const auto before = std::prev(next);
+                if (before.value().end > start)
+                    return refuse(line, HexFirmware::tr(
+                        "Die Daten an Adresse %1 überschreiben Daten aus Zeile %2.")
+                        .arg(hexAddress(std::max(start, before.key())))
+                        .arg(before.value().line));
+            }
+            filled.insert(start, {end, line});
+        }
         result.records.append(record);
     }
     return result;
@@ -216,23 +248,26 @@ KindAResult kindAStep(const HexRecord &record, const ControllerEntry &entry)
     }
     // A frame holds 16 data bytes at most: a longer record goes out in parts of
     // 16 bytes, each at its own word address and sorted into its own area.
+    // Frame A carries a 16-bit word address: words beyond it are out of reach
+    // like those above an entry's limit.
+    const quint64 limit = entry.lastWord >= 0 ? quint64(entry.lastWord) : 0xFFFF;
     for (int offset = 0; offset < record.data.size(); offset += 16) {
         const QByteArray chunk = record.data.mid(offset, 16);
-        const int byteAddress = record.address + offset;
-        const int w = byteAddress / 2;
-        if (entry.bootArea.contains(w)) {
+        const quint64 byteAddress = record.fullAddress() + quint64(offset);
+        const quint64 w = byteAddress / 2;
+        if (inWords(entry.bootArea, w)) {
             log(QStringLiteral("Adr. %1 im Bootloaderbereich %2...%3")
                     .arg(w).arg(entry.bootArea.first).arg(entry.bootArea.last));
             continue;
         }
-        if (entry.fuseArea.contains(w)) {
+        if (inWords(entry.fuseArea, w)) {
             log(QStringLiteral("Adr. %1 im Fusebereich %2...%3")
                     .arg(w).arg(entry.fuseArea.first).arg(entry.fuseArea.last));
             continue;
         }
-        const bool eeprom = entry.eepromWindow.contains(w);
-        if (!eeprom && entry.lastWord >= 0 && w > entry.lastWord) {
-            log(QStringLiteral("Adr. %1 > Adresse %2").arg(w).arg(entry.lastWord));
+        const bool eeprom = inWords(entry.eepromWindow, w);
+        if (!eeprom && w > limit) {
+            log(QStringLiteral("Adr. %1 > Adresse %2").arg(w).arg(limit));
             continue;
         }
         // The controller takes whole words: half a word would shift every later byte
@@ -243,7 +278,7 @@ KindAResult kindAStep(const HexRecord &record, const ControllerEntry &entry)
                 "ungerade Adresse oder Byteanzahl, der Datensatz enthält halbe Worte."));
             return out;
         }
-        out.items.append({QString(), frameA(w, chunk, eeprom, entry)});
+        out.items.append({QString(), frameA(int(w), chunk, eeprom, entry)});
     }
     return out;
 }
@@ -293,7 +328,7 @@ FrameBuild buildKindB(const QList<HexRecord> &records, const ControllerEntry &en
                 continue;
             const quint32 base = g < 0xF00000 ? 0x300000 : 0x400000;
             for (int i = 0; i < record.data.size(); ++i) {
-                const quint32 target = base + record.address + quint32(i);
+                const quint32 target = base + quint32(g & 0xFFFF) + quint32(i);
                 QByteArray frame;
                 frame.append(char(target >> 16));
                 frame.append(char(target >> 8));
@@ -340,12 +375,12 @@ FrameBuild buildKindC(const QList<HexRecord> &records, const ControllerEntry &en
     QByteArray image;
     for (const Located &located : dataRecords(records)) {
         const HexRecord &record = located.record;
-        const int w = record.address / 2;
-        if (entry.bootArea.contains(w) || (entry.lastWord >= 0 && w > entry.lastWord))
+        const quint64 g = located.address;
+        const quint64 w = g / 2;
+        if (inWords(entry.bootArea, w) || (entry.lastWord >= 0 && w > quint64(entry.lastWord)))
             continue;
         // Frames carry the image position, not the record's address: a gap or a
         // record out of order would move every later byte.
-        const quint64 g = located.address;
         if (g != quint64(image.size())) {
             out.error = recordError(record, HexFirmware::tr(
                 "Adresse %1 schließt nicht lückenlos an den vorigen Datensatz an (erwartet %2).")

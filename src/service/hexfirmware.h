@@ -14,6 +14,10 @@ struct HexRecord {
     quint8 type = 0;
     quint16 address = 0;  // the 16-bit load address
     QByteArray data;      // its size is the record's byte count
+    // Set by the last address record before it: segment x 16 (type 02) or
+    // upper half x 65536 (type 04).
+    quint64 base = 0;
+    quint64 fullAddress() const { return base + address; }
 };
 
 struct HexReadResult {
@@ -24,7 +28,9 @@ struct HexReadResult {
 
 // Every record is checked (start character, hexadecimal digits, length, checksum)
 // before anything is built: one bad record refuses the whole file. Blank lines
-// are not records.
+// are not records. Data records get the base of the address record before them;
+// data that lands on bytes an earlier record filled refuses the file, as the
+// sensor would keep only one of the two.
 HexReadResult readHexLines(const QStringList &lines);
 HexReadResult readHexText(const QString &text);
 

@@ -2,6 +2,7 @@
 #include "shell/download/updatesettings.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStringList>
@@ -30,6 +31,15 @@ void setValue(const QString &key, const QVariant &v)
     QDir().mkpath(settingsFolder());
     QSettings s(confFile(), QSettings::IniFormat);
     s.setValue(key, v);
+}
+
+void remove(const QString &key)
+{
+    if (!QFileInfo::exists(confFile()))
+        return;
+    QSettings s(confFile(), QSettings::IniFormat);
+    if (s.contains(key))
+        s.remove(key);
 }
 
 namespace {

@@ -13,6 +13,7 @@ QString confFile();
 
 QVariant value(const QString &key, const QVariant &defaultValue);
 void setValue(const QString &key, const QVariant &value);
+void remove(const QString &key);
 
 // The four access words of the password dialog. They are kept only as salted
 // hashes (keys Zugangswort_Produktion, _Bootloader, _Expertenform, _Sperren);

@@ -611,6 +611,18 @@ void TMainDlg::showEvent(QShowEvent *e)
         FormShow();
 }
 
+// The list version: line 0 up to its first TAB, empty or an integer.
+std::optional<QString> TMainDlg::sensorListVersion(const QStringList &list)
+{
+    if (list.isEmpty())
+        return std::nullopt;
+    const QString version = list.first().section(QLatin1Char('\t'), 0, 0);
+    bool ok = true;
+    if (!version.isEmpty())
+        version.toInt(&ok);
+    return ok ? std::optional<QString>(version) : std::nullopt;
+}
+
 // Ends the program after a start check failed: the loop ends without the
 // close, so nothing is saved and no goodbye window appears.
 bool TMainDlg::firstShowChecks()
@@ -621,19 +633,15 @@ bool TMainDlg::firstShowChecks()
         Application_Terminate();
         return false;
     }
-    const QStringList list = Open_Dlg->sensorListLines();
-    bool ok = !list.isEmpty();
-    const QString version = ok ? list.first().section(QLatin1Char('\t'), 0, 0) : QString();
-    if (ok && !version.isEmpty())
-        version.toInt(&ok);
-    if (!ok) {
+    const std::optional<QString> version = sensorListVersion(Open_Dlg->sensorListLines());
+    if (!version) {
         ui::warning(tr("Fehler in Datei %1").arg(QStringLiteral("QUILB.LST")));
         ui::warning(tr("%1 wird geschlossen.").arg(kProduct));
         Application_Terminate();
         return false;
     }
     // From the file version each time, so a second first-start showing does not append twice.
-    Programmversion = Dateiversion + QLatin1Char('.') + version;
+    Programmversion = Dateiversion + QLatin1Char('.') + *version;
     if (!QFileInfo(Parameter_Path).isDir()) {
         ui::warning(tr("Parameterverzeichnis %1 existiert nicht.\n\n%2 wird beendet.").arg(Parameter_Path, kProduct));
         Application_Terminate();
@@ -654,6 +662,7 @@ void TMainDlg::FormShow()
         setDebugPageVisible(false);
         if (!firstShowChecks())
             return;
+        showParameterFolderInChooser();
         connect(Form_Update, &TForm_Update::SensorListUpdated, this, &TMainDlg::reloadSensorList,
                 Qt::UniqueConnection);
         pending::startBeamAnimation();
@@ -680,6 +689,22 @@ void TMainDlg::FormShow()
     }
     raise();
     activateWindow();
+}
+
+void TMainDlg::showParameterFolderInChooser()
+{
+    Open_Dlg->DirectoryListBox->setDirectory(Parameter_Path);
+    // The drive box names the root the folder lies on.
+    const QString native = QDir::toNativeSeparators(QFileInfo(Parameter_Path).absoluteFilePath());
+    int best = -1;
+    for (int i = 0; i < Open_Dlg->DriveComboBox1->count(); ++i) {
+        const QString drive = Open_Dlg->DriveComboBox1->itemText(i);
+        if (native.startsWith(drive, Qt::CaseInsensitive)
+            && (best < 0 || drive.size() > Open_Dlg->DriveComboBox1->itemText(best).size()))
+            best = i;
+    }
+    if (best >= 0)
+        Open_Dlg->DriveComboBox1->setCurrentIndex(best);
 }
 
 void TMainDlg::openPortAt2400()
@@ -897,7 +922,11 @@ void TMainDlg::updateClick()
 
 void TMainDlg::reloadSensorList()
 {
-    Open_Dlg->GetQuilb_lst();
+    if (!Open_Dlg->GetQuilb_lst())
+        return;
+    // The update check compares the list version it now has.
+    if (const std::optional<QString> version = sensorListVersion(Open_Dlg->sensorListLines()))
+        Programmversion = Dateiversion + QLatin1Char('.') + *version;
 }
 
 void TMainDlg::SetComPortClick(QAction *Sender)
@@ -1006,9 +1035,13 @@ void TMainDlg::Button3Click()
 void TMainDlg::Button_854Click()
 {
     Einzelregister = 854;
+    // Set by an earlier read it would end the wait at once, as a success.
+    Parameter_gelesen = false;
     GetPara();
     if (WaitUntil([] { return Parameter_gelesen; }, 10000))
         return;
+    // A read that never started would otherwise narrow the next one to this address.
+    Einzelregister = 0;
     FormGetPut->close();
     ui::error(tr("Timeout, Parameter konnten nicht gelesen werden."));
 }

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class AddonArea;
 class LedLamp;
@@ -244,6 +245,9 @@ private:
     // True when the key did something (the key is then consumed).
     bool FormKeyUp(int key, Qt::KeyboardModifiers modifiers);
     bool firstShowChecks();
+    static std::optional<QString> sensorListVersion(const QStringList &list);
+    // The file chooser's folder list and drive box at Parameter_Path.
+    void showParameterFolderInChooser();
     void openPortAt2400();
 
     void buildMenus();

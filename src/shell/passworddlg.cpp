@@ -35,11 +35,9 @@ TPasswordDlg::TPasswordDlg(QWidget *parent) : QDialog(parent)
     BitBtn_Cancel->setObjectName(QStringLiteral("BitBtn_Cancel"));
     BitBtn_Help = new QPushButton(tr("&Hilfe"), ToolBar1);
     BitBtn_Help->setObjectName(QStringLiteral("BitBtn_Help"));
-    // Enter and Esc are handled below, not by a default button.
-    for (QPushButton *b : {BitBtn_OK, BitBtn_Cancel, BitBtn_Help}) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
+    // Return presses OK wherever the focus is, except on another button, which it
+    // presses instead; Esc is handled below.
+    BitBtn_OK->setDefault(true);
     auto *bar = new QHBoxLayout(ToolBar1);
     bar->setContentsMargins(0, 0, 0, 0);
     bar->addWidget(BitBtn_OK);

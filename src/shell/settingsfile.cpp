@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -22,15 +23,70 @@ QString withSeparator(const QString &path)
     return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
 }
 
-// The settings folder's own Parameter folder when there is one, else the one
-// shipped beside the program.
-QString defaultParameterPath(const QString &settingsFolder)
+// The Parameter folder shipped beside the program.
+QString shippedParameterPath()
 {
-    const QString own = withSeparator(settingsFolder) + QStringLiteral("Parameter/");
-    if (QFileInfo(own).isDir())
-        return own;
     const QString program = Quilb_EXE_Path.isEmpty() ? QCoreApplication::applicationDirPath() : Quilb_EXE_Path;
     return withSeparator(program) + QStringLiteral("Parameter/");
+}
+
+bool sameFolder(const QString &a, const QString &b)
+{
+    const QFileInfo fa(a);
+    const QFileInfo fb(b);
+    return fa.exists() && fb.exists() && fa.canonicalFilePath() == fb.canonicalFilePath();
+}
+
+// Gives the default folder the shipped files it lacks; a file already there,
+// perhaps from an update, is never replaced.
+void fillFromShipped(const QString &target)
+{
+    const QString shipped = shippedParameterPath();
+    if (!QFileInfo(shipped).isDir() || sameFolder(shipped, target) || !QDir().mkpath(target))
+        return;
+    const QDir from(shipped);
+    for (const QString &name : from.entryList(QDir::Files)) {
+        if (textfile::findFile(target, name).isEmpty())
+            QFile::copy(from.filePath(name), target + name);
+    }
+}
+
+// The default parameter directory: the settings folder's own Parameter folder,
+// which the Updater writes, so that an update reaches the program. At the first
+// start it gets the shipped files it lacks.
+QString defaultParameterPath(const QString &settingsFolder)
+{
+    const QString path = withSeparator(settingsFolder) + QStringLiteral("Parameter/");
+    if (erster_Start)
+        fillFromShipped(path);
+    return path;
+}
+
+// The settings file holds the parameter directory in Windows-1252; a path that
+// code page cannot hold is also kept exactly in Quillbridge.conf.
+const QLatin1String kExactParameterPath("Parameter_Path");
+
+QString ansiForm(const QString &text)
+{
+    return textfile::fromAnsi(textfile::toAnsi(text));
+}
+
+// Line 3 as read back; the exact path when the line is that path's code-page form.
+QString parameterPathFromLine(const QString &line)
+{
+    const QString exact = appsettings::value(kExactParameterPath, QString()).toString();
+    if (!exact.isEmpty() && ansiForm(exact) == line)
+        return exact;
+    return line;
+}
+
+// Line 3 when it names a folder of the user's; the shipped folder (which an
+// earlier version wrote there) stands for the default.
+QString chosenParameterPath(const QString &line)
+{
+    if (line.isEmpty() || !QFileInfo(line).isDir() || sameFolder(line, shippedParameterPath()))
+        return {};
+    return withSeparator(line);
 }
 
 } // namespace
@@ -63,9 +119,9 @@ void TMainDlg::LoadSettingsFile()
         Sperren->setLocks(v.allowed);
     if (erster_Start)
         Sprache = v.language;
-    Parameter_Path = (!v.parameterPath.isEmpty() && QFileInfo(v.parameterPath).isDir())
-                         ? withSeparator(v.parameterPath)
-                         : defaultParameterPath(Quilb_INI_path);
+    Parameter_Path = chosenParameterPath(parameterPathFromLine(v.parameterPath));
+    if (Parameter_Path.isEmpty())
+        Parameter_Path = defaultParameterPath(Quilb_INI_path);
     if (Form1) {
         if (v.wait)
             Form1->SpinEdit_Wait->setValue(*v.wait);
@@ -95,7 +151,13 @@ void TMainDlg::SaveSettingsFile()
     QString path = quilbini::existingFileIn(Quilb_INI_path);
     if (path.isEmpty())
         path = quilbini::fileIn(Quilb_INI_path);
-    if (!QDir().mkpath(Quilb_INI_path) || !textfile::writeLines(path, lines))
+    if (!QDir().mkpath(Quilb_INI_path) || !textfile::writeLines(path, lines)) {
         ui::showMessage(tr("Settings konnten nicht gespeichert werden."));
+        return;
+    }
+    if (ansiForm(Parameter_Path) == Parameter_Path)
+        appsettings::remove(kExactParameterPath);
+    else
+        appsettings::setValue(kExactParameterPath, Parameter_Path);
 }
 

@@ -254,6 +254,8 @@ void TForm_Update::Timerx2Timer()
         repaint();
         download::WaitOptions wait = packageWait;
         wait.keepGoing = [this] { return tagOf(this) != 0; };
+        // A package that unpacks where it is started unpacks into the parameter folder too.
+        wait.workingDirectory = upd_path;
         if (placeVerifiedPackage(staged)
             && ShellExecuteAndWait(upd_app, {}, download::ShowMode::Hidden, wait)) {
             ran = true;

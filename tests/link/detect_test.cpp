@@ -419,7 +419,7 @@ TEST_F(DetectWrite, WithoutAWriteTheDumpIsRead)
     // The calibration tag does not concern the TM kinds.
     Form_Kommunikation->Werte_Antwort_auf_000_aus(QStringLiteral("nyl+"));
     EXPECT_TRUE(Form_Kommunikation->Timer_send_HR->isActive());
-    stopTimers(); // the read request would otherwise go out while the record is drained
+    stopTimers(); // the read it starts would otherwise race the drain's marker
     EXPECT_EQ(drain(), QByteArray());
 }
 

@@ -173,6 +173,33 @@ TEST_F(SerialPort, AdapterSearchFindsTheAppearingPort)
     EXPECT_EQ(ui::buttonColour(Form_Comm->Button_findCOM), ui::ButtonColour::Green);
 }
 
+TEST_F(SerialPort, AdapterSearchExpectsItsOwnUnplug)
+{
+    ASSERT_TRUE(Form_Comm->CommOpen());
+    Form_Comm->show();
+    const AdapterSearchUser user([&] { linkPort(7, pty.slavePath()); }, [&] {
+        unlinkPort(7);
+        pty.closeMaster();
+        ASSERT_TRUE(QTest::qWaitFor([] { return !Form_Comm->Comm->isConnected(); }, 3000));
+    });
+    Form_Comm->FindComPort();
+    Form_Comm->hide();
+    // No box about the lost connection: none is scripted, so any would fail here.
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+
+    // Outside the search the loss is reported again.
+    PseudoTerminal other;
+    ASSERT_TRUE(linkPort(8, other.slavePath()));
+    ComPort_Nr = 8;
+    Form_Comm->Comm->setPort(8);
+    ASSERT_TRUE(Form_Comm->CommOpen());
+    dialogs.answer(ui::Answer::Ok);
+    other.closeMaster();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !Form_Comm->Comm->isConnected(); }, 3000));
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages().first().contains(QLatin1String("COM8")));
+}
+
 TEST_F(SerialPort, AdapterSearchWithSeveralChanges)
 {
     PseudoTerminal other;

@@ -80,6 +80,16 @@ TEST_F(Terminal, BaudChoiceSetsTheRateAtOnce)
     QTest::mouseClick(TerminalDlg->CancelBtn, Qt::LeftButton);
     EXPECT_FALSE(TerminalDlg->isVisible());
     EXPECT_EQ(Form_Comm->Comm->baudRate(), 2400);
+
+    // The box already at 2400 from the last showing, the port moved on since:
+    // the box still tells the rate the port runs at.
+    TerminalDlg->show();
+    Form_Comm->SetBaudrate(38400);
+    TerminalDlg->hide();
+    TerminalDlg->show();
+    EXPECT_EQ(TerminalDlg->BaudRateRG->itemIndex(), 4);
+    EXPECT_EQ(Form_Comm->Comm->baudRate(), 2400);
+    EXPECT_EQ(sensor->programBaud(), 2400);
 }
 
 TEST_F(Terminal, TMGoesToANylPlusSensor)

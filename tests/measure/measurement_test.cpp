@@ -4,11 +4,18 @@
 #include "measure/state.h"
 #include "editors/state.h"
 #include "link/state.h"
+#include "model/dispatch.h"
+#include "model/expert/form1.h"
+#include "model/expert/page_vrtplus.h"
+#include "model/state.h"
 #include "support/fixtures.h"
 #include "ui/controls.h"
 #include "ui/indicators.h"
 
+#include <QComboBox>
 #include <QLabel>
+
+#include <utility>
 
 using MeasurementWrapper = FormsTest;
 
@@ -84,19 +91,84 @@ TEST_F(MeasurementWrapper, WindowLampPanels)
     EXPECT_EQ(MainDlg->StatusBar1->text(5), QLatin1String("12,0 mA"));
 }
 
+namespace {
+// D2 switches at 100 and 410, with its hysteresis points at 110 and 400.
+void setD2SwitchPoints()
+{
+    Wert_XA = 100;
+    Wert_YA = 110;
+    Wert_YB = 400;
+    Wert_XB = 410;
+}
+} // namespace
+
 // The windows' own LEDS reads the program's switch points and reported states.
 TEST_F(MeasurementWrapper, WindowLedsUsesTheProgramValues)
 {
     Sensor_Familie = QStringLiteral("vrt");
     Typcode_vrt = QStringLiteral("001");
-    Wert_XA = 100;
-    Wert_YA = 110;
-    Wert_YB = 400;
-    Wert_XB = 410;
+    setD2SwitchPoints();
     SchreibDlg->LEDS(200); // D2 normally open: off between the hysteresis points
     EXPECT_FALSE(SchreibDlg->LUMI2->isOn());
     SchreibDlg->LEDS(50);
     EXPECT_TRUE(SchreibDlg->LUMI2->isOn());
     NumericDlg->LEDS(50);
     EXPECT_TRUE(NumericDlg->LUMI2->isOn());
+}
+
+namespace {
+// As the user chooses: the index, then the choice's handler.
+void choose(QComboBox *c, int index)
+{
+    c->setCurrentIndex(index);
+    emit c->activated(index);
+}
+} // namespace
+
+// The decoder reads the measurement format and the vrt+ data set from the program.
+TEST_F(MeasurementWrapper, DecodingFollowsTheProgramsFormatAndDataSet)
+{
+    QString s1, s2, s3, s4, s5;
+    QChar sign;
+    Sensor_Familie = QStringLiteral("qel");
+    Sensor_Typ = QStringLiteral("1.4");
+    for (const auto &[format, expected] : {std::pair{0, 5822.0}, std::pair{2, 1000.0}}) {
+        Wert_PC = quint8(format);
+        measure::encrypt_zeile(QStringLiteral("05822"), s1, s2, s3, s4, s5, sign);
+        EXPECT_NEAR(Messwert, expected, 1e-9) << format;
+    }
+
+    // The finer data set chosen in the expert form: the zefa format at 0.4 µs.
+    Sensor_Typ = QStringLiteral("vrt+");
+    Sensor_Bezeichnung = QStringLiteral("vrt+");
+    Sensor_Typnummer = 20;
+    choose(Form1->TabSheet_vrtplus->ComboBox_LCtrl_1_Messdatensatz, 15);
+    measure::encrypt_zeile(QStringLiteral("05822 11644 3506"), s1, s2, s3, s4, s5, sign);
+    EXPECT_NEAR(Messwert, 800, 1e-9);
+    EXPECT_NEAR(Messwert_ungefiltert, 400, 1e-9);
+    EXPECT_EQ(Messwert_Temperatur, 7);
+}
+
+// The lamps follow the output configuration chosen in the expert form and the end value.
+TEST_F(MeasurementWrapper, LampsFollowTheChosenOutputConfiguration)
+{
+    Sensor_Familie = QStringLiteral("qel");
+    Sensor_Typ = QStringLiteral("1.4");
+    setD2SwitchPoints();
+    measure::LampPanel &panel = MainDlg->lampPanel();
+
+    choose(Form1->ComboBox_OT, 0); // "/D"
+    measure::LEDS(50, panel);
+    EXPECT_TRUE(MainDlg->LUMI2->isOn()) << "below the switch point";
+    measure::LEDS(200, panel);
+    EXPECT_FALSE(MainDlg->LUMI2->isOn());
+
+    choose(Form1->ComboBox_OT, 2); // "/IU": the end-value pair
+    measure::LEDS(50, panel);
+    EXPECT_TRUE(MainDlg->LUMI1->isOn());
+    EXPECT_FALSE(MainDlg->LUMI2->isOn());
+    Wert_MP = 40;
+    measure::LEDS(50, panel);
+    EXPECT_FALSE(MainDlg->LUMI1->isOn());
+    EXPECT_TRUE(MainDlg->LUMI2->isOn());
 }

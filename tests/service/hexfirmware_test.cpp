@@ -1,6 +1,7 @@
 #include "link/helpers.h"
 #include "service/controllers.h"
 #include "service/hexfirmware.h"
+#include "support/hexrecord.h"
 
 #include <gtest/gtest.h>
 
@@ -31,17 +32,7 @@ QList<HexRecord> read(const QString &text)
 // Input for the large fixtures only: one data record with its checksum.
 QString dataRecord(quint16 address, const QByteArray &bytes, quint8 type = 0)
 {
-    QByteArray raw;
-    raw.append(char(bytes.size()));
-    raw.append(char(address >> 8));
-    raw.append(char(address & 0xFF));
-    raw.append(char(type));
-    raw.append(bytes);
-    quint8 sum = 0;
-    for (char b : raw)
-        sum = quint8(sum + quint8(b));
-    raw.append(char(quint8(-sum)));
-    return QLatin1Char(':') + QString::fromLatin1(raw.toHex().toUpper());
+    return hexRecord(address, bytes, type);
 }
 
 // A contiguous image from load address 0 in 16-byte records, byte i = pattern(i).
@@ -105,6 +96,8 @@ TEST(HexReader, BadRecordRefusesTheFileNamingItsLine)
         ":000000",                  // no type, no checksum
         ":",
         ":03000004003000C9",        // an address record of three bytes
+        ":03000002100000EB",        // a segment record of three bytes
+        ":020012000102E9",          // lands on bytes of the line before
     };
     for (const char *line : bad) {
         SCOPED_TRACE(line);
@@ -115,6 +108,63 @@ TEST(HexReader, BadRecordRefusesTheFileNamingItsLine)
         EXPECT_TRUE(r.error.startsWith(QStringLiteral("Zeile 2:"))) << r.error.toStdString();
         EXPECT_TRUE(r.records.isEmpty()); // nothing to build from
     }
+}
+
+TEST(HexReader, SegmentRecordSetsTheBaseUntilTheNextAddressRecord)
+{
+    const QString text = QStringList{dataRecord(0, QByteArray::fromHex("AABB")),
+                                      dataRecord(0, QByteArray::fromHex("1000"), 2),
+                                      dataRecord(0, QByteArray::fromHex("CCDD")),
+                                      dataRecord(0, QByteArray::fromHex("0000"), 4),
+                                      dataRecord(2, QByteArray::fromHex("EEFF")),
+                                      QStringLiteral(":00000001FF")}
+                             .join(QLatin1Char('\n'));
+    const FrameBuild d = buildFrames(read(text), entry(9));
+    ASSERT_TRUE(d.ok()) << d.error.toStdString();
+    ASSERT_EQ(d.frames.size(), 0x40000 / 32);
+    EXPECT_TRUE(d.frames[0].startsWith(QStringLiteral("000000002000AABBEEFF") + ff(28)));
+    EXPECT_TRUE(d.frames[0x10000 / 32].startsWith(QStringLiteral("000001002000CCDD") + ff(30)));
+    EXPECT_TRUE(d.frames[1].startsWith(QStringLiteral("200000002000") + ff(32)));
+}
+
+TEST(HexReader, DataOnFilledBytesIsRefusedNamingBothLines)
+{
+    struct Case {
+        QStringList lines;
+        const char *error;
+    };
+    const Case cases[] = {
+        {{dataRecord(0, QByteArray::fromHex("AABB")), dataRecord(0, QByteArray::fromHex("1000"), 2),
+          dataRecord(0, QByteArray::fromHex("CCDD")), dataRecord(0, QByteArray::fromHex("0000"), 2),
+          dataRecord(0x10, QByteArray::fromHex("0102")), dataRecord(0, QByteArray::fromHex("EEFF"))},
+         "Zeile 6: Die Daten an Adresse 0x0 überschreiben Daten aus Zeile 1."},
+        // The same bytes reached through either kind of address record.
+        {{dataRecord(0, QByteArray::fromHex("0001"), 4), dataRecord(0x0E, QByteArray::fromHex("01020304")),
+          dataRecord(0, QByteArray::fromHex("1000"), 2), dataRecord(0x10, QByteArray::fromHex("AABB"))},
+         "Zeile 4: Die Daten an Adresse 0x10010 überschreiben Daten aus Zeile 2."},
+        // A record reaching into a later-starting one.
+        {{dataRecord(0x20, QByteArray::fromHex("0102")), dataRecord(0x1E, QByteArray::fromHex("01020304"))},
+         "Zeile 2: Die Daten an Adresse 0x20 überschreiben Daten aus Zeile 1."},
+    };
+    for (const Case &c : cases) {
+        const HexReadResult r = readHexLines(c.lines);
+        EXPECT_EQ(r.error, QString::fromUtf8(c.error));
+        EXPECT_TRUE(r.records.isEmpty());
+    }
+}
+
+TEST(KindA, AddressRecordsMoveDataOutOfTheFramesReach)
+{
+    const QList<HexRecord> records = read(lines({":020000021000EC", ":020000000102FB",
+                                                 ":020000040030CA", ":020000000102FB"}));
+    ASSERT_EQ(records.size(), 4);
+    const KindAResult segment = kindAStep(records[1], entry(0));
+    ASSERT_EQ(segment.items.size(), 1);
+    EXPECT_EQ(segment.items[0].logLine, QStringLiteral("Adr. 32768 > Adresse 8447"));
+    // Without a limit of its own the entry ends where frame A's 16-bit word does.
+    const KindAResult upper = kindAStep(records[3], entry(5));
+    ASSERT_EQ(upper.items.size(), 1);
+    EXPECT_EQ(upper.items[0].logLine, QStringLiteral("Adr. 1572864 > Adresse 65535"));
 }
 
 TEST(HexReader, NonHexFieldNamesTheField)
@@ -382,9 +432,10 @@ TEST(KindC, BootAreaAndAboveAreLeftOut)
 TEST(KindC, RecordsThatWouldMoveInTheImageAreRefused)
 {
     for (const QString &text : {lines({":020000000102FB", ":020004000304F3"}),  // gap
-                                lines({":020000000102FB", ":020000000102FB"}),  // repeated
+                                lines({":020000000102FB", ":020000000102FB"}),  // repeated: the reader refuses it
                                 lines({":00000001FF", ":020100000102FA"})}) {   // not from 0
-        const FrameBuild c = buildKindC(read(text), entry(4));
+        const HexReadResult r = readHexText(text);
+        const FrameBuild c = r.ok() ? buildKindC(r.records, entry(4)) : FrameBuild{{}, r.error};
         EXPECT_TRUE(c.error.startsWith(QStringLiteral("Zeile 2:"))) << c.error.toStdString();
         EXPECT_TRUE(c.frames.isEmpty());
     }
@@ -522,7 +573,7 @@ TEST(HexFrames, LowerCaseFileGivesTheSameFrames)
         QString text;
     } cases[] = {
         {0, lines({":0402100001020304E0", ":044200001200340074",
-                   ":20020000202122232425262728292A2B2C2D2E2F303132333435363738393A3B3C3D3E3FEE"})},
+                   ":20030000202122232425262728292A2B2C2D2E2F303132333435363738393A3B3C3D3E3FED"})},
         {1, lines({":0402100001020304E0", ":044200001200340074"})},
         {7, lines({":04010000DEADBEEFC3", ":020000040030CA", ":02000000ABCD86"})},
         {2, lines({":10000000000102030405060708090A0B0C0D0E0F78", ":02001000ABCD76"})},

@@ -1,8 +1,11 @@
 #include "startfixture.h"
+#include "model/expert/form1.h"
+#include "model/expert/outside.h"
 #include "model/state.h"
 #include "shell/panels/addonpanel.h"
 #include "shell/panels/debugsheet.h"
 #include "shell/panels/startscreen.h"
+#include "shell/versioninfo.h"
 #include "ui/controls.h"
 #include "ui/memo.h"
 #include "ui/statuspanels.h"
@@ -10,8 +13,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
@@ -58,6 +63,25 @@ TEST_F(Frame, SetButtonsLaysOutTheBarByTheSensor)
         for (QPushButton *b : MainDlg->barButtons())
             EXPECT_EQ(b->width(), c.width) << b->objectName().toStdString();
     }
+}
+
+// What the expert form asks of the program reaches the main window and the
+// program's own version data.
+TEST_F(Frame, ExpertFormReachesTheMainWindow)
+{
+    expert::resetOutside();
+    Form1->ComboBox_DI->addItems({QStringLiteral("qel V3 350 D"), QStringLiteral("vrt 130 IU")});
+    Form1->ComboBox_Art->addItems({QStringLiteral("12001"), QStringLiteral("13002")});
+    Form1->Edit_DI->clear();
+    QTest::keyClicks(Form1->Edit_DI, QStringLiteral("1"));
+    EXPECT_EQ(MainDlg->StatusBar1->text(0), QLatin1String("13002"));
+    EXPECT_EQ(MainDlg->StatusBar1->text(1), QLatin1String("vrt 130 IU"));
+
+    const versioninfo::OverrideGuard data(VersionInfo{
+        "haldeck GmbH", "Parametrierung", " 7.1.0.4 ", "QB", "(c)", "TM", "Quillbridge", "Quillbridge", "7.1", "-"});
+    EXPECT_EQ(expert::outside().ReadVersionInfo(),
+              QStringList({"haldeck GmbH", "Parametrierung", "7.1.0.4", "QB", "(c)", "TM", "Quillbridge",
+                           "Quillbridge", "7.1", "-"}));
 }
 
 TEST_F(Frame, KeyCommandsSeenFromAnyControl)

@@ -92,11 +92,19 @@ TEST_F(Menus, ProtocolItemsCheckOnlyTheSenderAndWriteItsCode)
 TEST_F(Menus, Address854ReadThatStaysSilentTimesOut)
 {
     const ui::TimeScaleGuard fast(0.01);
-    FormGetPut->show();
-    dialogs.answer(ui::Answer::Ok);
-    MainDlg->TabSheet_debug->Button_854->click();
-    EXPECT_EQ(dialogs.messages(), QStringList{QStringLiteral("Timeout, Parameter konnten nicht gelesen werden.")});
-    EXPECT_FALSE(FormGetPut->isVisible());
+    // Also when an earlier read left its flag set: that is no answer to this one.
+    for (bool readBefore : {false, true}) {
+        SCOPED_TRACE(readBefore);
+        Parameter_gelesen = readBefore;
+        dialogs.clearShown();
+        FormGetPut->show();
+        dialogs.answer(ui::Answer::Ok);
+        MainDlg->TabSheet_debug->Button_854->click();
+        EXPECT_EQ(dialogs.messages(),
+                  QStringList{QStringLiteral("Timeout, Parameter konnten nicht gelesen werden.")});
+        EXPECT_FALSE(FormGetPut->isVisible());
+        EXPECT_EQ(Einzelregister, 0); // the next read is a whole one
+    }
 }
 
 TEST_F(Menus, DebugMemoIsClearedAndAboutIsModal)

@@ -131,7 +131,8 @@ TEST_F(ModeWord, MaskedAndInternalStatesNoWordReaches)
 // The password dialog through the File menu's command.
 class Password : public FormsTest {
 protected:
-    enum class Close { Enter, Ok, Cancel, Esc };
+    // Enter in the edit; Return with the focus on OK, or on the dialog itself.
+    enum class Close { Enter, ReturnOnOk, ReturnOnDialog, Ok, Cancel, Esc };
 
     // Scripts the dialog: `typed` replaces the entry, then it closes as given.
     void script(const QString &typed, Close how)
@@ -141,6 +142,11 @@ protected:
             QTest::keyClicks(dlg->Edit_Password, typed);
             switch (how) {
             case Close::Enter: QTest::keyClick(dlg->Edit_Password, Qt::Key_Return); break;
+            case Close::ReturnOnOk:
+                dlg->BitBtn_OK->setFocus();
+                QTest::keyClick(dlg->BitBtn_OK, Qt::Key_Return);
+                break;
+            case Close::ReturnOnDialog: QTest::keyClick(dlg, Qt::Key_Return); break;
             case Close::Ok: dlg->BitBtn_OK->click(); break;
             case Close::Cancel: dlg->BitBtn_Cancel->click(); break;
             case Close::Esc: QTest::keyClick(dlg->Edit_Password, Qt::Key_Escape); break;
@@ -181,6 +187,17 @@ TEST_F(Password, ExpertWordInCapitalsOpensTheExpertForm)
     EXPECT_EQ(PasswordDlg->Edit_Password->echoMode(), QLineEdit::Password);
     EXPECT_EQ(label(), QStringLiteral("***"));
     EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(Password, ReturnPressesOkWhereverTheFocusIs)
+{
+    for (Close how : {Close::Enter, Close::ReturnOnOk, Close::ReturnOnDialog}) {
+        setModusWort(QString());
+        Form1->hide();
+        enter(QStringLiteral("jwz"), how);
+        EXPECT_TRUE(Form1->isVisible());
+        EXPECT_TRUE(Modus_Wort.is(AccessWord::Expertenform));
+    }
 }
 
 TEST_F(Password, ProductionWordEnablesCalibrationUntilTheNextWord)
@@ -267,7 +284,16 @@ TEST_F(Password, BootloaderWordRunsTheBootloaderAndReopensThePort)
     script(QStringLiteral("vokt"), Close::Enter);
     dialogs.answerModal([&](QDialog *d) {
         sawBootloader = d == FormBootloader && Modus_Wort.is(AccessWord::Bootloader);
-        return int(QDialog::Accepted);
+        EXPECT_TRUE(d->isModal());
+        // Showing closed the port: received bytes belong to the bootloader now.
+        EXPECT_FALSE(Form_Comm->Comm->isConnected());
+        // Esc and a close request do not leave it; its Close button does.
+        QTest::keyClick(d, Qt::Key_Escape);
+        d->close();
+        EXPECT_TRUE(d->isVisible());
+        FormBootloader->BitBtn_Schliessen->click();
+        EXPECT_FALSE(d->isVisible());
+        return d->result();
     });
     MainDlg->Sperr->trigger();
     EXPECT_TRUE(sawBootloader);

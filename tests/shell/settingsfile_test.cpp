@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -247,20 +248,21 @@ TEST_F(SettingsFile, ShortFileAndOutOfRangeValuesKeepTheDefaults)
     EXPECT_EQ(ComPort_Nr, 100);
     EXPECT_TRUE(lockedBoxes().isEmpty());
     EXPECT_EQ(MainDlg->Sprache, QString()); // the system decides
-    EXPECT_EQ(Parameter_Path, Quilb_EXE_Path + QStringLiteral("Parameter/"));
-    EXPECT_EQ(Form1->SpinEdit_Wait->value(), 123);
-    EXPECT_EQ(Form1->SpinEdit_WaitEsc->value(), 124);
-
-    writeFile(publicFolder, "Port2\r\n\r\nDeutsch\r\n/no/such/folder/\r\n100\r\n1000\r\n");
-    MainDlg->LoadSettingsFile();
-    EXPECT_EQ(Parameter_Path, Quilb_EXE_Path + QStringLiteral("Parameter/"));
-    EXPECT_EQ(Form1->SpinEdit_Wait->value(), 123);
-    EXPECT_EQ(Form1->SpinEdit_WaitEsc->value(), 124);
-
-    // The settings folder's own Parameter folder comes first.
-    QDir().mkpath(publicFolder + QStringLiteral("/Parameter"));
-    MainDlg->LoadSettingsFile();
     EXPECT_EQ(Parameter_Path, publicFolder + QStringLiteral("/Parameter/"));
+    EXPECT_EQ(Form1->SpinEdit_Wait->value(), 123);
+    EXPECT_EQ(Form1->SpinEdit_WaitEsc->value(), 124);
+
+    // A folder that does not exist, and the shipped folder that earlier versions
+    // wrote there, both mean the default.
+    for (const QString &line : {QStringLiteral("/no/such/folder/"), Quilb_EXE_Path + QStringLiteral("Parameter/"),
+                                Quilb_EXE_Path + QStringLiteral("Parameter")}) {
+        writeFile(publicFolder, "Port2\r\n\r\nDeutsch\r\n" + line.toLocal8Bit() + "\r\n100\r\n1000\r\n");
+        Parameter_Path.clear();
+        MainDlg->LoadSettingsFile();
+        EXPECT_EQ(Parameter_Path, publicFolder + QStringLiteral("/Parameter/")) << line.toStdString();
+        EXPECT_EQ(Form1->SpinEdit_Wait->value(), 123);
+        EXPECT_EQ(Form1->SpinEdit_WaitEsc->value(), 124);
+    }
 }
 
 TEST_F(SettingsFile, PublicFolderWinsOverTheProgramFolder)
@@ -278,13 +280,40 @@ TEST_F(SettingsFile, PublicFolderWinsOverTheProgramFolder)
 
 TEST_F(SettingsFile, FirstStartWithoutFileUsesAndCreatesTheSettingsFolder)
 {
+    const QString shipped = Quilb_EXE_Path + QStringLiteral("Parameter/");
+    for (const char *name : {"QUILB.LST", "12001.QEL"}) {
+        QFile f(shipped + QLatin1String(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("shipped");
+    }
     ComPort_Nr = 3;
     MainDlg->LoadSettingsFile();
     EXPECT_EQ(Quilb_INI_path, publicFolder);
     EXPECT_EQ(ComPort_Nr, 1);
     EXPECT_EQ(MainDlg->Sprache, QLatin1String("before"));
-    EXPECT_EQ(Parameter_Path, Quilb_EXE_Path + QStringLiteral("Parameter/"));
-    EXPECT_FALSE(QDir(publicFolder).exists());
+    // The default parameter folder gets the shipped files.
+    EXPECT_EQ(Parameter_Path, publicFolder + QStringLiteral("/Parameter/"));
+    EXPECT_EQ(readFile(Parameter_Path + QStringLiteral("QUILB.LST")), "shipped");
+    EXPECT_EQ(readFile(Parameter_Path + QStringLiteral("12001.QEL")), "shipped");
+    EXPECT_FALSE(QFile::exists(publicFolder + QStringLiteral("/QUILB.INI")));
+
+    // Later starts add what is missing and never replace a file (here an update's).
+    {
+        QFile f(Parameter_Path + QStringLiteral("quilb.lst"));
+        QFile::remove(Parameter_Path + QStringLiteral("QUILB.LST"));
+        QFile::remove(Parameter_Path + QStringLiteral("12001.QEL"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("updated");
+    }
+    MainDlg->LoadSettingsFile();
+    EXPECT_EQ(QDir(Parameter_Path).entryList(QDir::Files, QDir::Name), QStringList({"12001.QEL", "quilb.lst"}));
+    EXPECT_EQ(readFile(Parameter_Path + QStringLiteral("quilb.lst")), "updated");
+
+    // Once the program runs, loading again copies nothing.
+    QFile::remove(Parameter_Path + QStringLiteral("12001.QEL"));
+    erster_Start = false;
+    MainDlg->LoadSettingsFile();
+    EXPECT_FALSE(QFile::exists(Parameter_Path + QStringLiteral("12001.QEL")));
 
     MainDlg->Sprache = QStringLiteral("Deutsch");
     MainDlg->SaveSettingsFile();
@@ -322,6 +351,33 @@ TEST_F(SettingsFile, SaveWritesTheCurrentStateAndReloadsIt)
     EXPECT_EQ(lockedBoxes(), QStringList({"CheckBox_D2"}));
     EXPECT_EQ(Form1->SpinEdit_Wait->value(), 100) << "50 is written but not taken";
     EXPECT_EQ(Form1->SpinEdit_WaitEsc->value(), 300);
+}
+
+TEST_F(SettingsFile, ParameterPathOutsideTheCodePageIsKeptExactly)
+{
+    writeFile(publicFolder, "Port7\r\n");
+    MainDlg->LoadSettingsFile();
+    const QString params = tmp.filePath(QStringLiteral("Ωmega Параметры")) + QLatin1Char('/');
+    QDir().mkpath(params);
+    Parameter_Path = params;
+    MainDlg->SaveSettingsFile();
+    EXPECT_EQ(readFile(publicFolder + QStringLiteral("/QUILB.INI")).split('\n').value(3),
+              tmp.path().toLocal8Bit() + "/?mega ?????????/\r");
+
+    Parameter_Path.clear();
+    MainDlg->LoadSettingsFile();
+    EXPECT_EQ(Parameter_Path, params);
+
+    // A line 3 that is not that path's code-page form is read as it stands.
+    const QString other = tmp.filePath(QStringLiteral("Other")) + QLatin1Char('/');
+    QDir().mkpath(other);
+    writeFile(publicFolder, "Port7\r\n\r\n\r\n" + other.toLocal8Bit() + "\r\n");
+    MainDlg->LoadSettingsFile();
+    EXPECT_EQ(Parameter_Path, other);
+
+    // Saving a path the code page holds drops the exact copy.
+    MainDlg->SaveSettingsFile();
+    EXPECT_FALSE(QSettings(appsettings::confFile(), QSettings::IniFormat).contains(QStringLiteral("Parameter_Path")));
 }
 
 TEST_F(SettingsFile, FailedSaveReportsAndKeepsTheOldFile)

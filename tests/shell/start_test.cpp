@@ -1,5 +1,8 @@
 #include "startfixture.h"
+#include "model/open_dlg.h"
+#include "shell/download/updatesettings.h"
 #include "shell/form2.h"
+#include "shell/form_update.h"
 #include "shell/panels/betriebsartsheet.h"
 #include "shell/panels/startscreen.h"
 #include "shell/resourcelib.h"
@@ -7,6 +10,7 @@
 #include "ui/wait.h"
 #include "version.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
@@ -175,6 +179,7 @@ TEST_F(StartChecks, EachFailureEndsTheProgramAfterItsMessagesAndSavesNothing)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         QDir(programDir() + QStringLiteral("Parameter")).removeRecursively();
+        QDir(settingsDir() + QStringLiteral("Parameter")).removeRecursively();
         QFile::remove(iniFile());
         if (!c.removeParameterDir)
             QDir().mkpath(programDir() + QStringLiteral("Parameter"));
@@ -223,6 +228,7 @@ TEST_F(StartChecks, AGoodStartRunsTheFirstDetectionAndTheCloseSaves)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.suffix);
         QFile::remove(iniFile());
+        QDir(settingsDir() + QStringLiteral("Parameter")).removeRecursively();
         writeList(c.lineZero + "\r\nqel V3 350 D\t12001\t1\r\n");
         resetProgramState();
         dialogs.clearShown();
@@ -232,7 +238,7 @@ TEST_F(StartChecks, AGoodStartRunsTheFirstDetectionAndTheCloseSaves)
 
         EXPECT_FALSE(Application_Terminated);
         EXPECT_EQ(Programmversion, QLatin1String(QB_FILE_VERSION) + QLatin1String(c.suffix));
-        EXPECT_EQ(Parameter_Path, programDir() + QStringLiteral("Parameter/"));
+        EXPECT_EQ(Parameter_Path, settingsDir() + QStringLiteral("Parameter/"));
         EXPECT_EQ(dialogs.messages(), QStringList{QStringLiteral("COM1 nicht zug\u00e4nglich")});
         EXPECT_EQ(SplashForm, nullptr);
         EXPECT_TRUE(MainDlg->startScreen->isVisible());
@@ -290,6 +296,47 @@ TEST_F(Notice, TimerShowsTheMainWindowAgainAndHidesItself)
     EXPECT_TRUE(MainDlg->isVisible());
     EXPECT_FALSE(Form2->Timer_Hide->isActive());
     EXPECT_EQ(Form2->size(), QSize(348, 90));
+}
+
+// The Updater writes into the default parameter folder: what it puts there is
+// what the next start reads, also after an earlier version pinned the shipped folder.
+TEST_F(StartChecks, AnUpdatedSensorListIsReadAtTheNextStart)
+{
+    const ui::TimeScaleGuard fast(0.01);
+    writeList("12\tListe\t0\r\nqel V3 350 D\t12001\t1\r\n");
+    writeFile(iniFile(), "Port1\r\n1111111111111111111\r\nDeutsch\r\n" + programDir().toLocal8Bit()
+                             + "Parameter/\r\n100\r\n100\r\n");
+    dialogs.answer(ui::Answer::Ok); // COM1 nicht zugänglich
+    start();
+    MainDlg->show();
+    const QString folder = download::defaultParameterFolder();
+    EXPECT_EQ(Parameter_Path, folder);
+    EXPECT_EQ(Programmversion, QLatin1String(QB_FILE_VERSION ".12"));
+    // The file chooser starts there.
+    EXPECT_EQ(Open_Dlg->DirectoryListBox->directory(), QDir::cleanPath(folder));
+    EXPECT_EQ(Open_Dlg->DriveComboBox1->currentText(), QLatin1String("/"));
+    ASSERT_TRUE(WaitUntil([] { return !erster_Start; }, 2000));
+
+    // The update dialog's reload after the Updater succeeded.
+    writeFile(folder + QStringLiteral("QUILB.LST"),
+              "13\tListe\t0\r\nqel V3 350 D\t12001\t1\r\nvrt 130 IU\t13002\t2\r\n");
+    emit Form_Update->SensorListUpdated();
+    EXPECT_EQ(Programmversion, QLatin1String(QB_FILE_VERSION ".13"));
+    EXPECT_TRUE(Open_Dlg->sensorListLines().contains(QStringLiteral("vrt 130 IU\t13002\t2")));
+    dialogs.answer(ui::Answer::Yes);
+    MainDlg->close();
+    destroyAllForms();
+    FreeSplashForm();
+
+    resetProgramState();
+    dialogs.clearShown();
+    dialogs.answer(ui::Answer::Ok);
+    start();
+    MainDlg->show();
+    EXPECT_FALSE(Application_Terminated);
+    EXPECT_EQ(Parameter_Path, folder);
+    EXPECT_EQ(Programmversion, QLatin1String(QB_FILE_VERSION ".13"));
+    EXPECT_TRUE(Open_Dlg->sensorListLines().contains(QStringLiteral("vrt 130 IU\t13002\t2")));
 }
 
 } // namespace

@@ -102,6 +102,10 @@ struct Personality {
     QByteArray immediate = "\x1b"; // bytes that act at once without CR (a rule sees them as a line)
     QByteArray lineEnd = "\r";
     bool echoUnknown = true;       // echo a line no rule knows, when it came at a listened rate
+    // Binary framing instead of lines (bootloaders): the bytes gathered so far form a
+    // command once frameLength returns their count (0: more are needed). Such a
+    // command is recorded and echoed as it came, with no line end added.
+    std::function<qsizetype(const QByteArray &bytes)> frameLength;
 
     QList<QByteArray> banner;      // sent by Sensor::sendBanner() and, when enabled, on connect
     int bannerBaud = 2400;

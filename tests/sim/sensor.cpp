@@ -259,7 +259,14 @@ void Sensor::takeBytes(const QByteArray &bytes, int baud)
     for (char c : bytes) {
         if (m_fd < 0 || !m_connected)
             return;
-        if (m_line.isEmpty() && m_personality.immediate.contains(c)) {
+        if (m_personality.frameLength) {
+            appendToLine(c, baud);
+            if (m_personality.frameLength(m_line) == m_line.size()) {
+                const QByteArray frame = m_line;
+                m_line.clear();
+                dispatch(frame, m_lineBaud, false);
+            }
+        } else if (m_line.isEmpty() && m_personality.immediate.contains(c)) {
             dispatch(QByteArray(1, c), baud, true);
         } else if (c == '\r') {
             const QByteArray line = m_line;
@@ -267,18 +274,24 @@ void Sensor::takeBytes(const QByteArray &bytes, int baud)
             m_line.clear();
             dispatch(line, lineBaud, false);
         } else if (c != '\n') {
-            if (m_line.isEmpty())
-                m_lineBaud = baud;
-            else if (m_lineBaud != baud)
-                m_lineBaud = 0; // parts at different rates: garbage to a real sensor
-            m_line.append(c);
+            appendToLine(c, baud);
         }
     }
 }
 
+void Sensor::appendToLine(char c, int baud)
+{
+    if (m_line.isEmpty())
+        m_lineBaud = baud;
+    else if (m_lineBaud != baud)
+        m_lineBaud = 0; // parts at different rates: garbage to a real sensor
+    m_line.append(c);
+}
+
 void Sensor::dispatch(const QByteArray &line, int baud, bool immediate)
 {
-    Received rec{immediate ? line : line + '\r', baud, {}};
+    const bool asItCame = immediate || bool(m_personality.frameLength);
+    Received rec{asItCame ? line : line + '\r', baud, {}};
     if (line.isEmpty()) { // the wake-up CR: nothing to answer
         m_received.append(rec);
         emit commandReceived(rec);

@@ -157,6 +157,7 @@ private:
     void checkConnection();
     void readMaster();
     void takeBytes(const QByteArray &bytes, int baud);
+    void appendToLine(char c, int baud);
     void dispatch(const QByteArray &line, int baud, bool immediate);
     void respond(const QString &rule, const QByteArray &line, int baud, Response response);
     void enqueue(const QByteArray &bytes, int baud, bool hangUpAfter = false);

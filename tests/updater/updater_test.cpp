@@ -23,7 +23,9 @@ const QStringList kStarted = {QStringLiteral("Downloading..."), QStringLiteral("
                               QStringLiteral("Start unzipping the update...")};
 
 // The package: unpacks one default parameter file into its own folder.
-const QByteArray kGoodPackage = "#!/bin/sh\nprintf 'new' > \"$(dirname \"$0\")/12345.QEL\"\nexit 0\n";
+// Writes one file beside itself and one where it is started.
+const QByteArray kGoodPackage =
+    "#!/bin/sh\nprintf 'new' > \"$(dirname \"$0\")/12345.QEL\"\nprintf 'list' > QUILB.LST\nexit 0\n";
 // Runs on and on; its process id lets the test end it.
 const QByteArray kSlowPackage = "#!/bin/sh\necho $$ > \"$(dirname \"$0\")/package.pid\"\nexec sleep 30\n";
 
@@ -91,6 +93,7 @@ TEST_F(UpdaterProgram, GoodPackageRunsAndIsRemoved)
     EXPECT_EQ(form->Label2->text(), QStringLiteral("9"));
     EXPECT_EQ(form->exitCode(), 0);
     EXPECT_EQ(testnet::readFile(parameterFile("12345.QEL")), QByteArray("new"));
+    EXPECT_EQ(testnet::readFile(parameterFile("QUILB.LST")), QByteArray("list"));
     EXPECT_FALSE(QFileInfo::exists(parameterFile("Update.exe")));
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_TRUE(stagingLeft().isEmpty());

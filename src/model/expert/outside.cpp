@@ -3,10 +3,12 @@
 #include "link/state.h"
 #include "shell/mainwindow.h"
 #include "shell/forms.h"
-#include "version.h"
+#include "shell/versioninfo.h"
+#include "ui/statuspanels.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,12 +19,16 @@ namespace {
 OutsideHooks defaults()
 {
     OutsideHooks h;
-    // Stands in for ReadVersionInfo of program start: the build's version constants,
-    // empty texts for the keys the build does not set.
     h.ReadVersionInfo = [] {
-        return QStringList{QStringLiteral(QB_COMPANY_NAME), QString(), QStringLiteral(QB_FILE_VERSION),
-                           QString(), QString(), QString(), QString(), QStringLiteral(QB_PRODUCT_NAME),
-                           QString(), QString()};
+        VersionInfo v;
+        ReadVersionInfo(QCoreApplication::applicationFilePath(), v);
+        return QStringList{v.CompanyName, v.FileDescription, v.FileVersion, v.InternalName,
+                           v.LegalCopyright, v.LegalTrademarks, v.OriginalFilename, v.ProductName,
+                           v.ProductVersion, v.Comments};
+    };
+    h.setStatusPanel = [](int panel, const QString &text) {
+        if (MainDlg)
+            MainDlg->StatusBar1->setText(panel, text);
     };
     h.Fensterfarbe = [] {
         return Fensterfarbe.isValid() ? Fensterfarbe : QApplication::palette().color(QPalette::Button);

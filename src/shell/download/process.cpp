@@ -39,6 +39,8 @@ bool ShellExecuteAndWait(const QString &program, const QStringList &arguments, d
     auto *process = new QProcess;
     process->setProgram(program);
     process->setArguments(arguments);
+    if (!wait.workingDirectory.isEmpty())
+        process->setWorkingDirectory(wait.workingDirectory);
     process->setStandardInputFile(QProcess::nullDevice());
     if (show == download::ShowMode::Hidden) {
         process->setStandardOutputFile(QProcess::nullDevice());

@@ -15,6 +15,8 @@ struct WaitOptions {
     int steps = 20;
     // Asked after every wait: false ends the wait as a failure.
     std::function<bool()> keepGoing;
+    // Where the program runs; empty: where this one does.
+    QString workingDirectory;
 };
 
 } // namespace download
