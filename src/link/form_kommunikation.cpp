@@ -2,6 +2,7 @@
 #include "editors/scale.h"
 #include "editors/state.h"
 #include "link/detect_tables.h"
+#include "link/job.h"
 #include "link/pending.h"
 #include "link/read.h"
 #include "link/telegram.h"
@@ -160,6 +161,7 @@ void TForm_Kommunikation::probeSoon()
 void TForm_Kommunikation::resetText()
 {
     warn(tr("Betätigen Sie die RESET-Taste am %1-Adapter.").arg(QStringLiteral(QB_PRODUCT_NAME)));
+    TransferJob::keepHint();
 }
 
 // ---------------------------------------------------------------------------
@@ -832,11 +834,6 @@ void TForm_Kommunikation::Timer_GetTimer()
     V5_Protokoll = false;
     if (Debugmodus && Sensor_Bezeichnung == QLatin1String("zefa"))
         trace(QStringLiteral("Start Timer_Get"));
-    // The identity-only request belongs to the write that set it; no later read
-    // may inherit it.
-    struct ClearNurAuslesen {
-        ~ClearNurAuslesen() { nur_auslesen = false; }
-    } clearNurAuslesen;
     if (Abbruch) {
         Abbruch = false;
         endRequestedRead();
@@ -942,7 +939,7 @@ void TForm_Kommunikation::readRegisters()
 {
     const QPointer<TForm_Kommunikation> self(this);
     const QString &b = Sensor_Bezeichnung;
-    if (Abfrage_Sensor_einlesen) {
+    if (Abfrage_Sensor_einlesen && !nur_auslesen) {
         Form_Comm->CommClose();
         QString question;
         if (b == QLatin1String("qrv"))
@@ -1020,9 +1017,9 @@ void TForm_Kommunikation::Registerlesen_starten()
     if (qel_vrt_auslesen()) {
         if (!self || !MainDlg)
             return;
+        // An identity read for a write keeps its flag until the write's job ends.
         if (!nur_auslesen)
             Handle_Parameter();
-        nur_auslesen = false;
         Parameter_gelesen = true;
     } else {
         if (!self || !MainDlg)

@@ -1,4 +1,5 @@
 #include "link/formgetput.h"
+#include "link/job.h"
 #include "link/statuslamp.h"
 #include "link/state.h"
 #include "shell/forms.h"
@@ -48,18 +49,6 @@ struct WaitCursor {
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }
     WaitCursor(const WaitCursor &) = delete;
     WaitCursor &operator=(const WaitCursor &) = delete;
-};
-
-struct ProgressRow {
-    TFormGetPut::Transfer transfer;
-    int maximum;
-};
-const ProgressRow kProgress[] = {
-    {TFormGetPut::Transfer::Block, 256},
-    {TFormGetPut::Transfer::Dump, 256},
-    {TFormGetPut::Transfer::ClassicQel, 200},
-    {TFormGetPut::Transfer::RegisterFamilies, 80},
-    {TFormGetPut::Transfer::Pef, 18},
 };
 
 } // namespace
@@ -119,14 +108,6 @@ TFormGetPut::TFormGetPut(QWidget *parent) : QDialog(parent)
     layout->addWidget(Label_Warn);
     layout->addWidget(ProgressBar1);
     resize(320, 120);
-}
-
-int TFormGetPut::progressMaximum(Transfer transfer)
-{
-    for (const ProgressRow &row : kProgress)
-        if (row.transfer == transfer)
-            return row.maximum;
-    return 0;
 }
 
 void TFormGetPut::showEvent(QShowEvent *event)
@@ -206,7 +187,10 @@ void TFormGetPut::TimerAbbruchTimer()
 {
     TimerAbbruch->stop();
     Abbruch = false;
-    Abfrage_Sensor_einlesen = true;
+    // A job started since the abort is the user's: its read must not turn into one
+    // that asks whether to read.
+    if (!TransferJob::running())
+        Abfrage_Sensor_einlesen = true;
 }
 
 void TFormGetPut::BitBtn_HelpClick()

@@ -14,11 +14,6 @@ class TFormGetPut : public QDialog {
 public:
     explicit TFormGetPut(QWidget *parent = nullptr);
 
-    // The transfers and their progress maxima; the protocol steps set the maximum
-    // first, then the positions.
-    enum class Transfer { Block, Dump, ClassicQel, RegisterFamilies, Pef };
-    static int progressMaximum(Transfer transfer);
-
     QLabel *Image1;     // shows the read or the write picture
     QLabel *Image_get;  // hidden: the read picture
     QLabel *Image_put;  // hidden: the write picture

@@ -108,13 +108,16 @@ void takeOver()
     Sendeversuche = 0;
     memoParams()->setList(memoSensor()->list());
     closeProgress();
+    // An identity re-read for a write neither asks nor decodes over the user's unsent
+    // edits, also when a bad check made it a read that nobody asked for.
+    if (nur_auslesen) {
+        Abfrage_Sensor_einlesen = true;
+        return;
+    }
     if (!Abfrage_Sensor_einlesen) {
         Abfrage_Sensor_einlesen = true;
-        // An identity re-read for a write must not decode over the user's unsent edits.
-        if (!nur_auslesen) {
-            Handle_Parameter();
-            statusBarHints();
-        }
+        Handle_Parameter();
+        statusBarHints();
         return;
     }
     // The sensor announced itself: nothing may arrive while the user decides.

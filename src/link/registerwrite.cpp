@@ -6,6 +6,7 @@
 #include "link/form_kommunikation.h"
 #include "link/formgetput.h"
 #include "link/helpers.h"
+#include "link/job.h"
 #include "link/state.h"
 #include "link/statuslamp.h"
 #include "model/expert/form1.h"
@@ -30,6 +31,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTimer>
 #include <cmath>
@@ -264,7 +266,6 @@ void commandWrites(const QList<std::pair<const char *, QString>> &commands)
             return;
         }
     }
-    MainDlg->BK_tempo = 0;
     result();
     closeProgress();
 }
@@ -330,6 +331,12 @@ void detectThenWrite()
 void detectThenCommands()
 {
     const QPointer<TMainDlg> self(MainDlg);
+    // The special write is asked for once: on whatever way this write ends, the
+    // next one is an ordinary write again.
+    const auto ordinaryNext = qScopeGuard([self] {
+        if (self)
+            self->BK_tempo = 0;
+    });
     progressMax(200);
     detectAgain();
     if (!self || !Form_Kommunikation)
@@ -415,6 +422,8 @@ void TMainDlg::Verify_Adresse(const QString &Adresse, const QString &Wert)
 
 void TMainDlg::LbButton_SendClick()
 {
+    if (TransferJob::running())
+        return;
     const int address = TabSheet_debug->SpinEdit_Adr1->value();
     const int value = TabSheet_debug->SpinEdit_Dat1->value();
     QStringList block = Form1->TabSheet_parameter->MemoSensor->lines()->list();
@@ -429,25 +438,27 @@ void TMainDlg::LbButton_SendClick()
     else
         block.append(line);
     Form1->TabSheet_parameter->MemoParams->lines()->setList(block);
+    const QPointer<TMainDlg> self(this);
+    TransferJob job;
     Senden = true;
     FormGetPut->show();
-    Kommu = false;
     ui::setButtonColour(BitBtn_PutPara, ui::ButtonColour::Red);
-    ui::startTimer(Timer_Set_Kommu, 2000);
     if (is(Sensor_Typ, "V3")) {
         SendParameter();
-        return;
-    }
-    if (MemoCOMM->lines()->count() > 0) {
+    } else if (MemoCOMM->lines()->count() > 0) {
         // Something is still talking on the line: the adapter has to be reset first.
         MemoCOMM->lines()->clear();
         FormGetPut->Label_Warn->setText(tr("Betätigen Sie die RESET-Taste am %1-Adapter.")
                                             .arg(QStringLiteral("Quillbridge")));
+        TransferJob::keepHint();
         return;
+    } else {
+        SendParameter();
+        if (self)
+            MemoCOMM->lines()->clear();
     }
-    SendParameter();
-    if (MainDlg)
-        MemoCOMM->lines()->clear();
+    if (self)
+        job.settle();
 }
 
 void TMainDlg::Timer_SendTimer()

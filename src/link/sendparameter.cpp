@@ -4,6 +4,7 @@
 #include "link/form_kommunikation.h"
 #include "link/formgetput.h"
 #include "link/helpers.h"
+#include "link/job.h"
 #include "link/pending.h"
 #include "link/registerwrite.h"
 #include "link/state.h"
@@ -39,8 +40,11 @@ bool testFileMode() { return Modus_Wort.intern() == ModusWort::Intern::TestFile;
 
 QString notWritten() { return QCoreApplication::translate("TMainDlg", "Sensor wird nicht ") + QCoreApplication::translate("TMainDlg", "parametrisiert"); }
 
+// Nothing is sent: the write is over, and the next sensor that announces itself
+// must not be written with this set.
 void refuse(const QString &first)
 {
+    linkjob::clearJobFlags();
     FormGetPut->close();
     ui::showMessage(first + QLatin1Char('\r') + notWritten());
 }
@@ -89,8 +93,8 @@ void progressMax(int m) { FormGetPut->ProgressBar1->setMaximum(m); }
 
 void endFailed(const QString &why)
 {
+    linkjob::clearJobFlags();
     FormGetPut->close();
-    Senden = false;
     Parameter_gelesen = false;
     showStatusLamp(Qt::red);
     ui::showMessage(why + QLatin1Char('\r') + notWritten());

@@ -2,6 +2,7 @@
 #include "link/commport.h"
 #include "link/form_comm.h"
 #include "link/form_kommunikation.h"
+#include "link/job.h"
 #include "link/state.h"
 #include "shell/forms.h"
 #include "shell/help.h"
@@ -165,22 +166,21 @@ void TTerminalDlg::Button3Click()
                            "Es wurde nichts gesendet."));
         return;
     }
+    if (TransferJob::running())
+        return;
     const QPointer<TTerminalDlg> self(this);
     {
         BusyCursor busy;
+        // The job ends with its detection; its end clears Do_TM and Senden, also
+        // when the detection never sent "TM".
+        TransferJob job;
         Do_TM = true;
         Senden = true;
         Form_Kommunikation->setTmOnly(true);
         Form_Kommunikation->ErkenneSensor();
-        // The job goes on while the detection retries; it ends with the detection.
-        WaitUntil([] { return !Form_Kommunikation || !Form_Kommunikation->detectionPending(); }, 30000);
+        job.settle();
         if (Form_Kommunikation)
             Form_Kommunikation->setTmOnly(false);
-        if (Do_TM) {
-            // The detection ended without sending "TM": the job is over all the same.
-            Do_TM = false;
-            Senden = false;
-        }
     }
     if (!self || !Form_Comm)
         return;

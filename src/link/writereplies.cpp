@@ -4,6 +4,7 @@
 #include "link/form_kommunikation.h"
 #include "link/formgetput.h"
 #include "link/helpers.h"
+#include "link/job.h"
 #include "link/state.h"
 #include "link/statuslamp.h"
 #include "link/telegram.h"
@@ -41,13 +42,14 @@ void writeAccepted()
 }
 
 // Step 4/8 of both replies: a temperature adjustment leaves the progress dialog to
-// its caller, the default write keeps it open for its second telegram.
+// its caller; a two-telegram write keeps it open, with its Abort, until the second
+// telegram's reply.
 void finishReply()
 {
     MainDlg->MemoCOMM->lines()->clear();
     if (Do_TK)
         Do_TK = false;
-    else if (Modus_Wort.intern() != ModusWort::Intern::Default)
+    else if (Modus_Wort.intern() != ModusWort::Intern::Default && !MainDlg->Timer_GetParams->isActive())
         ui::startTimer(Form_Kommunikation->Timer_ProgressBar_Max, 100);
 }
 
@@ -190,8 +192,7 @@ void TMainDlg::Get_Offlineantwort_welo()
 void TMainDlg::Timer_GetParamsTimer()
 {
     Timer_GetParams->stop();
-    Kommu = false;
-    ui::startTimer(Timer_Set_Kommu, 2000);
+    closeKommu();
     FormGetPut->Label_Warn->setText(tr("Bitte warten ..."));
     FormGetPut->show();
     const ui::HourglassGuard hourglass;
@@ -201,11 +202,24 @@ void TMainDlg::Timer_GetParamsTimer()
 void TMainDlg::Timer_Set_KommuTimer()
 {
     Timer_Set_Kommu->stop();
-    // A transfer job still running keeps the line to itself.
-    if (FormGetPut && FormGetPut->isVisible()) {
+    // A transfer job still running keeps the line to itself, also in the pause before
+    // its second telegram.
+    if (TransferJob::running() || Timer_GetParams->isActive() || (FormGetPut && FormGetPut->isVisible())) {
         ui::startTimer(Timer_Set_Kommu, 2000);
         return;
     }
+    openKommu();
+}
+
+void TMainDlg::closeKommu()
+{
+    Kommu = false;
+    ui::startTimer(Timer_Set_Kommu, 2000);
+}
+
+void TMainDlg::openKommu()
+{
+    Timer_Set_Kommu->stop();
     Kommu = true;
     ui::setButtonColour(BitBtn_GetPara, ui::ButtonColour::Idle);
     ui::setButtonColour(BitBtn_PutPara, ui::ButtonColour::Idle);

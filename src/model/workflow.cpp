@@ -2,6 +2,7 @@
 
 #include "link/form_kommunikation.h"
 #include "link/formgetput.h"
+#include "link/job.h"
 #include "link/state.h"
 #include "model/dispatch.h"
 #include "model/expert/form1.h"
@@ -88,6 +89,9 @@ bool defaultMode() { return Modus_Wort.intern() == ModusWort::Intern::Default; }
 // The test-file state lies over the typed word; no typed word can produce it.
 bool testFileMode() { return Modus_Wort.intern() == ModusWort::Intern::TestFile; }
 
+// How long the user has to press the adapter's RESET key before a write gives up.
+constexpr int kAdapterResetMs = 30000;
+
 QString resetText()
 {
     return tr("Betätigen Sie die RESET-Taste am %s-Adapter.").replace(QLatin1String("%s"), QStringLiteral("Quillbridge"));
@@ -104,7 +108,7 @@ void TMainDlg::createWorkflow()
 
 void TMainDlg::BitBtn_GetParaClick()
 {
-    if (!Kommu)
+    if (!Kommu || TransferJob::running())
         return;
     if (ui::messageBox(ui::MsgKind::Confirmation, tr("Parameter aus Sensor lesen?"), ui::Buttons::YesNo) !=
         ui::Answer::Yes)
@@ -116,28 +120,43 @@ void TMainDlg::BitBtn_GetParaClick()
 
 void TMainDlg::GetPara()
 {
-    Kommu = false;
-    ui::startTimer(Timer_Set_Kommu, 2000);
+    // A read of its own is a job, and one the user asked for is decoded; the
+    // identity read of a write runs inside the write's job.
+    std::optional<TransferJob> own;
+    if (!TransferJob::running()) {
+        own.emplace();
+        nur_auslesen = false;
+    }
+    closeKommu();
     Senden = false;
     FormGetPut->Label_Warn->setText(tr("Bitte warten ..."));
     FormGetPut->show();
     Abfrage_Sensor_einlesen = false;
-    const ui::HourglassGuard hourglass;
-    ui::setButtonColour(BitBtn_GetPara, ui::ButtonColour::Red);
-    if (Debugmodus)
-        Memo5->lines()->add(QStringLiteral("vor ErkenneSensor"));
-    vrtplus_Probe_gesendet = false;
-    Form_Kommunikation->beginRequestedRead();
-    try {
-        Form_Kommunikation->ErkenneSensor();
-    } catch (const std::exception &) {
-        // The cursor comes back whatever detection did; it reports its own failures.
+    const QPointer<TMainDlg> self(this);
+    {
+        const ui::HourglassGuard hourglass;
+        ui::setButtonColour(BitBtn_GetPara, ui::ButtonColour::Red);
+        if (Debugmodus)
+            Memo5->lines()->add(QStringLiteral("vor ErkenneSensor"));
+        vrtplus_Probe_gesendet = false;
+        Form_Kommunikation->beginRequestedRead();
+        try {
+            Form_Kommunikation->ErkenneSensor();
+        } catch (const std::exception &) {
+            // The cursor comes back whatever detection did; it reports its own failures.
+        }
     }
+    if (own && self)
+        own->settle();
 }
 
 void TMainDlg::BitBtn_PutParaClick()
 {
     Form1->AbColBitBtn_Online->setChecked(false);
+    // A running job's mode word and second telegram are its own: clearing DW_send
+    // in its pause would make it send the default area again.
+    if (TransferJob::running())
+        return;
     if (defaultMode())
         setModusWort(QString());
     DW_send = false;
@@ -157,18 +176,7 @@ void TMainDlg::Timer_PutparaTimer()
 void TMainDlg::PutPara()
 {
     using workflow::olderDesignation;
-    bool jobStarted = false;
-    // Every early end leaves no write job behind: a later detection must not
-    // send a stale telegram, and the interface takes the next transfer.
-    auto endEarly = [&] {
-        Senden = false;
-        FormGetPut->close();
-        if (jobStarted) {
-            Timer_Set_Kommu->stop();
-            Timer_Set_KommuTimer();
-        }
-    };
-    auto bookkeeping = [this] {
+    auto bookkeeping = [this](bool senden) {
         if (testFileMode())
             setModusWort(ModusWort::Intern::None);
         if (defaultMode() && DW_send)
@@ -179,12 +187,14 @@ void TMainDlg::PutPara()
         bool keep = false;
         for (const char *k : kTelegramKinds)
             keep = keep || is(Sensor_Typ, k);
-        if (!keep)
+        if (senden && !keep)
             Senden = false;
     };
 
-    if (!Kommu) {
-        bookkeeping();
+    // A change while a transfer runs (online programming during a read or write)
+    // writes nothing; a running job's flags are its own.
+    if (!Kommu || TransferJob::running()) {
+        bookkeeping(!TransferJob::running());
         return;
     }
 
@@ -196,9 +206,15 @@ void TMainDlg::PutPara()
         if (defaultMode())
             setModusWort(ModusWort::Intern::None);
         ShowModusWort();
-        Senden = false;
+        linkjob::clearJobFlags();
         return;
     }
+
+    // From here the write is a job: Kommu is closed, so a change made meanwhile
+    // cannot start a second write; the job's end clears its flags.
+    const QPointer<TMainDlg> self(this);
+    TransferJob job;
+    auto endEarly = [] { FormGetPut->close(); };
 
     // Adapter check: a sensor that talks while the rate changes has to be reset.
     if (!Sensor_Bezeichnung.isEmpty() && olderDesignation(Sensor_Bezeichnung, Sensor_Familie)) {
@@ -213,8 +229,8 @@ void TMainDlg::PutPara()
         if (MemoCOMM->lines()->count() > 0) {
             ESC_senden = true;
             FormGetPut->Label_Warn->setText(resetText());
-            while (ESC_senden && !Abbruch)
-                Wait_ms(50);
+            // The user resets the adapter, aborts, or the wait runs out.
+            WaitUntil([] { return !ESC_senden; }, kAdapterResetMs);
             Abbruch = false;
             if (ESC_senden) {
                 ESC_senden = false;
@@ -236,8 +252,12 @@ void TMainDlg::PutPara()
             nur_auslesen = true;
             Form_Kommunikation->Error.clear();
             GetPara();
-            WaitUntil([] { return Parameter_gelesen || Form_Kommunikation->Error == QLatin1String("Sensor nicht erkannt"); },
-                      6000);
+            // Read, or given up by detection (not recognised) or by the read itself.
+            WaitUntil([] {
+                const QString &e = Form_Kommunikation->Error;
+                return Parameter_gelesen || e == QLatin1String("Sensor nicht erkannt")
+                       || e == QLatin1String("Timeout, Parameter konnten nicht gelesen werden.");
+            }, 6000);
             if (!Parameter_gelesen) {
                 endEarly();
                 ui::error(tr("Timeout, Parameter konnten nicht gelesen werden."));
@@ -270,10 +290,8 @@ void TMainDlg::PutPara()
     // Job start.
     Senden = true;
     FormGetPut->show();
-    Kommu = false;
-    jobStarted = true;
+    closeKommu();
     ui::setButtonColour(BitBtn_PutPara, ui::ButtonColour::Red);
-    ui::startTimer(Timer_Set_Kommu, 2000);
 
     // Writer.
     if (!is(Sensor_Familie, "vrt") && !is(Sensor_Familie, "qel")) {
@@ -289,14 +307,14 @@ void TMainDlg::PutPara()
         // Sending the unchanged block would report success without the user's edits.
         endEarly();
         ui::error(tr("Fehler, Sensor nicht bekannt"));
-        bookkeeping();
+        bookkeeping(true);
         return;
     }
     const auto &write = familyRoutines(*writer).writer;
     if (!write) {
         endEarly();
         ui::error(tr("Sensortyp %1 wird noch nicht unterstützt").arg(codecName(*writer)));
-        bookkeeping();
+        bookkeeping(true);
         return;
     }
     write();
@@ -320,6 +338,11 @@ void TMainDlg::PutPara()
         // The sensor spoke on its own since the identity read: its adapter needs a reset.
         MemoCOMM->lines()->clear();
         FormGetPut->Label_Warn->setText(resetText());
+        TransferJob::keepHint();
     }
-    bookkeeping();
+    if (!self)
+        return;
+    bookkeeping(true);
+    // The telegram kinds go on in detection, their replies and a second telegram.
+    job.settle();
 }

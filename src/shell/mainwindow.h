@@ -222,6 +222,10 @@ public:
     void Get_Offlineantwort_welo();
     void Timer_GetParamsTimer();
     void Timer_Set_KommuTimer();
+    // The transfer interlock: closed by a job's start (Timer_Set_Kommu armed), opened
+    // by its end or by the timer once no job runs.
+    void closeKommu();
+    void openKommu();
     // Register writes (link/registerwrite.cpp).
     bool Get_Ack();
     void Verify_Adresse(const QString &Adresse, const QString &Wert);

@@ -54,20 +54,33 @@ void Wait_ms(quint32 ms)
     } while (GetTickCount() - start <= span);
 }
 
-bool WaitUntil(const std::function<bool()> &cond, int timeout_ms)
+namespace {
+bool waitFor(const std::function<bool()> &cond, int timeout_ms, bool abortEnds)
 {
     const quint32 start = GetTickCount();
     const qint64 span = ui::scaledMs(timeout_ms);
     for (;;) {
         if (cond())
             return true;
-        if (Abbruch)
+        if (abortEnds && Abbruch)
             return false;
         const qint64 left = span - qint64(GetTickCount() - start);
         if (left < 0)
             return cond();
-        processBatch(int(qMin<qint64>(left, kPollMs)));
+        // At least 1 ms: a set abort flag must not turn the wait into a busy loop.
+        processBatch(int(qBound(qint64(abortEnds ? 0 : 1), left, qint64(kPollMs))));
     }
+}
+} // namespace
+
+bool WaitUntil(const std::function<bool()> &cond, int timeout_ms)
+{
+    return waitFor(cond, timeout_ms, true);
+}
+
+bool WaitUntilEvenOnAbort(const std::function<bool()> &cond, int timeout_ms)
+{
+    return waitFor(cond, timeout_ms, false);
 }
 
 bool WaitForLine(const Lines &log, qint64 mark, const QString &needle, int timeout_ms, QString *found)

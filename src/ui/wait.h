@@ -16,6 +16,10 @@ void Wait_ms(quint32 ms);
 // (both false). cond is tested before the first and after every event batch.
 bool WaitUntil(const std::function<bool()> &cond, int timeout_ms);
 
+// As WaitUntil, but the abort flag does not end it: for a job waiting until its own
+// steps have noticed an abort and ended.
+bool WaitUntilEvenOnAbort(const std::function<bool()> &cond, int timeout_ms);
+
 // The first line added to `log` after `mark` (Lines::mark()) that contains `needle`,
 // waited for like WaitUntil. Lines from before the mark never answer.
 bool WaitForLine(const Lines &log, qint64 mark, const QString &needle, int timeout_ms,

@@ -37,7 +37,7 @@ protected:
     void detect()
     {
         Form_Kommunikation->ErkenneSensor();
-        ASSERT_TRUE(WaitUntil([] { return !Form_Kommunikation->detectionPending(); }, 30000));
+        ASSERT_TRUE(eventually([] { return !Form_Kommunikation->detectionPending(); }, 30000));
     }
 
     // The commands the sensor received, each with its rate.
@@ -284,6 +284,9 @@ TEST_F(Detect, LinesAfterTheWakeUpMeanAStuckSensor)
     plug(sim::Personality::forFamily(QStringLiteral("vrt")));
     sensor->personality().measureBaud = 2400;
     sensor->startMeasurements(15);
+    // The wake-up pause must be long against the stream's period, or on a busy
+    // machine no line may fall into it.
+    Form1->SpinEdit_Wait->setValue(300);
     FormGetPut->show();
     detect();
     sensor->stopMeasurements();

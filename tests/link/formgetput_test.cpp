@@ -1,6 +1,7 @@
 // The transfer progress dialog: abort, Esc, help and the end of a write.
 #include "link/commport.h"
 #include "link/form_comm.h"
+#include "link/job.h"
 #include "link/state.h"
 #include "support/fixtures.h"
 #include "ui/indicators.h"
@@ -40,6 +41,24 @@ TEST_F(ProgressDialog, AbortButtonStopsTheTransferForOneSecond)
     EXPECT_GE(GetTickCount() - start, 950u);
     EXPECT_TRUE(Abfrage_Sensor_einlesen);
     EXPECT_FALSE(FormGetPut->TimerAbbruch->isActive());
+}
+
+// A read the user starts within the second after an abort stays the user's read:
+// the end of the abort state does not make it ask whether to read.
+TEST_F(ProgressDialog, EndOfAnAbortLeavesANewJobAlone)
+{
+    FormGetPut->show();
+    QTest::mouseClick(FormGetPut->LbButton1, Qt::LeftButton);
+    ASSERT_TRUE(FormGetPut->TimerAbbruch->isActive());
+    {
+        TransferJob read;
+        Abfrage_Sensor_einlesen = false;
+        FormGetPut->TimerAbbruch->stop();
+        FormGetPut->TimerAbbruchTimer();
+        EXPECT_FALSE(Abbruch);
+        EXPECT_FALSE(Abfrage_Sensor_einlesen);
+    }
+    EXPECT_TRUE(Abfrage_Sensor_einlesen); // re-armed by the job's end
 }
 
 TEST_F(ProgressDialog, EscAbortsButLeavesJobAndLamp)
@@ -102,16 +121,6 @@ TEST_F(ProgressDialog, HelpTopicByTransfer)
     ASSERT_EQ(dialogs.shown().size(), 2);
     EXPECT_TRUE(dialogs.shown().at(0).text.endsWith(QLatin1String("/39.html"))) << dialogs.shown().at(0).text.toStdString();
     EXPECT_TRUE(dialogs.shown().at(1).text.endsWith(QLatin1String("/11.html")));
-}
-
-TEST_F(ProgressDialog, ProgressMaxima)
-{
-    using T = TFormGetPut::Transfer;
-    EXPECT_EQ(TFormGetPut::progressMaximum(T::Block), 256);
-    EXPECT_EQ(TFormGetPut::progressMaximum(T::Dump), 256);
-    EXPECT_EQ(TFormGetPut::progressMaximum(T::ClassicQel), 200);
-    EXPECT_EQ(TFormGetPut::progressMaximum(T::RegisterFamilies), 80);
-    EXPECT_EQ(TFormGetPut::progressMaximum(T::Pef), 18);
 }
 
 TEST_F(ProgressDialog, EndOfAWrite)

@@ -2,6 +2,8 @@
 // replies into the expert form's memos, their failures and the end step.
 #include "simlink.h"
 
+#include "link/job.h"
+
 #include "editors/state.h"
 #include "link/read.h"
 #include "measure/state.h"
@@ -48,7 +50,7 @@ protected:
     void read()
     {
         Form_Kommunikation->ErkenneSensor();
-        ASSERT_TRUE(WaitUntil([] {
+        ASSERT_TRUE(eventually([] {
             TForm_Kommunikation *k = Form_Kommunikation;
             return (!k->Timer_Get->isActive() && !k->Timer_send_HR->isActive() && k->Timer_ErkenneSensor->isActive())
                 || !busy();
@@ -148,11 +150,15 @@ TEST_F(Read, IdentityOnlyReadLeavesTheDecodedControlsAlone)
     // The family dispatch moves the notes after the block to the notes memo; an
     // identity re-read for a write must not run it.
     ParamList->Memo_Head->lines()->setList({QStringLiteral("user's notes")});
-    nur_auslesen = true;
-    read();
-    EXPECT_TRUE(Parameter_gelesen);
-    EXPECT_EQ(paramsMemo()->list(), sensorMemo()->list());
-    EXPECT_EQ(ParamList->Memo_Head->lines()->list(), QStringList{"user's notes"});
+    {
+        TransferJob write;
+        nur_auslesen = true;
+        read();
+        EXPECT_TRUE(Parameter_gelesen);
+        EXPECT_EQ(paramsMemo()->list(), sensorMemo()->list());
+        EXPECT_EQ(ParamList->Memo_Head->lines()->list(), QStringList{"user's notes"});
+        EXPECT_TRUE(nur_auslesen); // the write's job still runs
+    }
     EXPECT_FALSE(nur_auslesen);
 
     Abfrage_Sensor_einlesen = false;

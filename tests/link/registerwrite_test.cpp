@@ -340,6 +340,7 @@ TEST_F(RegisterWrite, FailedCommandWriteEndsAsFailure)
         EXPECT_FALSE(Parameter_gelesen);
         EXPECT_EQ(sensorMemo()->list(), held);
         EXPECT_FALSE(FormGetPut->isVisible());
+        EXPECT_EQ(MainDlg->BK_tempo, 0); // the next write is an ordinary one
     }
 }
 
@@ -373,6 +374,9 @@ TEST_F(RegisterWrite, SilentSensorOnRedetectionWritesNothing)
         EXPECT_TRUE(received(QStringLiteral("^\\d{3}:\\d+$")).isEmpty());
         EXPECT_FALSE(FormGetPut->isVisible());
         EXPECT_FALSE(Senden);
+        if (c.familie == std::string("vrt")) {
+            EXPECT_EQ(MainDlg->BK_tempo, 0); // no special write is left for the next write
+        }
     }
 }
 

@@ -88,7 +88,7 @@ TEST_F(SerialPort, ReceivedLinesReachTheLog)
     MainDlg->show();
     ASSERT_TRUE(Form_Comm->CommOpen());
     pty.send("RP0002070007\r\nOK\r");
-    ASSERT_TRUE(WaitUntil([] { return MainDlg->MemoCOMM->lines()->count() == 2; }, 2000));
+    ASSERT_TRUE(eventually([] { return MainDlg->MemoCOMM->lines()->count() == 2; }));
     EXPECT_EQ(MainDlg->MemoCOMM->lines()->list(), (QStringList{"RP0002070007", "OK"}));
 }
 

@@ -92,7 +92,7 @@ protected:
     // Waits until the sensor has seen `bytes` at the end of what it received.
     bool sawTail(const QByteArray &bytes, int ms = 3000)
     {
-        return WaitUntil([&] { return sensor->receivedBytes().endsWith(bytes); }, ms);
+        return eventually([&] { return sensor->receivedBytes().endsWith(bytes); }, ms);
     }
 
     // Everything the program sent up to now: a marker goes out last, and the bytes

@@ -2,10 +2,13 @@
 // sensor to the family codecs, which are recording fakes here.
 #include "simlink.h"
 
+#include "link/job.h"
 #include "model/dispatch.h"
 #include "model/expert/page_parameter.h"
 #include "model/paramfiles.h"
 #include "shell/mainwindow.h"
+#include "shell/panels/debugsheet.h"
+#include "shell/state.h"
 #include "ui/indicators.h"
 
 #include <QTemporaryDir>
@@ -75,13 +78,16 @@ protected:
         ASSERT_TRUE(WaitUntil([] { return Parameter_gelesen && !busy(); }, 30000)) << "the read never ended";
     }
 
-    // The write button, answered Yes, up to the end of the job.
-    void pressWrite()
+    // The write button, answered Yes (and the messages that follow with `then`), up
+    // to the end of the job.
+    void pressWrite(std::initializer_list<ui::Answer> then = {})
     {
         openInterlock();
         calls.clear();
         dialogs.clearShown();
         dialogs.answer(ui::Answer::Yes);
+        for (ui::Answer a : then)
+            dialogs.answer(a);
         MainDlg->BitBtn_PutPara->click();
         ASSERT_TRUE(WaitUntil([] { return !busy(); }, 30000)) << "the write never ended";
     }
@@ -238,6 +244,259 @@ TEST_F(WriteBack, RegisterKinds)
             for (const sim::Received &r : sensor->received())
                 EXPECT_NE(r.rule, QStringLiteral("write")) << r.bytes.toStdString();
         }
+    }
+}
+
+// ---- every way out of a job ------------------------------------------------
+
+class Jobs : public WorkflowSim {
+protected:
+    // Changes register `address` of the block the writer rebuilds.
+    void editRegister(int address, int value)
+    {
+        edit = [address, value](Lines *params) {
+            const QString key = QString::asprintf("%.3d:", address);
+            for (int i = 1; i < params->count(); ++i)
+                if (params->at(i).startsWith(key))
+                    params->setLine(i, key + QString::asprintf("%.3d", value));
+        };
+    }
+
+    // Runs `action` once, as soon as `cond` holds, while the program goes on.
+    void onceWhen(std::function<bool()> cond, std::function<void()> action)
+    {
+        auto *poll = new QTimer(MainDlg);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, cond, action] {
+            if (!cond())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            action();
+        });
+        poll->start(5);
+    }
+
+    bool wroteTelegram() const
+    {
+        for (const sim::Received &r : sensor->received())
+            if (r.rule == QLatin1String("WR"))
+                return true;
+        return false;
+    }
+
+public:
+    // The ways out of a job, each with what the user is shown and what reached the
+    // sensor (public: the test's table points at them).
+
+    // Refusal: the block to write is another sensor's; a second welo sensor that
+    // then announces itself is read (the user declines), never written.
+    void refusedWriteThenASecondSensor()
+    {
+        plugFilled(QStringLiteral("welo"), 128);
+        ASSERT_NO_FATAL_FAILURE(pressRead());
+        editRegister(125, 99); // a type line
+        ASSERT_NO_FATAL_FAILURE(pressWrite({ui::Answer::Ok}));
+        EXPECT_EQ(dialogs.messages(), (QStringList{"Parameter in Sensor schreiben?",
+                                                   "Sensortypen sind ungleich\rSensor wird nicht parametrisiert"}));
+        edit = nullptr;
+        Form1->AbLED1->setOn(false);
+
+        plugFilled(QStringLiteral("welo"), 128);
+        dialogs.clearShown();
+        dialogs.answer(ui::Answer::No);
+        sensor->sendLine("welo"); // its banner, at the rate the program listens at
+        ASSERT_TRUE(eventually([this] { return dialogs.messages().size() == 1 && !busy(); }, 10000));
+        EXPECT_EQ(dialogs.messages(), QStringList{"Ein Sensor ist zugeschaltet worden, wollen Sie die Parameter auslesen?"});
+        EXPECT_FALSE(wroteTelegram());
+        EXPECT_FALSE(lampGreen());
+    }
+
+    // Bad check: the block reply of a read fails its check.
+    void readWithABadCheck()
+    {
+        plugFilled(QStringLiteral("welo"), 128);
+        sensor->addFault(sim::Fault::wrongCheck(QStringLiteral("RD")).once());
+        openInterlock();
+        dialogs.answer(ui::Answer::Yes);
+        dialogs.answer(ui::Answer::Ok);
+        MainDlg->BitBtn_GetPara->click();
+        ASSERT_TRUE(eventually([] { return !busy(); }, 10000));
+        EXPECT_EQ(dialogs.messages(), (QStringList{"Parameter aus Sensor lesen?", "CRC n.i.O."}));
+    }
+
+    // Bad dump check during a write's identity read: read again without a question
+    // and without decoding, then the user's edits are written.
+    void badCheckDuringTheIdentityRead()
+    {
+        plugFilled(QStringLiteral("qelV3"), 100);
+        ASSERT_NO_FATAL_FAILURE(pressRead());
+        Sensor_Typ = QStringLiteral("V3"); // as the V3 codec's reader leaves it
+        Parameter_gelesen = false;
+        sensor->addFault(sim::Fault::wrongCheck(QStringLiteral("HR")).once());
+        editRegister(30, 77);
+        ASSERT_NO_FATAL_FAILURE(pressWrite());
+        EXPECT_EQ(calls, QStringList({"identity:qelV3", "writer:qelV3"}));
+        EXPECT_EQ(dialogs.messages(), QStringList{"Parameter in Sensor schreiben?"});
+        EXPECT_EQ(sensor->image().value(30), 77);
+        EXPECT_TRUE(lampGreen());
+    }
+
+    // Time-out: the sensor falls silent before a write's identity read; once it
+    // answers again, the read button's read is decoded.
+    void silentSensorDuringAWrite()
+    {
+        plugFilled(QStringLiteral("welo"), 128);
+        Sensor_Familie = QStringLiteral("qel");
+        Sensor_Typ = Sensor_Bezeichnung = QStringLiteral("welo");
+        Parameter_gelesen = false;
+        sensor->addFault(sim::Fault::silent());
+        ASSERT_NO_FATAL_FAILURE(pressWrite({ui::Answer::Ok}));
+        EXPECT_EQ(dialogs.messages(), (QStringList{"Parameter in Sensor schreiben?",
+                                                   "Timeout, Parameter konnten nicht gelesen werden."}));
+        EXPECT_TRUE(calls.isEmpty()) << calls.join(' ').toStdString(); // nothing decoded, nothing written
+        sensor->clearFaults();
+    }
+
+    // Abort in the pause between the two telegrams of a production write, at real
+    // time: the dialog and its Abort are there, and nothing more is sent.
+    void abortBetweenTheTelegrams()
+    {
+        plugFilled(QStringLiteral("welo"), 128);
+        ASSERT_NO_FATAL_FAILURE(pressRead());
+        setModusWort(QStringLiteral("tisk"));
+        editRegister(10, 200);
+        bool visibleInTheGap = false;
+        onceWhen([] { return MainDlg->Timer_GetParams->isActive(); }, [&visibleInTheGap] {
+            // Nothing is scheduled to close the dialog before the second telegram.
+            visibleInTheGap = FormGetPut->isVisible() && !Kommu
+                              && !Form_Kommunikation->Timer_ProgressBar_Max->isActive();
+            MainDlg->BitBtn_PutPara->click(); // the buttons leave the running job alone
+            EXPECT_TRUE(DW_send);
+            QTest::mouseClick(FormGetPut->LbButton1, Qt::LeftButton);
+        });
+        ASSERT_NO_FATAL_FAILURE(pressWrite());
+        EXPECT_TRUE(visibleInTheGap);
+        int telegrams = 0;
+        for (const sim::Received &r : sensor->received())
+            telegrams += r.rule == QLatin1String("WR");
+        EXPECT_EQ(telegrams, 1);                              // the default area only
+        EXPECT_NE(sensor->image().value(10), 200);            // the work area as it was
+        EXPECT_EQ(sensor->image().value(0x80 + 10), 200);
+        EXPECT_FALSE(lampGreen());
+        setModusWort(QString());
+    }
+
+    // Nested start: an online change while the identity of a register sensor is
+    // being read writes nothing itself; the running write goes on to its end.
+    void onlineChangeDuringARegisterIdentityRead()
+    {
+        plugFilled(QStringLiteral("vrt"), 120);
+        ASSERT_NO_FATAL_FAILURE(pressRead());
+        Parameter_gelesen = false;
+        Form1->AbColBitBtn_Online->setChecked(true);
+        editRegister(40, 123);
+        int reads = 0;
+        int nestedCalls = -1;
+        const auto hook = QObject::connect(sensor.get(), &sim::Sensor::commandReceived, MainDlg,
+                                           [&](const sim::Received &r) {
+                                               if (r.rule != QLatin1String("read") || ++reads != 3)
+                                                   return;
+                                               const int before = int(calls.size());
+                                               MainDlg->PutPara(); // the online change
+                                               nestedCalls = int(calls.size()) - before;
+                                           });
+        calls.clear();
+        dialogs.clearShown();
+        openInterlock();
+        MainDlg->PutPara();
+        QObject::disconnect(hook);
+        Form1->AbColBitBtn_Online->setChecked(false);
+        EXPECT_EQ(nestedCalls, 0);
+        EXPECT_EQ(calls, QStringList({"identity:vrt", "writer:vrt000"}));
+        EXPECT_TRUE(dialogs.messages().isEmpty());
+        EXPECT_EQ(sensor->image().value(40), 123);
+        EXPECT_TRUE(lampGreen());
+    }
+
+    // A special write of the gak family that fails; the next write is an ordinary one.
+    void failedSpecialWriteThenAnOrdinaryWrite()
+    {
+        plugFilled(QStringLiteral("gak"), 120);
+        ASSERT_NO_FATAL_FAILURE(pressRead());
+        Timeout_078 = 50; // the unanswered acknowledges
+        sensor->addFault(sim::Fault::silent(QStringLiteral("write")).count(10));
+        MainDlg->BK_tempo = 3;
+        dialogs.answer(ui::Answer::Ok);
+        openInterlock();
+        dialogs.clearShown();
+        MainDlg->PutPara(); // a special write asks no question
+        ASSERT_EQ(dialogs.messages().size(), 1);
+        EXPECT_TRUE(dialogs.messages().first().startsWith(QStringLiteral("Fehler beim Verify der Adresse")));
+        Timeout_078 = 1000;
+
+        sensor->clearReceived();
+        editRegister(40, 123);
+        ASSERT_NO_FATAL_FAILURE(pressWrite());
+        QStringList writes;
+        for (const sim::Received &r : sensor->received())
+            if (r.rule == QLatin1String("write"))
+                writes << QString::fromLatin1(r.bytes.trimmed());
+        EXPECT_EQ(writes, QStringList{"040:123"});
+        EXPECT_TRUE(lampGreen());
+    }
+
+    // Success: an ordinary write.
+    void successfulWrite()
+    {
+        plugFilled(QStringLiteral("welo"), 128);
+        ASSERT_NO_FATAL_FAILURE(pressRead());
+        editRegister(10, 200);
+        ASSERT_NO_FATAL_FAILURE(pressWrite());
+        EXPECT_EQ(sensor->image().value(10), 200);
+        EXPECT_TRUE(lampGreen());
+    }
+};
+
+TEST_F(Jobs, EveryWayOutEndsTheJobAndTheNextOneStartsFresh)
+{
+    const struct {
+        const char *name;
+        void (Jobs::*run)();
+        QString codec; // the family codec the next read decodes with
+    } cases[] = {
+        {"refusal", &Jobs::refusedWriteThenASecondSensor, "kibo"},
+        {"bad check", &Jobs::readWithABadCheck, "kibo"},
+        {"bad check in the identity read", &Jobs::badCheckDuringTheIdentityRead, "qelV3"},
+        {"time-out", &Jobs::silentSensorDuringAWrite, "kibo"},
+        {"abort", &Jobs::abortBetweenTheTelegrams, "kibo"},
+        {"nested start", &Jobs::onlineChangeDuringARegisterIdentityRead, "vrt000"},
+        {"failed special write", &Jobs::failedSpecialWriteThenAnOrdinaryWrite, "gak"},
+        {"success", &Jobs::successfulWrite, "kibo"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        calls.clear();
+        dialogs.clearShown();
+        ASSERT_NO_FATAL_FAILURE((this->*c.run)());
+        edit = nullptr;
+        ASSERT_TRUE(eventually([] { return !busy(); }, 10000));
+
+        EXPECT_FALSE(TransferJob::running());
+        EXPECT_FALSE(Senden);
+        EXPECT_FALSE(nur_auslesen);
+        EXPECT_FALSE(Do_TM);
+        EXPECT_FALSE(DW_send);
+        EXPECT_EQ(MainDlg->BK_tempo, 0);
+        EXPECT_TRUE(dump.isEmpty());
+        EXPECT_TRUE(dump_Arbeitsbereich.isEmpty());
+        EXPECT_TRUE(dump_Default.isEmpty());
+        EXPECT_TRUE(Kommu);
+        EXPECT_FALSE(FormGetPut->isVisible());
+
+        // The next job behaves as on a fresh start: the read is decoded.
+        ASSERT_NO_FATAL_FAILURE(pressRead());
+        EXPECT_TRUE(calls.contains("reader:" + c.codec)) << calls.join(' ').toStdString();
+        EXPECT_EQ(dialogs.messages(), QStringList{"Parameter aus Sensor lesen?"});
     }
 }
 

@@ -2,6 +2,7 @@
 // answers, and what the user is shown.
 #include "simlink.h"
 
+#include "link/job.h"
 #include "link/telegram.h"
 #include <QLineEdit>
 
@@ -85,7 +86,7 @@ protected:
     // The job is over: the progress dialog closed and nothing scheduled.
     bool jobEnded(int ms = 8000)
     {
-        return WaitUntil([] {
+        return eventually([] {
             return !FormGetPut->isVisible() && !MainDlg->Timer_GetParams->isActive()
                    && !Form_Kommunikation->Timer_ProgressBar_Max->isActive();
         }, ms);
@@ -228,7 +229,7 @@ TEST_F(WriteWelo, ProductionWritesBothAreasAndEndsGreen)
     other[126] = QStringLiteral("125:999"); // production ignores the type lines
     setBlocks(other, block(QStringLiteral("welo"), 128));
     startWrite();
-    ASSERT_TRUE(WaitUntil([] { return lampGreen(); }, 8000));
+    ASSERT_TRUE(eventually([] { return lampGreen(); }, 8000));
     ASSERT_TRUE(jobEnded());
     const QByteArray data = hexValues(128);
     EXPECT_EQ(telegrams(), "WR00800080" + data + "01\rWR00000080" + data + "09\r");
@@ -247,14 +248,14 @@ TEST_F(WriteWelo, AbortBetweenTheTelegramsSendsNothingMore)
     const int workBefore = sensor->image().value(1);
     ASSERT_NE(workBefore, value(1));
     startWrite();
-    ASSERT_TRUE(WaitUntil([] { return MainDlg->Timer_GetParams->isActive(); }, 8000));
+    ASSERT_TRUE(eventually([] { return MainDlg->Timer_GetParams->isActive(); }, 8000));
+    // The gap before the second telegram: the dialog and its Abort are still there.
+    ASSERT_TRUE(FormGetPut->isVisible());
     QTest::mouseClick(FormGetPut->LbButton1, Qt::LeftButton);
-    EXPECT_FALSE(MainDlg->Timer_GetParams->isActive());
     EXPECT_FALSE(Senden);
-    const QByteArray before = telegrams();
-    EXPECT_EQ(before, "WR00800080" + hexValues(128) + "01\r");
-    // Longer than the re-read pause: nothing may reach the sensor.
-    EXPECT_FALSE(WaitUntil([&] { return !sensor->receivedBytes().isEmpty(); }, 2000));
+    // Nothing is left scheduled that could still send.
+    EXPECT_TRUE(TransferJob::settled());
+    EXPECT_EQ(telegrams(), "WR00800080" + hexValues(128) + "01\r");
     EXPECT_FALSE(lampGreen());
     EXPECT_EQ(sensor->image().value(0x80 + 1), value(1)); // default area written
     EXPECT_EQ(sensor->image().value(1), workBefore);      // work area as it was
@@ -294,7 +295,10 @@ TEST_F(WriteWelo, TypeChecksRefuseAnotherSensorsBlock)
             startWrite();
             EXPECT_EQ(dialogs.messages(), QStringList{kMismatch});
             EXPECT_FALSE(FormGetPut->isVisible());
-            EXPECT_TRUE(Senden); // left to the caller
+            // The write is over: the next sensor that announces itself is not written.
+            EXPECT_FALSE(Senden);
+            EXPECT_TRUE(dump_Arbeitsbereich.isEmpty());
+            EXPECT_TRUE(dump_Default.isEmpty());
             EXPECT_EQ(drain(), QByteArray());
         } else {
             startWrite();
@@ -357,7 +361,7 @@ TEST_F(WriteWelo, KommuWaitsForTheRunningJob)
     EXPECT_FALSE(Kommu);
     EXPECT_TRUE(MainDlg->Timer_Set_Kommu->isActive());
     FormGetPut->close();
-    ASSERT_TRUE(WaitUntil([] { return Kommu; }, 5000));
+    ASSERT_TRUE(eventually([] { return Kommu; }, 5000));
     EXPECT_FALSE(MainDlg->Timer_Set_Kommu->isActive());
 }
 
@@ -467,7 +471,8 @@ TEST_F(WriteDump, AcknowledgesAndSilence)
         beginReplyCase(c.mode, c.message);
         Form_Kommunikation->Werte_Antwort_auf_000_aus(QStringLiteral("qelV3"));
         expectReplyEnd(c.message, c.green, c.dwAfter, c.again);
-        EXPECT_EQ(Form_Kommunikation->Timer_ProgressBar_Max->isActive(), true);
+        // A second telegram to come keeps the progress dialog open.
+        EXPECT_EQ(Form_Kommunikation->Timer_ProgressBar_Max->isActive(), !c.again);
         stopTimers();
     }
 }

@@ -65,40 +65,45 @@ protected:
 TEST_F(Workflow, OnlineProgrammingWritesEveryChangeWithoutAsking)
 {
     Form1->AbColBitBtn_Online->setChecked(true);
+    // A change made while the write runs writes nothing, and the interlock timer
+    // does not open the line under the running job.
+    bool kommuDuringTheJob = true;
+    workflow::sendParameter = [this, &kommuDuringTheJob] {
+        calls << "send";
+        sentSenden = Senden;
+        MainDlg->PutPara();
+        MainDlg->Timer_Set_KommuTimer();
+        kommuDuringTheJob = Kommu;
+        EXPECT_TRUE(MainDlg->Timer_Set_Kommu->isActive());
+        EXPECT_EQ(ui::buttonColour(MainDlg->BitBtn_PutPara), ui::ButtonColour::Red);
+    };
     MainDlg->PutPara();
     EXPECT_EQ(calls, QStringList({"writer:qelV3", "send"}));
     EXPECT_TRUE(sentSenden);
-    EXPECT_TRUE(Senden); // the prepared telegram is still to go out with detection
-    EXPECT_FALSE(Kommu);
-    EXPECT_TRUE(MainDlg->Timer_Set_Kommu->isActive());
-    EXPECT_EQ(ui::buttonColour(MainDlg->BitBtn_PutPara), ui::ButtonColour::Red);
+    EXPECT_FALSE(kommuDuringTheJob);
 
-    // While the interlock holds, a change writes nothing.
-    calls.clear();
-    MainDlg->PutPara();
-    EXPECT_TRUE(calls.isEmpty());
-
-    // A job still running keeps the line; its end (the dialog closed) opens it again.
-    MainDlg->Timer_Set_KommuTimer();
-    EXPECT_FALSE(Kommu);
-    FormGetPut->close();
-    MainDlg->Timer_Set_KommuTimer();
+    // The job's end clears its flags and opens the line again.
+    EXPECT_FALSE(Senden);
     EXPECT_TRUE(Kommu);
+    EXPECT_FALSE(MainDlg->Timer_Set_Kommu->isActive());
     EXPECT_EQ(ui::buttonColour(MainDlg->BitBtn_PutPara), ui::ButtonColour::Idle);
+
+    calls.clear();
     MainDlg->PutPara();
     EXPECT_EQ(calls, QStringList({"writer:qelV3", "send"})); // identity not read again
     EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
-TEST_F(Workflow, InterlockOpensAgainTwoSecondsAfterTheStart)
+// The pause before a second telegram belongs to the job that is still to send it.
+TEST_F(Workflow, InterlockStaysClosedWhileASecondTelegramIsPending)
 {
-    const ui::TimeScaleGuard fast(0.05);
-    dialogs.answer(ui::Answer::Yes);
-    MainDlg->PutPara();
+    Kommu = false;
+    MainDlg->Timer_GetParams->start();
+    MainDlg->Timer_Set_KommuTimer();
     EXPECT_FALSE(Kommu);
-    FormGetPut->close(); // the job ends
-    EXPECT_TRUE(QTest::qWaitFor([] { return Kommu; }, 10000));
-    EXPECT_FALSE(MainDlg->Timer_Set_Kommu->isActive());
+    MainDlg->Timer_GetParams->stop();
+    MainDlg->Timer_Set_KommuTimer();
+    EXPECT_TRUE(Kommu);
 }
 
 TEST_F(Workflow, BusyInterlockRunsOnlyTheBookkeeping)
@@ -162,6 +167,24 @@ TEST_F(Workflow, EarlyExitsLeaveNoWriteJob)
     EXPECT_FALSE(Form1->AbLED1->isOn());
 }
 
+// A sensor that talked while the rate changed must be reset; a user who never does
+// so is told after a while, and nothing is written.
+TEST_F(Workflow, AdapterResetWaitEndsAfterItsTimeOut)
+{
+    const ui::TimeScaleGuard fast(0.01);
+    identity("qel", "1.4 ", "1.4 ");
+    QTimer::singleShot(0, [] { MainDlg->MemoCOMM->lines()->add(QStringLiteral("<esc>")); });
+    dialogs.answer(ui::Answer::Yes);
+    dialogs.answer(ui::Answer::Ok);
+    MainDlg->PutPara();
+    EXPECT_EQ(dialogs.messages(), (QStringList{"Parameter in Sensor schreiben?",
+                                               "Timeout, Parameter konnten nicht geschrieben werden."}));
+    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_FALSE(ESC_senden);
+    EXPECT_TRUE(Kommu);
+    EXPECT_FALSE(FormGetPut->isVisible());
+}
+
 TEST_F(Workflow, IdentityReadBeforeAWriteWhenNotYetRead)
 {
     // Detection completing the read stands in for the sensor here.
@@ -186,9 +209,15 @@ TEST_F(Workflow, IdentityReadBeforeAWriteWhenNotYetRead)
         FAN1_Text = "1234567";
         Softwarestand_Text = "3.12";
         QTimer::singleShot(0, [] { Parameter_gelesen = true; });
+        bool identityOnly = false;
+        workflow::sendParameter = [this, &identityOnly] {
+            calls << "send";
+            identityOnly = nur_auslesen;
+        };
         MainDlg->PutPara();
         EXPECT_EQ(calls, c.expected) << c.typ << c.typnummer;
-        EXPECT_TRUE(nur_auslesen);
+        EXPECT_TRUE(identityOnly); // kept until the write's job ends
+        EXPECT_FALSE(nur_auslesen);
         EXPECT_TRUE(Parameter_gelesen);
         EXPECT_EQ(Form1->Edit_FAN1->text(), "1234567");
         EXPECT_EQ(Form1->Edit_VS->text(), "3.12");

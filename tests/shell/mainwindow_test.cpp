@@ -241,7 +241,7 @@ TEST_F(Frame, FirstDetectionRestoresTheStartStateAndTracesInDebugMode)
     Debugmodus = true;
     QApplication::setOverrideCursor(Qt::IBeamCursor);
     MainDlg->Timer_ErkenneSensordaserstemal->start(1);
-    ASSERT_TRUE(WaitUntil([] { return !erster_Start; }, 2000));
+    ASSERT_TRUE(eventually([] { return !erster_Start; }));
     EXPECT_FALSE(MainDlg->Timer_ErkenneSensordaserstemal->isActive());
     // The detection traces its steps first; the timer's own line ends the trace.
     const QStringList trace = MainDlg->Memo5->lines()->list();

@@ -59,7 +59,7 @@ TEST_F(Port, EveryShowingOpensTheConfiguredPortAt2400)
     ASSERT_TRUE(Form_Comm->Comm->isConnected());
     EXPECT_EQ(Form_Comm->Comm->port(), 3);
     EXPECT_EQ(Form_Comm->GetBaudrate(), 2400);
-    ASSERT_TRUE(WaitUntil([&] { return sensor.isConnected(); }, 2000));
+    ASSERT_TRUE(eventually([&] { return sensor.isConnected(); }));
     EXPECT_EQ(sensor.programBaud(), 2400);
     EXPECT_TRUE(MainDlg->portItem(3)->isChecked());
     EXPECT_EQ(MainDlg->StatusBar1->text(2), QLatin1String("COM3"));

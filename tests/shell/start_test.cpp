@@ -248,7 +248,7 @@ TEST_F(StartChecks, AGoodStartRunsTheFirstDetectionAndTheCloseSaves)
         EXPECT_TRUE(Abfrage_Sensor_einlesen);
 
         // The first automatic detection starts 100 ms later and ends the first start.
-        ASSERT_TRUE(WaitUntil([] { return !erster_Start; }, 2000));
+        ASSERT_TRUE(eventually([] { return !erster_Start; }));
         EXPECT_FALSE(MainDlg->startScreen->Label_pruefeSensor->isVisible());
         EXPECT_TRUE(MainDlg->BitBtn_GetPara->isEnabled());
         EXPECT_TRUE(MainDlg->BitBtn_Schliessen->isEnabled());

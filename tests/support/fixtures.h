@@ -3,6 +3,12 @@
 #include "ui/dialogs.h"
 
 #include <gtest/gtest.h>
+#include <functional>
+
+// A test's deadline: waits, keeping the program running, until cond holds or ms real
+// milliseconds have passed, whatever time scale the test set for the program (a
+// scaled deadline would be a race on a busy machine). An abort does not end it.
+bool eventually(const std::function<bool()> &cond, int ms = 10000);
 
 // Fresh program state for every test, with its own dialog script.
 class StateTest : public ::testing::Test {
