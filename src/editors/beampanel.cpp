@@ -115,7 +115,7 @@ BeamPanel::BeamPanel(QWidget *parent) : QFrame(parent)
     Label_FS = label("Label_FS", tr("Vordergrundausblendung"), Panel_FS);
     Label_FS->setGeometry(0, 18, 170, 16);
 
-    editors::Marker::Spec fs;
+    editors::Marker::Setup fs;
     fs.shape = Shape_FS;
     fs.edit = Edit_FS;
     fs.value = &Wert_FS;
@@ -123,7 +123,7 @@ BeamPanel::BeamPanel(QWidget *parent) : QFrame(parent)
     fs.scale = editors::Marker::Scale::Beam;
     fs.lock = kFsLock;
     fs.writesOnEnter = false;
-    fs.travel = editors::Marker::Spec::Travel::StartsAtMarker;
+    fs.travel = editors::Marker::Setup::Travel::StartsAtMarker;
     fs.traveller = Panel_FS;
     fs.apply = [this] { Set_Pos_FS(); };
     fs.place = [this] { Handle_FS(); };

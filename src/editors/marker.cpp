@@ -15,74 +15,74 @@
 
 namespace editors {
 
-Marker::Marker(const Spec &spec, QObject *parent) : QObject(parent), m_spec(spec)
+Marker::Marker(const Setup &setup, QObject *parent) : QObject(parent), m_setup(setup)
 {
-    connect(spec.shape, &MarkerShape::pressed, this, &Marker::MouseDown);
-    connect(spec.shape, &MarkerShape::moved, this, &Marker::MouseMove);
-    connect(spec.shape, &MarkerShape::released, this, &Marker::MouseUp);
-    spec.edit->installEventFilter(this);
-    ui::onExit(spec.edit, [this] { Exit(); });
+    connect(setup.shape, &MarkerShape::pressed, this, &Marker::MouseDown);
+    connect(setup.shape, &MarkerShape::moved, this, &Marker::MouseMove);
+    connect(setup.shape, &MarkerShape::released, this, &Marker::MouseUp);
+    setup.edit->installEventFilter(this);
+    ui::onExit(setup.edit, [this] { Exit(); });
 }
 
-bool Marker::allowed() const { return !m_spec.lock || sperren::inputAllowed(m_spec.lock); }
+bool Marker::allowed() const { return !m_setup.lock || sperren::inputAllowed(m_setup.lock); }
 
-double Marker::offset() const { return m_spec.shownOffset ? m_spec.shownOffset() : 0.0; }
+double Marker::offset() const { return m_setup.shownOffset ? m_setup.shownOffset() : 0.0; }
 
 void Marker::MouseDown()
 {
     // A locked value can be neither dragged nor written.
     if (!allowed())
         return;
-    ui::setTag(m_spec.shape, 1);
+    ui::setTag(m_setup.shape, 1);
 }
 
 void Marker::MouseMove(int X)
 {
-    if (ui::tag(m_spec.shape) != 1 || !allowed())
+    if (ui::tag(m_setup.shape) != 1 || !allowed())
         return;
-    if (m_spec.draggable && !m_spec.draggable())
+    if (m_setup.draggable && !m_setup.draggable())
         return;
-    m_spec.edit->setFocus();
-    m_spec.edit->selectAll();
-    if (m_spec.scale == Scale::Beam) {
-        *m_spec.pos += X;
-        *m_spec.value = PostoEdit_FS(*m_spec.pos);
+    m_setup.edit->setFocus();
+    m_setup.edit->selectAll();
+    if (m_setup.scale == Scale::Beam) {
+        *m_setup.pos += X;
+        *m_setup.value = PostoEdit_FS(*m_setup.pos);
     } else {
-        *m_spec.value = PostoEdit(m_spec.shape->x() + X);
+        *m_setup.value = PostoEdit(m_setup.shape->x() + X);
     }
-    m_spec.place();
+    m_setup.place();
 }
 
 void Marker::MouseUp()
 {
-    if (ui::tag(m_spec.shape) != 1)
+    if (ui::tag(m_setup.shape) != 1)
         return;
-    ui::setTag(m_spec.shape, 0);
+    ui::setTag(m_setup.shape, 0);
     if (!allowed())
         return;
     writeIfOnline();
-    if (m_spec.afterRelease)
-        m_spec.afterRelease();
+    if (m_setup.afterRelease)
+        m_setup.afterRelease();
 }
 
 bool Marker::KeyDown(int key)
 {
     if (!allowed())
         return true;
-    double &value = *m_spec.value;
+    double &value = *m_setup.value;
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Tab: {
         double typed = 0;
-        if (parseLocaleDouble(m_spec.edit->text(), &typed)) {
+        if (parseLocaleDouble(m_setup.edit->text(), &typed)) {
             value = typed + offset();
         } else {
             ui::showMessage(QCoreApplication::translate("TMainDlg", "Bitte postitive Zahlen eingeben"));
-            m_spec.edit->selectAll();
+            m_setup.edit->selectAll();
         }
-        m_spec.apply();
-        if (m_spec.writesOnEnter)
+        m_setup.apply();
+        if (m_setup.writesOnEnter)
             writeIfOnline();
         return key != Qt::Key_Tab; // Tab still moves the focus on
     }
@@ -92,38 +92,38 @@ bool Marker::KeyDown(int key)
     case Qt::Key_PageUp: value += 10; break;
     default: return false;
     }
-    m_spec.apply();
+    m_setup.apply();
     return true;
 }
 
 void Marker::Exit()
 {
-    m_spec.apply();
-    if (m_spec.afterExit)
-        m_spec.afterExit();
+    m_setup.apply();
+    if (m_setup.afterExit)
+        m_setup.afterExit();
 }
 
 void Marker::showAt(double value)
 {
-    m_spec.edit->setText(expert::fixedText(value - offset(), Nachkommastellen));
-    *m_spec.pos = m_spec.scale == Scale::Beam ? EdittoPos_FS(value) : EdittoPos(value);
-    QWidget *t = m_spec.traveller ? m_spec.traveller : m_spec.edit;
-    if (m_spec.travel == Spec::Travel::EndsAtMarker)
-        t->move(*m_spec.pos + m_spec.travelOffset - t->width(), t->y());
-    else if (m_spec.travel == Spec::Travel::StartsAtMarker)
-        t->move(*m_spec.pos + m_spec.travelOffset, t->y());
-    m_spec.shape->move(*m_spec.pos - m_spec.shape->Halbe, m_spec.shape->y());
-    m_spec.edit->selectAll();
-    m_spec.shape->raise();
+    m_setup.edit->setText(expert::fixedText(value - offset(), Nachkommastellen));
+    *m_setup.pos = m_setup.scale == Scale::Beam ? EdittoPos_FS(value) : EdittoPos(value);
+    QWidget *t = m_setup.traveller ? m_setup.traveller : m_setup.edit;
+    if (m_setup.travel == Setup::Travel::EndsAtMarker)
+        t->move(*m_setup.pos + m_setup.travelOffset - t->width(), t->y());
+    else if (m_setup.travel == Setup::Travel::StartsAtMarker)
+        t->move(*m_setup.pos + m_setup.travelOffset, t->y());
+    m_setup.shape->move(*m_setup.pos - m_setup.shape->Halbe, m_setup.shape->y());
+    m_setup.edit->selectAll();
+    m_setup.shape->raise();
 }
 
 bool Marker::eventFilter(QObject *watched, QEvent *e)
 {
-    if (watched == m_spec.edit) {
+    if (watched == m_setup.edit) {
         if (e->type() == QEvent::KeyPress)
             return KeyDown(static_cast<QKeyEvent *>(e)->key());
         if (e->type() == QEvent::MouseButtonRelease) {
-            m_spec.edit->selectAll();
+            m_setup.edit->selectAll();
             return true;
         }
     }

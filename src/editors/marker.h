@@ -18,7 +18,7 @@ class Marker : public QObject {
 public:
     enum class Scale { Page, Beam };
 
-    struct Spec {
+    struct Setup {
         MarkerShape *shape = nullptr;
         ValueEdit *edit = nullptr;
         double *value = nullptr; // the model variable
@@ -45,8 +45,8 @@ public:
         std::function<void()> afterExit;
     };
 
-    Marker(const Spec &spec, QObject *parent);
-    const Spec &spec() const { return m_spec; }
+    Marker(const Setup &setup, QObject *parent);
+    const Setup &setup() const { return m_setup; }
 
     // The mouse handlers (MouseDown, MouseMove with the pointer's x in the shape,
     // MouseUp) and the key handler of the edit; true when the key was taken.
@@ -67,7 +67,7 @@ protected:
 private:
     bool allowed() const;
     double offset() const;
-    Spec m_spec;
+    Setup m_setup;
 };
 
 // FormCreate of the main window: fixes the half width of every marker shape on

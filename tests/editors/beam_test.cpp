@@ -294,19 +294,19 @@ TEST_F(Beam, PageMarkerScheme)
     double value = 300;
     int pos = 0;
     int placed = 0;
-    editors::Marker::Spec spec;
-    spec.shape = shape;
-    spec.edit = edit;
-    spec.value = &value;
-    spec.pos = &pos;
+    editors::Marker::Setup setup;
+    setup.shape = shape;
+    setup.edit = edit;
+    setup.value = &value;
+    setup.pos = &pos;
     editors::Marker *marker = nullptr;
-    spec.place = [&] {
+    setup.place = [&] {
         ++placed;
         marker->showAt(value);
     };
-    spec.apply = spec.place;
-    spec.travel = editors::Marker::Spec::Travel::EndsAtMarker; // a near limit
-    marker = new editors::Marker(spec, panel);
+    setup.apply = setup.place;
+    setup.travel = editors::Marker::Setup::Travel::EndsAtMarker; // a near limit
+    marker = new editors::Marker(setup, panel);
     marker->showAt(value);
     EXPECT_EQ(pos, 248);
     EXPECT_EQ(shape->x(), 239);
