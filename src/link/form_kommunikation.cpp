@@ -1,4 +1,5 @@
 #include "link/form_kommunikation.h"
+#include "codecs/format.h"
 #include "editors/scale.h"
 #include "editors/state.h"
 #include "link/detect_tables.h"
@@ -85,14 +86,6 @@ void leaveDefaultMode()
     // The main window's mode label follows every change of the mode word.
     if (defaultMode())
         setModusWort(ModusWort::Intern::None);
-}
-
-// A distance as the program shows it: fixed point, 7 significant digits.
-QString formatDistance(double v, int decimals)
-{
-    if (std::fabs(v) >= 1e7)
-        return QLocale().toString(v, 'e', 6);
-    return QLocale().toString(v, 'f', decimals);
 }
 
 long roundEven(double v) { return std::lrint(v); }
@@ -227,7 +220,7 @@ void TForm_Kommunikation::Handle_Memo1Change(QObject *)
             Panel_Messung()->move(x, Panel_Messung()->y());
             Panel_Target()->move(x, Panel_Target()->y());
             Panel_Label_Target()->move(x - Panel_Label_Target()->width() - 10, Panel_Label_Target()->y());
-            Label_Target()->setText(formatDistance(Messwert, Nachkommastellen) + QStringLiteral(" mm"));
+            Label_Target()->setText(codecs::distanceText(Messwert, Nachkommastellen) + QStringLiteral(" mm"));
             if (Sensor_Typ == QLatin1String("vrt+") && (Sensor_Typnummer == 7 || Sensor_Typnummer == 21)) {
                 AbBar_Amplitude()->setValue(double(roundEven(Messwert_Amplitude / 9)));
                 AbBar_Guete()->setValue(double(roundEven(Messwert_Guete / 9.0)));

@@ -22,8 +22,6 @@ quint8 Sendeversuche = 0;
 
 namespace readpending {
 
-QString lastIdentityReader;
-
 namespace {
 QTimer *mainTimer(const char *name, int ms, void (*handler)())
 {
@@ -48,31 +46,27 @@ QTimer *Timer_GetParams()
     return MainDlg->Timer_GetParams;
 }
 
-QString identityReaderFor(const QString &designation, int typeNumber)
+std::optional<Codec> identityCodecFor(const QString &designation, int typeNumber)
 {
     struct Row {
         const char *designation;
-        const char *reader;
+        Codec codec;
     };
     static const Row kRows[] = {
-        {"welo", "Get_NR_VS_DI_VH_kibo"},   {"fyrf", "Get_NR_VS_DI_VH_kibo"},
-        {"hovf", "Get_NR_VS_DI_VH_kibo"},   {"vrt+", "Get_NR_VS_DI_VH_vrtplus"},
-        {"q_ta", "Get_NR_VS_DI_VH_qelta"},  {"gavx", "Get_NR_VS_DI_VH_gavx"},
-        {"vqe", "Get_NR_VS_DI_VH_qrvplus"}, {"V3", "Get_NR_VS_DI_VH_qelV3"},
-        {"nyl+", "Get_NR_VS_DI_VH_nylplus"}, {"hub+", "Get_NR_VS_DI_VH_zefa"},
-        {"gavm", "Get_NR_VS_DI_VH_gavm"},
+        {"welo", Codec::kibo},    {"fyrf", Codec::kibo},   {"hovf", Codec::kibo},   {"vrt+", Codec::vrtplus},
+        {"q_ta", Codec::qelta},   {"gavx", Codec::gavx},   {"vqe", Codec::qrvplus}, {"V3", Codec::qelV3},
+        {"nyl+", Codec::nylplus}, {"hub+", Codec::zefa},   {"gavm", Codec::gavm},
     };
     if (designation == QLatin1String("vrt+") && typeNumber == 22)
-        return QStringLiteral("Get_NR_VS_DI_VH_nyl113");
+        return Codec::nyl113;
     for (const Row &r : kRows)
         if (designation == QLatin1String(r.designation))
-            return QLatin1String(r.reader);
-    return {};
+            return r.codec;
+    return std::nullopt;
 }
 
 void reset()
 {
-    lastIdentityReader.clear();
     Sendeversuche = 0;
 }
 
@@ -126,8 +120,9 @@ void takeOver()
         Sensor_Typ = Sensor_Bezeichnung.left(4);
         Handle_Parameter();
         statusBarHints();
-    } else {
-        readpending::lastIdentityReader = readpending::identityReaderFor(Sensor_Bezeichnung, Sensor_Typnummer);
+    } else if (const std::optional<Codec> c = readpending::identityCodecFor(Sensor_Bezeichnung, Sensor_Typnummer)) {
+        // The window keeps the earlier set; the next write carries this sensor's identity.
+        runRoutine(familyRoutines(*c).identity);
     }
     if (Form_Comm)
         Form_Comm->CommOpen();

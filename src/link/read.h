@@ -6,6 +6,9 @@
 // conversions and the take-over they share.
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+#include "model/dispatch.h"
 
 class QTimer;
 
@@ -29,11 +32,9 @@ QTimer *Timer_Refresh();
 // The main window's Timer_GetParams (2000 ms), the re-read after a bad dump check.
 QTimer *Timer_GetParams();
 
-// Stands for the identity readers Get_NR_VS_DI_VH_* of the family codecs: the
-// name of the reader that a declined read runs for a designation (empty: none),
-// and the one called last (the call itself does nothing yet).
-QString identityReaderFor(const QString &designation, int typeNumber);
-extern QString lastIdentityReader;
+// The codec whose identity reader (Get_NR_VS_DI_VH_*) a declined read runs for a
+// designation; none for a designation without one.
+std::optional<Codec> identityCodecFor(const QString &designation, int typeNumber);
 
 void reset();
 

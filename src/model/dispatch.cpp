@@ -1,5 +1,9 @@
 #include "model/dispatch.h"
 
+#include "codecs/built.h"
+#include "link/helpers.h"
+#include "shell/sperren.h"
+
 #include "link/pending.h"
 #include "link/state.h"
 #include "model/blocktext.h"
@@ -37,9 +41,16 @@ namespace {
 QString tr(const char *text) { return QCoreApplication::translate("TMainDlg", text); }
 
 constexpr int kCodecs = int(Codec::gavx) + 1;
+std::array<FamilyRoutines, kCodecs> builtRegistry()
+{
+    std::array<FamilyRoutines, kCodecs> r;
+    for (const codecs::BuiltCodec &b : codecs::builtCodecs())
+        r[size_t(b.codec)] = b.routines();
+    return r;
+}
 std::array<FamilyRoutines, kCodecs> &registry()
 {
-    static std::array<FamilyRoutines, kCodecs> r;
+    static std::array<FamilyRoutines, kCodecs> r = builtRegistry();
     return r;
 }
 
@@ -250,18 +261,28 @@ void applyWindow(WindowForm form)
 }
 
 // The codec's reader, display filler and window set-up, in this order. A family
-// whose codec is not built decodes nothing; the user is told so.
-void runCodec(Codec c)
+// whose codec is not built decodes nothing; the user is told so. False when a
+// routine refused the set.
+bool runCodec(Codec c)
 {
-    const FamilyRoutines &r = familyRoutines(c);
+    const FamilyRoutines r = familyRoutines(c);
     if (!r.reader && !r.filler && !r.setup) {
         if (MainDlg)
             MainDlg->StatusBar1->setText(4, tr("Sensortyp %1 wird noch nicht unterstützt").arg(codecName(c)));
-        return;
+        return true;
     }
-    call(r.reader);
-    call(r.filler);
-    call(r.setup);
+    for (const std::function<void()> *routine : {&r.reader, &r.filler, &r.setup})
+        if (*routine && !runRoutine(*routine))
+            return false;
+    return true;
+}
+
+// A set that cannot be decoded leaves the neutral window, with the locks applied.
+void abandonSet()
+{
+    resetWindow();
+    if (Sperren)
+        Sperren->Do_Sperren();
 }
 
 bool fastStreamKind()
@@ -337,8 +358,22 @@ void registerCodec(Codec c, const FamilyRoutines &routines) { registry()[size_t(
 
 void resetCodecs()
 {
-    for (FamilyRoutines &r : registry())
-        r = FamilyRoutines{};
+    registry() = builtRegistry();
+}
+
+CodecError::CodecError(const QString &message) : std::runtime_error(message.toStdString()), m_message(message) {}
+
+bool runRoutine(const std::function<void()> &routine)
+{
+    try {
+        call(routine);
+        return true;
+    } catch (const CodecError &e) {
+        ui::error(e.message());
+    } catch (const ConversionError &e) {
+        ui::error(QString::fromStdString(e.what()));
+    }
+    return false;
 }
 
 std::optional<int> typeWordOf(const QStringList &block)
@@ -452,7 +487,10 @@ void Handle_Parameter()
 
     const QString line0 = memo.value(0);
     if (is(Sensor_Familie, "vrt")) {
-        call(familyRoutines(Codec::vrt).identity);
+        if (!runRoutine(familyRoutines(Codec::vrt).identity)) {
+            abandonSet();
+            return;
+        }
         if (aus_Datei)
             Typcode_vrt = GetVrtTypeFromDI();
     }
@@ -465,11 +503,17 @@ void Handle_Parameter()
         applyWindow(step.window);
         Codec c = step.codec;
         if (step.identityFirst) {
-            call(familyRoutines(Codec::qelV3).identity);
+            if (!runRoutine(familyRoutines(Codec::qelV3).identity)) {
+                abandonSet();
+                return;
+            }
             if (is(Modellvariante, "kzr"))
                 c = Codec::kzr;
         }
-        runCodec(c);
+        if (!runCodec(c)) {
+            abandonSet();
+            return;
+        }
     }
     followUp();
 }

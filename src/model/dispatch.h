@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 
 // One codec per family; the kibo codec also serves welo (fyrf and hovf share its
 // reader but have writers of their own), zefa also hub+, qel14 the pym sensors.
@@ -25,11 +26,25 @@ struct FamilyRoutines {
     std::function<void()> writer;   // EditToMemoParams_<family>
     std::function<void()> identity; // Get_NR_VS_DI_VH_<family>
 };
-// The codecs install their routines here at start; tests install fakes.
+// The built codecs (src/codecs) are installed at start; tests install fakes.
 FamilyRoutines &familyRoutines(Codec c);
 void registerCodec(Codec c, const FamilyRoutines &routines);
-// Every codec back to "not built" (test fixtures).
+// Every codec back to the built routines (test fixtures).
 void resetCodecs();
+
+// A routine that must not finish (a block it cannot read, a value the block
+// cannot hold) raises CodecError with the text the user is shown.
+class CodecError : public std::runtime_error {
+public:
+    explicit CodecError(const QString &message);
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+// Runs a codec routine. False when it raised CodecError or a conversion error,
+// after showing its text: the caller then decodes, writes or saves nothing more.
+bool runRoutine(const std::function<void()> &routine);
 
 // How the main window is laid out for a family.
 enum class WindowForm { Normal, Compact, NoBeamCompact, NoBeamAchtungCompact };

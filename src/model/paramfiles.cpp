@@ -184,7 +184,9 @@ void SpeichernunterClick(QObject *)
     const QStringList notes = ParamList->Memo_Head->lines()->list();
     const FamilyWriter writer = writerForIdentity();
     if (const std::function<void()> rebuild = writerFunction(writer)) {
-        rebuild(); // starts MemoParams afresh
+        // starts MemoParams afresh; a set it refuses is not saved
+        if (!runRoutine(rebuild))
+            return;
         params->setList(params->list() + notes);
     } else {
         if (writer == FamilyWriter::SensorNichtBekannt)

@@ -33,6 +33,21 @@ quint8 Wert_TY_hps;
 bool ST_Flag;
 bool aus_Datei;
 bool Speichern_unter_aktiv;
+quint8 Wert_MF, Wert_BD, Wert_TV, Wert_AI, Wert_LT;
+QString Wert_OM;
+quint16 Wert_TT, Wert_VH, Wert_VL, Wert_CH, Wert_CL;
+quint8 Filtertyp, Filterparameter;
+quint16 Einschaltverzoegerung;
+quint8 Wert_SNO;
+quint8 Wert_Hold_hoch, Wert_Value_hoch, Wert_Hold_mittel, Wert_Value_mittel, Wert_Hold_gering, Wert_Value_gering;
+quint8 Wert_MA, Wert_MM, Bedienkonzept;
+double Wert_BZ_Block, Wert_VN5, Hysterese_Standard;
+QString Wert_AST;
+int VS_Nummer_Datei;
+QChar Modellbuchstabe;
+quint16 Wert_TR;
+quint8 Wert_PH, Wert_DA, Wert_SL, Wert_SH, Wert_RP, Wert_FC, Wert_KP;
+double Wert_ML, Wert_MH;
 
 namespace modelstate {
 void reset()
@@ -61,6 +76,24 @@ void reset()
     ST_Flag = false;
     aus_Datei = false;
     Speichern_unter_aktiv = false;
+    Wert_MF = Wert_BD = Wert_TV = Wert_AI = Wert_LT = 0;
+    Wert_OM = QStringLiteral("00000");
+    Wert_TT = Wert_VH = Wert_VL = Wert_CH = Wert_CL = 0;
+    Filtertyp = Filterparameter = 0;
+    Einschaltverzoegerung = 0;
+    Wert_SNO = 0;
+    Wert_Hold_hoch = Wert_Value_hoch = Wert_Hold_mittel = Wert_Value_mittel = 1;
+    Wert_Hold_gering = Wert_Value_gering = 1;
+    Wert_MA = Wert_MM = 0;
+    Bedienkonzept = 0;
+    Wert_BZ_Block = Wert_VN5 = 0;
+    Hysterese_Standard = 0;
+    Wert_AST.clear();
+    VS_Nummer_Datei = 0;
+    Modellbuchstabe = QLatin1Char('0');
+    Wert_TR = 0;
+    Wert_PH = Wert_DA = Wert_SL = Wert_SH = Wert_RP = Wert_FC = Wert_KP = 0;
+    Wert_ML = Wert_MH = 0;
 }
 
 const bool kInitialised = [] { reset(); return true; }();

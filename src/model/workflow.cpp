@@ -276,10 +276,12 @@ void TMainDlg::PutPara()
                 return;
             }
         }
-        // pef has no identity reader of its own.
-        if (!is(Sensor_Typ, "pef")) {
-            if (const auto &identity = familyRoutines(identityCodec()).identity)
-                identity();
+        // pef has no identity reader of its own. An identity that cannot be read
+        // writes nothing.
+        if (!is(Sensor_Typ, "pef") && !runRoutine(familyRoutines(identityCodec()).identity)) {
+            endEarly();
+            bookkeeping(true);
+            return;
         }
         Form1->Edit_FAN1->setText(FAN1_Text);
         Form1->Edit_VS->setText(Softwarestand_Text);
@@ -317,7 +319,12 @@ void TMainDlg::PutPara()
         bookkeeping(true);
         return;
     }
-    write();
+    // A set the writer refuses is not sent.
+    if (!runRoutine(write)) {
+        endEarly();
+        bookkeeping(true);
+        return;
+    }
 
     // Send.
     static const char *const kBlockDesignations[] = {"V3", "fyr", "zefa", "qrv", "kibo", "welo", "fyrf", "hovf", "gak",

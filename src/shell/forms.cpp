@@ -189,6 +189,7 @@ bool formsCreated()
 #include "measure/state.h"
 #include "model/state.h"
 #include "shell/state.h"
+#include "codecs/identity.h"
 
 void resetProgramState()
 {
@@ -197,4 +198,5 @@ void resetProgramState()
     modelstate::reset();
     editorstate::reset();
     measurestate::reset();
+    codecs::reset();
 }

@@ -173,20 +173,24 @@ TEST_F(Read, UnrequestedBlockReadAsksFirst)
     p.typeNumber = 22;
     plug(p);
     ParamList->Memo_Head->lines()->setList({QStringLiteral("notes")});
+    QStringList identities;
+    for (Codec c : {Codec::nyl113, Codec::vrtplus})
+        registerCodec(c, {{}, {}, {}, {}, [&identities, c] { identities << codecName(c); }});
     Abfrage_Sensor_einlesen = true;
     dialogs.answer(ui::Answer::No);
     read();
     EXPECT_EQ(dialogs.messages(),
               QStringList{"Ein Sensor ist zugeschaltet worden, wollen Sie die Parameter auslesen?"});
-    EXPECT_EQ(readpending::lastIdentityReader, QLatin1String("Get_NR_VS_DI_VH_nyl113"));
+    EXPECT_EQ(identities, QStringList{"nyl113"});
     EXPECT_EQ(ParamList->Memo_Head->lines()->list(), QStringList{"notes"});
     EXPECT_TRUE(Form_Comm->Comm->isConnected());
 
     // Yes: the set is decoded.
     dialogs.answer(ui::Answer::Yes);
-    readpending::lastIdentityReader.clear();
+    identities.clear();
     read();
-    EXPECT_TRUE(readpending::lastIdentityReader.isEmpty());
+    resetCodecs();
+    EXPECT_TRUE(identities.isEmpty());
     EXPECT_TRUE(ParamList->Memo_Head->lines()->isEmpty());
     EXPECT_EQ(Sensor_Typ, QLatin1String("vrt+"));
     EXPECT_TRUE(Form_Comm->Comm->isConnected());

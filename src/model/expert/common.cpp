@@ -1,4 +1,5 @@
 #include "model/expert/common.h"
+#include "codecs/format.h"
 #include "shell/state.h"
 #include "ui/dialogs.h"
 
@@ -30,9 +31,7 @@ void reportInvalidFloat(const QString &text)
 
 QString fixedText(double value, int decimals)
 {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'f', qBound(0, decimals, 15));
+    return codecs::distanceText(value, decimals);
 }
 
 } // namespace expert

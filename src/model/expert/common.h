@@ -15,8 +15,7 @@ bool parseInt(const QString &text, qint64 *value);
 void reportInvalidInteger(const QString &text);
 void reportInvalidFloat(const QString &text);
 
-// Fixed notation with the locale's decimal separator, no group separator, and
-// `decimals` decimals.
+// The distance display form (codecs::distanceText), by its name in the form.
 QString fixedText(double value, int decimals);
 
 } // namespace expert

@@ -1,4 +1,5 @@
 #include "model/expert/flageditor.h"
+#include "codecs/format.h"
 #include "link/helpers.h"
 #include "link/state.h"
 #include "editors/state.h"
@@ -454,15 +455,6 @@ QString bitString(const QString &text, int width)
     return bits;
 }
 
-QString valueBits(quint32 value, int width)
-{
-    QString bits(width, QLatin1Char('0'));
-    for (int bit = 0; bit < width; ++bit)
-        if ((value >> bit) & 1u)
-            bits[width - 1 - bit] = QLatin1Char('1');
-    return bits;
-}
-
 int boxCountOf(Shape s)
 {
     switch (s) {
@@ -587,7 +579,7 @@ void FlagByteEditor::run(QObject *Sender)
 void FlagByteEditor::fill(quint32 value)
 {
     const WriteBatch batch;
-    m_edit->setText(valueBits(value, width()));
+    m_edit->setText(codecs::flagString(value, width()));
     for (int bit = 0; bit < boxCount(); ++bit)
         m_boxes.at(bit)->setChecked((value >> bit) & 1u);
     for (QCheckBox *box : std::as_const(m_boxes))

@@ -475,11 +475,8 @@ void TForm1::Edit_DIChange()
     if (!expert::parseInt(Edit_DI->text(), &n))
         return;
     if (n < 0 || n >= ComboBox_DI->count()) {
+        // The ID stays as read: a write gives every sensor its own ID back.
         ComboBox_DI->setCurrentIndex(0);
-        {
-            const QSignalBlocker quiet(Edit_DI);
-            Edit_DI->setText(QStringLiteral("0"));
-        }
         ui::showMessage(tr("unbekannte Device ID"));
         return;
     }

@@ -10,6 +10,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 using expert::button;
@@ -78,7 +79,18 @@ QelPlusPage::QelPlusPage(TForm1 *form, QWidget *parent) : QWidget(parent), m_for
     a->addWidget(Button_V3);
     a->addWidget(Button_V5);
     page->addWidget(adr65, 3, 0, 1, 2);
-    page->setRowStretch(4, 1);
+
+    QGroupBox *gain = groupBox("GroupBox_Endverstaerkung", tr("Endverstärkung"), this);
+    SpinEdit_Endverstaerkung = named<SpinEdit>("SpinEdit_Endverstaerkung", gain);
+    SpinEdit_Endverstaerkung->setLimits(0, 255);
+    (new QVBoxLayout(gain))->addWidget(SpinEdit_Endverstaerkung);
+    page->addWidget(gain, 4, 0);
+    QGroupBox *text = groupBox("GroupBox_AST", tr("Text"), this);
+    Edit_AST_pym = named<QLineEdit>("Edit_AST_pym", text);
+    Edit_AST_pym->setMaxLength(32);
+    (new QVBoxLayout(text))->addWidget(Edit_AST_pym);
+    page->addWidget(text, 4, 1);
+    page->setRowStretch(5, 1);
 
     connect(ComboBox_Hold, &QComboBox::activated, this, [this] { ComboBox_HoldChange(ComboBox_Hold); });
     ui::onExit(SpinEdit_Strobetime, [this] { SpinEdit_StrobetimeExit(); });

@@ -5,6 +5,7 @@
 
 class QComboBox;
 class QGroupBox;
+class QLineEdit;
 class QPushButton;
 class SpinEdit;
 class TForm1;
@@ -33,6 +34,8 @@ public:
     SpinEdit *SpinEdit_adr65;
     QPushButton *Button_V3;
     QPushButton *Button_V5;
+    SpinEdit *SpinEdit_Endverstaerkung; // final gain MF
+    QLineEdit *Edit_AST_pym;            // text of 32 characters
 
     void ComboBox_HoldChange(const QObject *sender);
     void SpinEdit_StrobetimeExit();

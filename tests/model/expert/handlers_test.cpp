@@ -60,14 +60,14 @@ TEST_F(ExpertForm, DeviceIdSelectsTheSensorListEntry)
     EXPECT_EQ(DI_Anzeige, QStringLiteral("B"));
     EXPECT_EQ(status.value(0), QStringLiteral("200"));
 
-    // One beyond the list, and a negative ID, are unknown: index 0 and one message, nothing else.
+    // One beyond the list, and a negative ID, are unknown: index 0 and one message; the ID stays as read.
     for (const char *unknown : {"3", "-1"}) {
         dialogs.answer(ui::Answer::Ok);
         status.clear();
         Form1->Edit_DI->setText(QLatin1String(unknown));
         EXPECT_EQ(dialogs.messages(), QStringList{QStringLiteral("unbekannte Device ID")}) << unknown;
         EXPECT_EQ(Form1->ComboBox_DI->currentIndex(), 0) << unknown;
-        EXPECT_EQ(Form1->Edit_DI->text(), QStringLiteral("0")) << unknown;
+        EXPECT_EQ(Form1->Edit_DI->text(), QLatin1String(unknown)) << unknown;
         EXPECT_EQ(DI_Anzeige, QStringLiteral("B")) << unknown;
         EXPECT_TRUE(status.isEmpty()) << unknown;
         dialogs.clearShown();

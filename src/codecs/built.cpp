@@ -1,0 +1,16 @@
+#include "codecs/built.h"
+
+#include "codecs/qel/qelv3.h"
+
+namespace codecs {
+
+std::span<const BuiltCodec> builtCodecs()
+{
+    static const BuiltCodec kBuilt[] = {
+        {Codec::qelV3, qelv3::qelV3Routines},
+        {Codec::kzr, qelv3::kzrRoutines},
+    };
+    return kBuilt;
+}
+
+} // namespace codecs

@@ -1,0 +1,109 @@
+#include "codecs/format.h"
+
+#include "link/helpers.h"
+#include "model/blocktext.h"
+#include "model/state.h"
+
+#include <QLocale>
+#include <cmath>
+
+QString LongwordToLo(quint32 Inp) { return fmt3(Inp & 0xFFu); }
+QString LongwordToHi(quint32 Inp) { return fmt3((Inp >> 8) & 0xFFu); }
+QString LongwordToHiHi(quint32 Inp) { return fmt3((Inp >> 16) & 0xFFu); }
+QString LongwordToHiHiHi(quint32 Inp) { return fmt3((Inp >> 24) & 0xFFu); }
+
+namespace codecs {
+
+QString flagString(quint32 value, int width)
+{
+    QString bits(width, QLatin1Char('-'));
+    for (int k = 0; k < width; ++k)
+        bits[k] = (value >> (width - 1 - k)) & 1u ? QLatin1Char('1') : QLatin1Char('0');
+    return bits;
+}
+
+QString distanceText(double mm, int decimals)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    if (!std::isfinite(mm) || std::fabs(mm) >= 1e7)
+        return locale.toString(mm, 'e', 6);
+    // Seven significant digits first, then the decimals shown.
+    const double significant = QString::number(mm, 'g', 7).toDouble();
+    return locale.toString(significant, 'f', qBound(0, decimals, 15));
+}
+
+QString generalText(double value)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'g', 15);
+}
+
+namespace {
+// The spare slot of each family's readers.
+struct SpareRow {
+    const char *tag;
+    int spare;
+};
+const SpareRow kSpareSlots[] = {
+    {"nyl+", 255}, {"gavm", 255}, {"qelV3", 999}, {"qel", 255}, {"fyr", 255},  {"zefa", 255},
+    {"hub+", 255}, {"qrv", 255},  {"nyl", 255},   {"ssi", 255}, {"yq4", 255},  {"yqs", 255},
+    {"vrt", 255},  {"pic", 255},  {"gak", 255},   {"gav", 255}, {"pef", 255},
+};
+constexpr int kDefaultSpare = 255;
+} // namespace
+
+int spareSlot(const QString &familyTag)
+{
+    for (const SpareRow &row : kSpareSlots)
+        if (familyTag == QLatin1String(row.tag))
+            return row.spare;
+    return kDefaultSpare;
+}
+
+std::optional<int> lineValue(const QStringList &lines, int i, int width)
+{
+    if (i < 0 || i >= lines.size())
+        return std::nullopt;
+    const QStringView v = QStringView(lines.at(i)).mid(4, width);
+    if (v.isEmpty())
+        return std::nullopt;
+    int n = 0;
+    for (const QChar c : v) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        n = n * 10 + (c.unicode() - '0');
+    }
+    return n;
+}
+
+AddressLine addressLine(const QStringList &lines, int i, int spare, int width)
+{
+    AddressLine l{spare, 0};
+    if (i < 0 || i >= lines.size())
+        return l;
+    int address = 0;
+    int value = 0;
+    const bool ok = BlockText::readLine(lines.at(i), width, &address, &value);
+    l.address = ok ? address : spare;
+    l.value = quint8(lineValue(lines, i, width).value_or(0) & 0xFF);
+    return l;
+}
+
+quint32 lineField(const QStringList &lines, int i, int bytes, int width)
+{
+    quint32 v = 0;
+    for (int k = 0; k < bytes; ++k)
+        v |= quint32(addressLine(lines, i + k, 0, width).value) << (8 * k);
+    return v;
+}
+
+quint8 &Abbild(int element)
+{
+    if (element < 0 || element >= int(Parameter_Abbild.size()))
+        return Parameter_Abbild[kDefaultSpare];
+    return Parameter_Abbild[size_t(element)];
+}
+
+} // namespace codecs

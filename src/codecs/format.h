@@ -1,0 +1,52 @@
+#pragma once
+// What every family codec shares: the byte formatters of the writers, the flag-string
+// and distance display forms, the positional reading of an address line with the
+// spare slot of each family, and the one bounds-checked access to the image.
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <optional>
+
+// The bytes of a 32-bit value in the three-digit value form, bits 0-7, 8-15, 16-23
+// and 24-31; a signed value goes in as its two's-complement pattern.
+QString LongwordToLo(quint32 Inp);
+QString LongwordToHi(quint32 Inp);
+QString LongwordToHiHi(quint32 Inp);
+QString LongwordToHiHiHi(quint32 Inp);
+
+namespace codecs {
+
+// Flag-string form: `width` characters "0"/"1", the first one the highest bit.
+QString flagString(quint32 value, int width = 8);
+
+// Distance display form: fixed point with seven significant digits and `decimals`
+// decimals, the locale's separator and no group separator; a value of more than
+// seven integer digits in scientific notation.
+QString distanceText(double mm, int decimals);
+// A number with as many decimals as it needs (the general number format).
+QString generalText(double value);
+
+// Where a reader sends a line whose address does not parse (no number in columns
+// 1-3 or no ":" in column 4), by the family tag of line 0.
+int spareSlot(const QString &familyTag);
+
+// The value (columns 5 on) of line `i` when the line exists and its value is a
+// number.
+std::optional<int> lineValue(const QStringList &lines, int i, int width = 3);
+
+struct AddressLine {
+    int address = 0;
+    quint8 value = 0; // the low eight bits: 300 is kept as 44
+};
+// Line `i` of a block text as an address line. A value that is no number reads 0;
+// a line beyond the last one reads as an empty line (spare slot, value 0).
+AddressLine addressLine(const QStringList &lines, int i, int spare, int width = 3);
+// A 16- or 32-bit field low byte first over the values of lines i, i+1, ...: the
+// bytes come from the following lines, not from the following addresses.
+quint32 lineField(const QStringList &lines, int i, int bytes, int width = 3);
+
+// Element `element` of Parameter_Abbild; outside the image the spare slot (255), so
+// that no reader or writer ever reaches beyond it.
+quint8 &Abbild(int element);
+
+} // namespace codecs

@@ -1,0 +1,43 @@
+#include "codecs/identity.h"
+
+namespace codecs {
+
+void SensorIdentity::begin(const QString &familyTag)
+{
+    m_family = familyTag;
+    m_bytes.clear();
+}
+
+void SensorIdentity::record(int address, quint8 value)
+{
+    m_bytes[address] = value;
+}
+
+std::optional<quint8> SensorIdentity::byte(const QString &familyTag, int address) const
+{
+    if (familyTag != m_family)
+        return std::nullopt;
+    const auto it = m_bytes.find(address);
+    if (it == m_bytes.end())
+        return std::nullopt;
+    return it->second;
+}
+
+void SensorIdentity::clear()
+{
+    m_family.clear();
+    m_bytes.clear();
+}
+
+SensorIdentity &sensorIdentity()
+{
+    static SensorIdentity identity;
+    return identity;
+}
+
+void reset()
+{
+    sensorIdentity().clear();
+}
+
+} // namespace codecs

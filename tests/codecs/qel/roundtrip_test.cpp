@@ -1,0 +1,42 @@
+#include "qelv3_fixture.h"
+
+#include <QLineEdit>
+
+namespace {
+
+using RoundTrip = QelV3Test;
+
+// Read, shown, written: every fixture comes back byte for byte, as a sensor's set
+// and as a file's.
+TEST_F(RoundTrip, EveryVariantComesBackUnchanged)
+{
+    const struct {
+        const char *fixture;
+        const char *model;
+        bool v5;
+        const char *variant;
+    } cases[] = {
+        {"qelV3", "qel+", false, "V3"},
+        {"qelV3_V5", "qel+DDD", true, "V5"},
+        {"qelV3_V5-3", "qel-M", false, "V5-3"},
+        {"qelV3_kzr", "kzr", true, "V5"},
+    };
+    for (const auto &c : cases) {
+        for (bool fromFile : {false, true}) {
+            SCOPED_TRACE(std::string(c.fixture) + (fromFile ? " from a file" : " from the sensor"));
+            const QStringList block = fixture(QLatin1String(c.fixture));
+            decode(block, fromFile);
+            EXPECT_EQ(Modellvariante, QLatin1String(c.model));
+            EXPECT_EQ(V5_Protokoll, c.v5);
+            if (!fromFile)
+                EXPECT_EQ(V5_Variante, QLatin1String(c.variant));
+            const std::optional<QStringList> written = write();
+            ASSERT_TRUE(written);
+            ASSERT_EQ(written->size(), block.size());
+            for (int i = 0; i < block.size(); ++i)
+                EXPECT_EQ(written->at(i), block.at(i)) << "line " << i;
+        }
+    }
+}
+
+} // namespace
