@@ -201,6 +201,19 @@ TEST_F(Read, UnrequestedBlockReadAsksFirst)
 class DumpRead : public Read {
 protected:
     QString family() const override { return QStringLiteral("qelV3"); }
+    // The read is under test, not the decoding (which would look the sensor up in a
+    // list these tests do not load).
+    void SetUp() override
+    {
+        Read::SetUp();
+        for (Codec c : {Codec::qelV3, Codec::kzr})
+            registerCodec(c, {});
+    }
+    void TearDown() override
+    {
+        resetCodecs();
+        Read::TearDown();
+    }
 };
 
 TEST_F(DumpRead, WholeAndSplitRepliesGiveTheImage)

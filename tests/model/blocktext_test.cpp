@@ -52,7 +52,8 @@ TEST(BlockText, SharedBlockImagesRoundTrip)
         QStringList text;
         ASSERT_TRUE(textfile::readLines(dir.filePath(f), &text)) << f.toStdString();
         const BlockText b = BlockText::parse(text);
-        EXPECT_EQ(b.tag + QStringLiteral(".txt"), f);
+        // A family's further variants are named "<tag>_<variant>.txt".
+        EXPECT_TRUE(f == b.tag + QStringLiteral(".txt") || f.startsWith(b.tag + QLatin1Char('_'))) << f.toStdString();
         EXPECT_TRUE(b.header.isEmpty()) << f.toStdString();
         EXPECT_EQ(b.toLines(), text) << f.toStdString();
     }

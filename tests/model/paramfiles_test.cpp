@@ -28,6 +28,14 @@ QByteArray bytesOf(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
+// A file as a save writes it back: its notes end before a line "<<<".
+QByteArray savedForm(const QString &path)
+{
+    const QByteArray bytes = bytesOf(path);
+    const qsizetype stop = bytes.indexOf("\r\n<<<\r\n");
+    return stop < 0 ? bytes : bytes.left(stop + 2);
+}
+
 Lines *memoParams() { return Form1->TabSheet_parameter->MemoParams->lines(); }
 Lines *memoDatei() { return Form1->TabSheet_parameter->MemoDatei->lines(); }
 Lines *notes() { return ParamList->Memo_Head->lines(); }
@@ -89,7 +97,7 @@ TEST_F(ParamFiles, RoundTripPerFamily)
         dialogs.clearShown();
         const QString target = user(QStringLiteral("kopie-%1.QE1").arg(QLatin1String(c.file)));
         save(target, c.message ? 1 : 0);
-        EXPECT_EQ(bytesOf(target), bytesOf(source)) << c.file;
+        EXPECT_EQ(bytesOf(target), savedForm(source)) << c.file;
         const QStringList expected = c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList();
         EXPECT_EQ(dialogs.messages(), expected) << c.file;
     }
@@ -204,6 +212,7 @@ TEST_F(ParamFiles, CancelledChooserChangesNothing)
 // chooser, so the caption and the file number are the file's own.
 TEST_F(ParamFiles, FilesOpenedByTheProgramCarryTheirName)
 {
+    ASSERT_TRUE(Open_Dlg->GetQuilb_lst()); // the program holds its sensor list from the start
     Open_Dlg->Edit_Filename->setText(QStringLiteral("----"));
     ASSERT_TRUE(openCommandLineFile(path(QStringLiteral("12001.QEL"))));
     EXPECT_EQ(Form1->TabSheet_parameter->Button_file->text(), QLatin1String("file\n12001.QEL"));
@@ -250,7 +259,7 @@ TEST_F(ParamFiles, SaveDialogCancelOverwriteAndDefaultExtension)
     EXPECT_TRUE(QFile::exists(user("ohne.QE1")));
     setModusWort(QStringLiteral("tisk"));
     save(user("12009"));
-    EXPECT_EQ(bytesOf(user("12009.qel")), bytesOf(path(QStringLiteral("12001.QEL"))));
+    EXPECT_EQ(bytesOf(user("12009.qel")), savedForm(path(QStringLiteral("12001.QEL"))));
     EXPECT_EQ(dialogs.shown().last().kind, ui::Shown::Kind::SaveFile);
     EXPECT_EQ(dialogs.shown().last().caption, QDir::currentPath());
 }

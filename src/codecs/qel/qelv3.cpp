@@ -490,9 +490,12 @@ void fillCommon(Model model)
     Form1->Edit_OT->setText(QString::number(Ausgangskonfiguration));
     divs->Edit_SI->setText(QString::number(Wert_SI));
     divs->Edit_BD->setText(QString::number(Wert_BD));
-    family->Edit_TT->setText(QString::number(Wert_TT));
+    // A file's temperature values are not taken: the edits keep the sensor's.
+    if (temperatureFromBlock() || model == Model::Kzr) {
+        family->Edit_TT->setText(QString::number(Wert_TT));
+        family->Edit_TM->setText(QString::number(Wert_TM));
+    }
     family->Edit_LT->setText(QString::number(Wert_LT));
-    family->Edit_TM->setText(QString::number(Wert_TM));
     if (model == Model::Kzr) {
         qel->Edit_MF->setText(QString::number(Wert_MF));
         family->Edit_KT->setText(codecs::distanceText(Wert_KT, Nachkommastellen));
@@ -572,9 +575,21 @@ QString byteOf(const QString &text, int address, const char *field)
     return fmt3(n);
 }
 
-// Character k (from 0) of a text as its code; a position beyond a short text is a blank.
+// A 16-bit value typed as a number; the block's bytes when the text is none.
+QString word16(const QString &text, int first, int a)
+{
+    double v = 0;
+    if (!parseLocaleDouble(text, &v))
+        return imageText(a);
+    return a == first ? FloatStrToLo(text) : FloatStrToHi(text);
+}
+
+// Character k (from 0) of a text as its code; a position beyond a short text is a
+// blank, an empty edit (never filled) gives the block's bytes.
 QString charCode(const QString &text, int k, int address)
 {
+    if (text.isEmpty())
+        return imageText(address);
     if (k >= text.size())
         return fmt3(32);
     const ushort code = text.at(k).unicode();
@@ -623,7 +638,7 @@ private:
                     return a == f.address ? MmToLo_qelV3(*f.value) : MmToHi_qelV3(*f.value);
         for (const EditField &f : kEdit16)
             if (pairOf(f.address, a))
-                return a == f.address ? FloatStrToLo(f.edit()->text()) : FloatStrToHi(f.edit()->text());
+                return word16(f.edit()->text(), f.address, a);
         for (const SpinField &f : kSpinCounts)
             if (pairOf(f.address, a))
                 return half(f.address, a, f.spin()->value());
@@ -680,7 +695,7 @@ private:
     {
         const QString text = a <= 62 ? Form1->TabSheet_qel_family->Edit_TT->text()
                                      : Form1->TabSheet_qel_family->Edit_TM->text();
-        return a % 2 ? FloatStrToLo(text) : FloatStrToHi(text);
+        return word16(text, a <= 62 ? 61 : 63, a);
     }
 
     QString special(int a) const
@@ -723,7 +738,7 @@ private:
         }
         case 65:
             return VS_Nummer == 30 ? byteOf(Form1->TabSheet_qel_family->Edit_TT->text(), a, "TT") : imageText(a);
-        case 66: return FloatStrToLo(Form1->TabSheet_qel_family->Edit_LT->text());
+        case 66: return word16(Form1->TabSheet_qel_family->Edit_LT->text(), 66, a);
         case 83: return labelByte("Label_DP", a);
         case 84:
         case 85: return mmHalf(84, a, Wert_KT);

@@ -4,10 +4,13 @@
 #include "model/paramdir.h"
 
 #include "codecs/qel/qelv3.h"
+#include "editors/state.h"
 #include "link/state.h"
 #include "model/dispatch.h"
 #include "model/expert/form1.h"
 #include "model/expert/page_parameter.h"
+#include "model/expert/page_prod.h"
+#include "model/expert/page_qel_family.h"
 #include "model/open_dlg.h"
 #include "model/state.h"
 #include "sim/frames.h"

@@ -28,8 +28,9 @@ TEST_F(RoundTrip, EveryVariantComesBackUnchanged)
             decode(block, fromFile);
             EXPECT_EQ(Modellvariante, QLatin1String(c.model));
             EXPECT_EQ(V5_Protokoll, c.v5);
-            if (!fromFile)
+            if (!fromFile) {
                 EXPECT_EQ(V5_Variante, QLatin1String(c.variant));
+            }
             const std::optional<QStringList> written = write();
             ASSERT_TRUE(written);
             ASSERT_EQ(written->size(), block.size());

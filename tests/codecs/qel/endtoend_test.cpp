@@ -1,0 +1,115 @@
+// A qelV3 sensor read, saved, reopened and written through the simulated sensor,
+// with the real codec.
+#include "link/simlink.h"
+
+#include "codecs/qel/qelv3.h"
+#include "model/dispatch.h"
+#include "model/expert/page_parameter.h"
+#include "model/open_dlg.h"
+#include "model/paramfiles.h"
+#include "model/textfile.h"
+#include "shell/mainwindow.h"
+#include "shell/state.h"
+#include "ui/statuspanels.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+namespace {
+
+class QelV3EndToEnd : public SimLinkTest {
+protected:
+    QString family() const override { return QStringLiteral("qelV3"); }
+
+    void SetUp() override
+    {
+        SimLinkTest::SetUp();
+        ASSERT_TRUE(tmp.isValid());
+        const QString folder = tmp.filePath(QStringLiteral("Parameter"));
+        QDir().mkpath(folder);
+        const QDir src(QStringLiteral(QB_SUPPORT_DIR "/params"));
+        for (const QString &f : src.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(src.filePath(f), QDir(folder).filePath(f)));
+        Parameter_Path = folder + QLatin1Char('/');
+        ASSERT_TRUE(Open_Dlg->GetQuilb_lst());
+        ASSERT_TRUE(sensor->loadBlockFile(sim::fixtureBlockPath(family())));
+    }
+
+    void TearDown() override
+    {
+        MainDlg->Timer_GetParams->stop();
+        MainDlg->Timer_Set_Kommu->stop();
+        if (QTimer *t = MainDlg->findChild<QTimer *>(QStringLiteral("Timer_Refresh")))
+            t->stop();
+        SimLinkTest::TearDown();
+    }
+
+    static bool busy()
+    {
+        const TForm_Kommunikation *k = Form_Kommunikation;
+        return k->detectionPending() || k->Timer_Get->isActive() || k->Timer_send_HR->isActive()
+               || MainDlg->Timer_GetParams->isActive() || FormGetPut->isVisible();
+    }
+
+    void pressRead()
+    {
+        MainDlg->Timer_Set_Kommu->stop();
+        MainDlg->Timer_Set_KommuTimer();
+        Parameter_gelesen = false;
+        dialogs.answer(ui::Answer::Yes);
+        MainDlg->BitBtn_GetPara->click();
+        ASSERT_TRUE(eventually([] { return Parameter_gelesen && !busy(); }, 30000)) << "the read never ended";
+    }
+
+    static QStringList fixture()
+    {
+        QStringList lines = sim::readBlockFile(sim::fixtureBlockPath(QStringLiteral("qelV3"))).split('\n');
+        lines.removeAll(QString());
+        return lines;
+    }
+
+    static QStringList written()
+    {
+        EXPECT_TRUE(runRoutine(familyRoutines(*writeCodec()).writer));
+        return Form1->TabSheet_parameter->MemoParams->lines()->list();
+    }
+
+    QTemporaryDir tmp;
+};
+
+TEST_F(QelV3EndToEnd, ReadSaveReopenAndADeclinedRead)
+{
+    ASSERT_NO_FATAL_FAILURE(pressRead());
+    EXPECT_EQ(Form1->Edit_VS->text(), "3.2 ");
+    EXPECT_EQ(Form1->Edit_DI->text(), "1");
+    EXPECT_EQ(Form1->Edit_FAN1->text(), "A12345");
+    EXPECT_EQ(MainDlg->StatusBar1->text(0), "12001");
+    EXPECT_EQ(MainDlg->StatusBar1->text(1), "qel V3 350 D");
+
+    // Saved and reopened: the same block.
+    const QString file = tmp.filePath(QStringLiteral("sensor.QE1"));
+    dialogs.answerFile(file);
+    SpeichernunterClick();
+    QStringList saved;
+    ASSERT_TRUE(textfile::readLines(file, &saved));
+    EXPECT_EQ(saved, fixture());
+    ASSERT_TRUE(openCommandLineFile(file));
+    EXPECT_EQ(written(), fixture());
+
+    // Another sensor announces itself; "No" takes only its identity.
+    sensor->loadBlock(QStringLiteral("qelV3\n004:090\n005:057\n019:002\n"));
+    Abfrage_Sensor_einlesen = true;
+    dialogs.answer(ui::Answer::No);
+    Form_Kommunikation->ErkenneSensor();
+    ASSERT_TRUE(eventually([this] { return dialogs.pending() == 0 && !busy(); }, 30000));
+    EXPECT_EQ(dialogs.messages().last(), "Ein Sensor ist zugeschaltet worden, wollen Sie die Parameter auslesen?");
+    EXPECT_EQ(Form1->Edit_FAN1->text(), "Z92345");
+    EXPECT_EQ(Form1->Edit_OT->text(), "1"); // the window keeps the earlier set
+    QStringList expected = fixture();
+    expected[5] = "004:090";
+    expected[6] = "005:057";
+    EXPECT_EQ(written(), expected);
+}
+
+} // namespace

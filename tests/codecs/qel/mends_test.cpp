@@ -1,0 +1,124 @@
+#include "qelv3_fixture.h"
+
+#include "model/expert/page_qel_14.h"
+#include "model/paramfiles.h"
+#include "model/paramlist.h"
+#include "shell/mainwindow.h"
+#include "shell/sperren.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace {
+
+using QelV3Mends = QelV3Test;
+
+// A V3 file opened after a V5 sensor: the block's own hundred lines are decoded,
+// and every note after them, also one shaped like a register line, stays a note.
+TEST_F(QelV3Mends, V3FileAfterAV5SensorKeepsItsNotes)
+{
+    decode(fixture("qelV3_V5"));
+    ASSERT_EQ(Anzahl_Adressen, 255);
+    Parameter_Abbild[149] = 42;
+
+    const QStringList notes = {"150:007", "Halle 3"};
+    decode(fixture("qelV3") + notes + QStringList{"<<<", "intern"}, true);
+    EXPECT_EQ(Anzahl_Adressen, 100);
+    EXPECT_EQ(ParamList->Memo_Head->lines()->list(), notes);
+    EXPECT_EQ(Parameter_Abbild[149], 42); // the note reached no register
+    EXPECT_FALSE(V5_Protokoll);
+    EXPECT_EQ(write()->size(), 101);
+}
+
+// A control whose text does not convert writes the block's byte: no line is left
+// out, so no later register shifts in the telegram.
+TEST_F(QelV3Mends, TextThatDoesNotConvertWritesTheBlockByte)
+{
+    const QStringList block = fixture("qelV3");
+    decode(block);
+    Form1->Edit_OT->clear();
+    Form1->Edit_OM->setText("1x011");
+    const std::optional<QStringList> written = write();
+    ASSERT_TRUE(written);
+    EXPECT_EQ(*written, block);
+}
+
+// A one-byte value beyond 0..255 refuses the write and the save, naming its field;
+// the set to write stays as it was.
+TEST_F(QelV3Mends, ByteOutOfRangeRefusesWriteAndSave)
+{
+    decode(fixture("qelV3"));
+    const QStringList before = params()->list();
+    Form1->TabSheet_qel_14->Edit_PC->setText("300");
+
+    dialogs.answer(ui::Answer::Ok);
+    EXPECT_FALSE(write());
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages().first().contains("PC")) << dialogs.messages().first().toStdString();
+    EXPECT_TRUE(dialogs.messages().first().contains("300"));
+    EXPECT_EQ(params()->list(), before);
+
+    const QString file = tmp.filePath("refused.QE1");
+    dialogs.answerFile(file);
+    dialogs.answer(ui::Answer::Ok);
+    SpeichernunterClick();
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(dialogs.messages().last().contains("PC"));
+}
+
+// A version whose digits are no digits is reported; nothing of the set is decoded
+// and the window is left neutral with the locks applied.
+TEST_F(QelV3Mends, VersionThatIsNoNumberEndsTheDispatch)
+{
+    decode(fixture("qelV3"));
+    {
+        // Locked, but not yet applied to the main window.
+        const QSignalBlocker quiet(Sperren->box(QStringLiteral("_PutPara")));
+        Sperren->box(QStringLiteral("_PutPara"))->setChecked(false);
+    }
+    MainDlg->BitBtn_PutPara->setEnabled(true);
+    Form1->Edit_OT->setText("77");
+
+    QStringList block = fixture("qelV3_V5");
+    block[3] = "002:120"; // "5.x3": the second digit is none
+    dialogs.answer(ui::Answer::Ok);
+    decode(block);
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages().first().contains("5.x3")) << dialogs.messages().first().toStdString();
+    EXPECT_EQ(Form1->Edit_OT->text(), "77"); // the reader never ran
+    EXPECT_FALSE(MainDlg->BitBtn_PutPara->isEnabled());
+}
+
+// The serial number and the version are written character by character; a
+// shorter text is filled with blanks (a save takes the edits).
+TEST_F(QelV3Mends, ShortSerialIsFilledWithBlanks)
+{
+    decode(fixture("qelV3"));
+    Form1->Edit_FAN1->setText("A12");
+    const QScopedValueRollback<bool> saving(Speichern_unter_aktiv, true);
+    const std::optional<QStringList> written = write();
+    const char *const expected[] = {"065", "049", "050", "032", "032", "032"};
+    for (int a = 4; a <= 9; ++a)
+        EXPECT_EQ(at(*written, a), QLatin1String(expected[a - 4])) << a;
+}
+
+// A device ID beyond the sensor list is reported and kept, so the sensor gets
+// its own ID back.
+TEST_F(QelV3Mends, UnlistedDeviceIdIsKept)
+{
+    QStringList block = fixture("qelV3");
+    block[22] = "021:050";
+    dialogs.answer(ui::Answer::Ok); // "unbekannte Device ID"
+    dialogs.answer(ui::Answer::Ok); // "Sensor unbekannt ..."
+    decode(block);
+    EXPECT_EQ(dialogs.messages().first(), "unbekannte Device ID");
+    EXPECT_EQ(Form1->Edit_DI->text(), "50");
+    const std::optional<QStringList> written = write();
+    EXPECT_EQ(at(*written, 21), "050");
+    EXPECT_EQ(at(*written, 22), "000");
+}
+
+} // namespace
