@@ -78,6 +78,18 @@ std::optional<int> lineValue(const QStringList &lines, int i, int width)
     return n;
 }
 
+std::optional<QString> lineText(const QStringList &lines, int i, int count, int width)
+{
+    QString text;
+    for (int k = 0; k < count; ++k) {
+        const std::optional<int> code = lineValue(lines, i + k, width);
+        if (!code)
+            return std::nullopt;
+        text += QChar(*code & 0xFF);
+    }
+    return text;
+}
+
 AddressLine addressLine(const QStringList &lines, int i, int spare, int width)
 {
     AddressLine l{spare, 0};

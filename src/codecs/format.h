@@ -34,6 +34,10 @@ int spareSlot(const QString &familyTag);
 // number.
 std::optional<int> lineValue(const QStringList &lines, int i, int width = 3);
 
+// The text of `count` lines from line `i` on, one character code (its low eight
+// bits) per line; nothing when one of them is missing or no number.
+std::optional<QString> lineText(const QStringList &lines, int i, int count, int width = 3);
+
 struct AddressLine {
     int address = 0;
     quint8 value = 0; // the low eight bits: 300 is kept as 44

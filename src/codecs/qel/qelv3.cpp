@@ -222,15 +222,7 @@ int versionDigit(const QString &text, int k)
 // Address 0: the version text of the codes of lines i to i + 3.
 void decodeVersion(const QStringList &lines, int i)
 {
-    QString text;
-    for (int k = 0; k < 4; ++k) {
-        const std::optional<int> code = codecs::lineValue(lines, i + k);
-        if (!code) {
-            text = QStringLiteral("0.00");
-            break;
-        }
-        text += QChar(*code & 0xFF);
-    }
+    const QString text = codecs::lineText(lines, i, 4).value_or(QStringLiteral("0.00"));
     const int number = 10 * versionDigit(text, 0) + versionDigit(text, 2);
     VS_Nummer = number;
     Softwarestand_Text = text;
@@ -248,16 +240,7 @@ void decodeVersion(const QStringList &lines, int i)
 // Address 4: the serial number of the codes of lines i to i + 5.
 void decodeSerial(const QStringList &lines, int i)
 {
-    QString text;
-    for (int k = 0; k < 6; ++k) {
-        const std::optional<int> code = codecs::lineValue(lines, i + k);
-        if (!code) {
-            FAN1_Text = QStringLiteral("-");
-            return;
-        }
-        text += QChar(*code & 0xFF);
-    }
-    FAN1_Text = text.left(7);
+    FAN1_Text = codecs::lineText(lines, i, 6).value_or(QStringLiteral("-")).left(7);
 }
 
 // TT and TM are the sensor's: a file's are taken only while the default set is loaded.
@@ -301,16 +284,22 @@ QStringList takeBlock()
     return lines;
 }
 
+// The calibration values are the sensor's: a file's are not shown.
+void showCalibration()
+{
+    if (fromFile())
+        return;
+    ProdPage *p = Form1->TabSheet_Prod;
+    p->Edit_VH->setText(QString::number(Wert_VH));
+    p->Edit_VL->setText(QString::number(Wert_VL));
+    p->Edit_CH->setText(QString::number(Wert_CH));
+    p->Edit_CL->setText(QString::number(Wert_CL));
+}
+
 void showIdentity()
 {
     Form1->Edit_FAN1->setText(FAN1_Text);
-    if (!fromFile()) {
-        ProdPage *p = Form1->TabSheet_Prod;
-        p->Edit_VH->setText(QString::number(Wert_VH));
-        p->Edit_VL->setText(QString::number(Wert_VL));
-        p->Edit_CH->setText(QString::number(Wert_CH));
-        p->Edit_CL->setText(QString::number(Wert_CL));
-    }
+    showCalibration();
     if (temperatureFromBlock()) {
         // The next write carries the connected sensor's own temperature values.
         Form1->TabSheet_qel_family->Edit_TM->setText(QString::number(Wert_TM));
@@ -529,13 +518,7 @@ void fillCommon(Model model)
     fillFlag("Set_qel_FR5", Wert_PC);
     fillFlag("Set_DP", Wert_DP);
 
-    if (!fromFile()) {
-        ProdPage *p = Form1->TabSheet_Prod;
-        p->Edit_VL->setText(QString::number(Wert_VL));
-        p->Edit_VH->setText(QString::number(Wert_VH));
-        p->Edit_CL->setText(QString::number(Wert_CL));
-        p->Edit_CH->setText(QString::number(Wert_CH));
-    }
+    showCalibration();
     setMainSpin("SpinEdit_MA", Wert_MA);
     setMainSpin("SpinEdit_MM", Wert_MM);
 
@@ -588,7 +571,7 @@ QString word16(const QString &text, int first, int a)
 // blank, an empty edit (never filled) gives the block's bytes.
 QString charCode(const QString &text, int k, int address)
 {
-    if (text.isEmpty())
+    if (text.isEmpty() && address > 0) // address 0 has no image byte
         return imageText(address);
     if (k >= text.size())
         return fmt3(32);

@@ -44,18 +44,17 @@ QelV5Page::QelV5Page(QWidget *parent) : QWidget(parent)
 
     QGroupBox *ends = groupBox("GroupBox_Endwerte", tr("Endwerte"), this);
     auto *e = new QFormLayout(ends);
-    SpinEdit_vh_end = spin("SpinEdit_vh_end", ends);
-    e->addRow(tr("VH"), SpinEdit_vh_end);
-    SpinEdit_vl_end = spin("SpinEdit_vl_end", ends);
-    e->addRow(tr("VL"), SpinEdit_vl_end);
-    SpinEdit_ch_end = spin("SpinEdit_ch_end", ends);
-    e->addRow(tr("CH"), SpinEdit_ch_end);
-    SpinEdit_cl_end = spin("SpinEdit_cl_end", ends);
-    e->addRow(tr("CL"), SpinEdit_cl_end);
-    SpinEdit_UntEnf_Endwert = spin("SpinEdit_UntEnf_Endwert", ends);
-    e->addRow(tr("Endwertbegrenzung unten [mm]"), SpinEdit_UntEnf_Endwert);
-    SpinEdit_ObEnf_Endwert = spin("SpinEdit_ObEnf_Endwert", ends);
-    e->addRow(tr("Endwertbegrenzung oben [mm]"), SpinEdit_ObEnf_Endwert);
+    auto endRow = [&](const char *name, const QString &caption) {
+        SpinEdit *s = spin(name, ends);
+        e->addRow(caption, s);
+        return s;
+    };
+    SpinEdit_vh_end = endRow("SpinEdit_vh_end", tr("VH"));
+    SpinEdit_vl_end = endRow("SpinEdit_vl_end", tr("VL"));
+    SpinEdit_ch_end = endRow("SpinEdit_ch_end", tr("CH"));
+    SpinEdit_cl_end = endRow("SpinEdit_cl_end", tr("CL"));
+    SpinEdit_UntEnf_Endwert = endRow("SpinEdit_UntEnf_Endwert", tr("Endwertbegrenzung unten [mm]"));
+    SpinEdit_ObEnf_Endwert = endRow("SpinEdit_ObEnf_Endwert", tr("Endwertbegrenzung oben [mm]"));
     page->addWidget(ends, 0, 1);
 
     QGroupBox *strobe = groupBox("GroupBox_ST_AB", tr("Strobe Ende"), this);

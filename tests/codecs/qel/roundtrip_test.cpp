@@ -41,3 +41,22 @@ TEST_F(RoundTrip, EveryVariantComesBackUnchanged)
 }
 
 } // namespace
+
+namespace {
+
+// The detect range goes back one count higher than the whole millimetres it was
+// rounded to: a count off that grid gains it on the first trip, then stays.
+TEST_F(RoundTrip, DetectRangeSettlesAfterTheFirstTrip)
+{
+    QStringList block = fixture("qelV3");
+    block[36] = "035:190"; // 5822 counts = 1000.0 mm
+    block[37] = "036:022";
+    decode(block);
+    QStringList first = *write();
+    EXPECT_EQ(at(first, 35), "191");
+    EXPECT_EQ(at(first, 36), "022");
+    decode(first);
+    EXPECT_EQ(*write(), first);
+}
+
+} // namespace
