@@ -421,7 +421,10 @@ void readBlock(Model model)
 
 // ---- display -------------------------------------------------------------------
 
-void setMainDistance(const char *edit, double mm) { expert::setMainText(edit, codecs::distanceText(mm, Nachkommastellen)); }
+void setMainDistance(const char *edit, double mm)
+{
+    expert::setMainText(edit, codecs::distanceText(mm, Nachkommastellen));
+}
 
 void setMainSpin(const char *name, int value)
 {

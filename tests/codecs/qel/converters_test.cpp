@@ -112,3 +112,37 @@ TEST_F(QelV3Identity, VersionThirtyKeepsTemperatureInItsOwnForm)
 }
 
 } // namespace
+
+namespace {
+
+using QelV3Display = QelV3Test;
+
+// The range variant counts only in a V5 block and not for 151 to 155; the range
+// class gives the default hysteresis, a class beyond the table leaves it as it was.
+TEST_F(QelV3Display, RangeVariantAndRangeClass)
+{
+    const struct {
+        const char *fixture;
+        int variant;
+        int rangeClass;
+        const char *shown;
+        double hysteresis;
+    } cases[] = {
+        {"qelV3_V5", 42, 6, "42", 2.0}, {"qelV3_V5", 152, 1, "0", 5.0},
+        {"qelV3_V5", 156, 7, "156", 5.0}, {"qelV3", 42, 0, "0", 3.0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.fixture) + " " + std::to_string(c.variant));
+        QStringList block = fixture(QLatin1String(c.fixture));
+        block[19] = QString::asprintf("018:%.3d", c.rangeClass);
+        if (block.size() > 224)
+            block[224] = QString::asprintf("223:%.3d", c.variant);
+        else
+            Wert_TY_hps = quint8(c.variant); // a V3 block does not carry it
+        decode(block);
+        EXPECT_EQ(Form1->TabSheet_qelV5->Edit_TY_hps->text(), QLatin1String(c.shown));
+        EXPECT_EQ(Hysterese_Standard, c.hysteresis);
+    }
+}
+
+} // namespace

@@ -11,6 +11,7 @@
 #include "model/expert/page_parameter.h"
 #include "model/expert/page_prod.h"
 #include "model/expert/page_qel_family.h"
+#include "model/expert/page_qelv5.h"
 #include "model/open_dlg.h"
 #include "model/state.h"
 #include "sim/frames.h"

@@ -109,7 +109,8 @@ TEST_F(QelV3Writer, IdentityFromTheSensorOrFromTheEdits)
     setModusWort("tisk");
     ASSERT_TRUE(Modus_Wort.isProduktion());
     written = write();
-    const char *const production[] = {"052", "046", "049", "032", "066", "055", "055", "032", "032", "032", "002", "001"};
+    const char *const production[] = {"052", "046", "049", "032", "066", "055",
+                                      "055", "032", "032", "032", "002", "001"};
     for (int a = 0; a < 12; ++a)
         EXPECT_EQ(at(*written, a), QLatin1String(production[a])) << a;
     setModusWort(QString());
