@@ -1,5 +1,6 @@
 #include "model/expert/outside.h"
 #include "editors/beampanel.h"
+#include "editors/switchoutputs.h"
 #include "link/commport.h"
 #include "link/state.h"
 #include "shell/mainwindow.h"
@@ -53,6 +54,22 @@ OutsideHooks defaults()
     h.Berechne_Zykluszeit = [] {
         if (MainDlg)
             MainDlg->beam->Berechne_Zykluszeit();
+    };
+    h.Handle_D1nonc = [](QObject *Sender) {
+        if (MainDlg)
+            MainDlg->outputs->Handle_nonc(1, Sender);
+    };
+    h.Handle_D2nonc = [](QObject *Sender) {
+        if (MainDlg)
+            MainDlg->outputs->Handle_nonc(2, Sender);
+    };
+    h.Handle_D1Windowmode = [](QObject *Sender) {
+        if (MainDlg)
+            MainDlg->outputs->Handle_Windowmode(1, Sender);
+    };
+    h.Handle_D2Windowmode = [](QObject *Sender) {
+        if (MainDlg)
+            MainDlg->outputs->Handle_Windowmode(2, Sender);
     };
     return h;
 }
