@@ -96,7 +96,8 @@ const OutputRow &rowOf(int n)
     return kOutputs[0];
 }
 
-QString tr(const char *text) { return QCoreApplication::translate("TMainDlg", text); }
+// The main window's texts, in its translation context.
+QString trMain(const char *text) { return QCoreApplication::translate("TMainDlg", text); }
 bool is(const QString &s, const char *t) { return s == QLatin1String(t); }
 bool typIs(const char *t) { return is(Sensor_Typ, t); }
 bool channels() { return hasSwitchingChannels(Sensor_Typ); }
@@ -263,31 +264,31 @@ void SwitchOutputs::build(int n, OutputPage *page)
     o.modeColumn->setGeometry(0, 0, OutputPage::kInnerLeft - 2, OutputPage::kInnerHeight);
     o.TabSheet_Modus = named<QWidget>(QStringLiteral("TabSheet_%1A").arg(D), nullptr);
     o.TabSheet_EVAV = named<QWidget>(QStringLiteral("TabSheet_%1B").arg(D), nullptr);
-    o.modeColumn->addTab(o.TabSheet_Modus, tr("Modus"));
-    o.modeColumn->addTab(o.TabSheet_EVAV, tr("EV / AV"));
+    o.modeColumn->addTab(o.TabSheet_Modus, trMain("Modus"));
+    o.modeColumn->addTab(o.TabSheet_EVAV, trMain("EV / AV"));
     auto *lay = new QVBoxLayout(o.TabSheet_Modus);
     lay->setContentsMargins(4, 4, 4, 4);
     lay->setSpacing(2);
 
     auto *fenster = named<ModeCheckBox>(QStringLiteral("CheckBox_%1Fenster").arg(D), o.TabSheet_Modus);
-    fenster->setText(tr("Fensterbetrieb"));
-    fenster->setToolTip(tr("Fensterbetrieb wählen"));
+    fenster->setText(trMain("Fensterbetrieb"));
+    fenster->setToolTip(trMain("Fensterbetrieb wählen"));
     fenster->onMouseUp = [this, n] { CheckBox_FensterMouseUp(n); };
     if (n == 2)
         fenster->onMouseDown = [this] { CheckBox_D2FensterMouseDown(); };
     o.Fenster = fenster;
     o.Hysterese = named<QCheckBox>(QStringLiteral("CheckBox_Hysterese_%1").arg(D), o.TabSheet_Modus);
-    o.Hysterese->setText(tr("Hysterese fix"));
+    o.Hysterese->setText(trMain("Hysterese fix"));
     o.Hysterese->setChecked(n == 2);
     connect(o.Hysterese, &QCheckBox::toggled, this, [this, n] { CheckBox_HystereseClick(n); });
 
     auto *schliesser = named<ModeRadioButton>(QStringLiteral("RadioButton_%1Schliesser").arg(D), o.TabSheet_Modus);
-    schliesser->setText(tr("Schließer"));
-    schliesser->setToolTip(tr("Schaltausgang hat Schließerfunktion"));
+    schliesser->setText(trMain("Schließer"));
+    schliesser->setToolTip(trMain("Schaltausgang hat Schließerfunktion"));
     schliesser->setChecked(true);
     auto *oeffner = named<ModeRadioButton>(QStringLiteral("RadioButton_%1Oeffner").arg(D), o.TabSheet_Modus);
-    oeffner->setText(tr("Öffner"));
-    oeffner->setToolTip(tr("Schaltausgang hat Öffnerfunktion"));
+    oeffner->setText(trMain("Öffner"));
+    oeffner->setToolTip(trMain("Schaltausgang hat Öffnerfunktion"));
     o.Schliesser = schliesser;
     o.Oeffner = oeffner;
     for (ModeRadioButton *b : {schliesser, oeffner}) {
@@ -301,8 +302,8 @@ void SwitchOutputs::build(int n, OutputPage *page)
         lay->addWidget(w);
     if (n == 2) {
         CheckBox_Mute = named<QCheckBox>(QStringLiteral("CheckBox_Mute"), o.TabSheet_Modus);
-        CheckBox_Mute->setText(tr("Empfindlichkeitshysterese für D2"));
-        CheckBox_Mute->setToolTip(tr("Absenkung der Verstärkung im Bereich einer Reflexschranke bzw. Erhöhung der "
+        CheckBox_Mute->setText(trMain("Empfindlichkeitshysterese für D2"));
+        CheckBox_Mute->setToolTip(trMain("Absenkung der Verstärkung im Bereich einer Reflexschranke bzw. Erhöhung der "
                                      "Verstärkung im Zweipunkt/- und Einzelpunktbetrieb, wenn Schaltausgang "
                                      "D2/SSC1 geschaltet ist."));
         CheckBox_Mute->setVisible(false);
@@ -323,7 +324,7 @@ void SwitchOutputs::build(int n, OutputPage *page)
         o.editName[i] = QStringLiteral("Edit_%1").arg(name).toLatin1();
         ValueEdit *edit = new ValueEdit(QLatin1String(o.editName[i]), ValueEdit::kWidth, page);
         edit->move(OutputPage::kInnerLeft, hasShape(p) ? kPointEditY : kHysteresisEditY);
-        edit->setToolTip(tr(kHints[i]));
+        edit->setToolTip(trMain(kHints[i]));
         o.edit[i] = edit;
 
         Marker::Setup s;
@@ -355,6 +356,7 @@ void SwitchOutputs::build(int n, OutputPage *page)
         if (shape)
             shape->raise();
     setFarVisible(o, false);
+    CheckBox_HystereseClick(n);
 }
 
 // ---- drawing ----
@@ -831,13 +833,13 @@ void SwitchOutputs::Handle_TapSense_Fenster(bool Fenster)
         if (tap->isChecked()) {
             tap->setChecked(false);
             expert::call(expert::outside().Handle_TapSense, tap);
-            ui::information(tr("TapSense deaktiviert") + QLatin1Char('\r')
-                            + (Ausgangskonfiguration == 4 ? tr("wegen Topmark") : tr("wegen Fensterbetrieb")));
+            ui::information(trMain("TapSense deaktiviert") + QLatin1Char('\r')
+                            + (Ausgangskonfiguration == 4 ? trMain("wegen Topmark") : trMain("wegen Fensterbetrieb")));
         }
     } else if (sperren::inputAllowed("CheckBox_TapSense")) {
         tap->setEnabled(true);
         tap->setChecked(true);
         expert::call(expert::outside().Handle_TapSense, tap);
-        ui::information(tr("TapSense wurde wieder aktiviert"));
+        ui::information(trMain("TapSense wurde wieder aktiviert"));
     }
 }

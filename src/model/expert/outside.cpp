@@ -55,22 +55,17 @@ OutsideHooks defaults()
         if (MainDlg)
             MainDlg->beam->Berechne_Zykluszeit();
     };
-    h.Handle_D1nonc = [](QObject *Sender) {
-        if (MainDlg)
-            MainDlg->outputs->Handle_nonc(1, Sender);
+    // The NO/NC and window handlers of an output of the main window.
+    auto ofOutput = [](void (SwitchOutputs::*handler)(int, QObject *), int n) {
+        return [handler, n](QObject *Sender) {
+            if (SwitchOutputs *outputs = MainDlg ? MainDlg->outputs : nullptr)
+                (outputs->*handler)(n, Sender);
+        };
     };
-    h.Handle_D2nonc = [](QObject *Sender) {
-        if (MainDlg)
-            MainDlg->outputs->Handle_nonc(2, Sender);
-    };
-    h.Handle_D1Windowmode = [](QObject *Sender) {
-        if (MainDlg)
-            MainDlg->outputs->Handle_Windowmode(1, Sender);
-    };
-    h.Handle_D2Windowmode = [](QObject *Sender) {
-        if (MainDlg)
-            MainDlg->outputs->Handle_Windowmode(2, Sender);
-    };
+    h.Handle_D1nonc = ofOutput(&SwitchOutputs::Handle_nonc, 1);
+    h.Handle_D2nonc = ofOutput(&SwitchOutputs::Handle_nonc, 2);
+    h.Handle_D1Windowmode = ofOutput(&SwitchOutputs::Handle_Windowmode, 1);
+    h.Handle_D2Windowmode = ofOutput(&SwitchOutputs::Handle_Windowmode, 2);
     return h;
 }
 
