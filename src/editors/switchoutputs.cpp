@@ -743,6 +743,7 @@ void SwitchOutputs::Set_Windowmode(int n)
     else
         window = value(n, Point::X2) <= Wert_DR;
     o.Fenster->setChecked(window);
+    // Without a window the far controls are hidden on every output: they would show parked values.
     setFarVisible(o, window);
     const QChar c = Wert_OM.size() >= r.omCharacter ? Wert_OM.at(r.omCharacter - 1) : QChar();
     if (c == QLatin1Char('0') || c == QLatin1Char('1')) {

@@ -259,21 +259,27 @@ TEST_F(Outputs, WindowSetUpAtTheEndOfTheRange)
 {
     struct Case {
         const char *what;
+        const char *typ;
         bool fixed;
         double standard, dr, fs;
         SwitchValues start, expected;
     };
     const Case cases[] = {
-        {"fixed: Y follows the standard hysteresis", true, 5, 1000, 200, {280, 300, 20, 9998, 9999, 20},
+        {"fixed: Y follows the standard hysteresis", "qel", true, 5, 1000, 200, {280, 300, 20, 9998, 9999, 20},
          {280, 285, 5, 994, 999, 5}},
-        {"free: the points stay", false, 5, 1000, 200, {280, 300, 20, 9998, 9999, 20}, {280, 300, 20, 994, 999, 5}},
-        {"Y in the way moves in front of the window", true, 5, 1000, 200, {976, 996, 20, 9998, 9999, 20},
+        {"free: the points stay", "qel", false, 5, 1000, 200, {280, 300, 20, 9998, 9999, 20},
+         {280, 300, 20, 994, 999, 5}},
+        {"Y in the way moves in front of the window", "qel", true, 5, 1000, 200, {976, 996, 20, 9998, 9999, 20},
          {939, 944, 5, 994, 999, 5}},
-        {"no room for the standard hysteresis", true, 20, 250, 220, {225, 230, 5, 9998, 9999, 20},
+        {"no room for the standard hysteresis", "qel", true, 20, 250, 220, {225, 230, 5, 9998, 9999, 20},
          {225, 227.5, 2.5, 246.5, 249, 2.5}},
+        {"hovf: the window ends at GT 500", "hovf", true, 5, 700, 50, {280, 300, 20, 9998, 9999, 20},
+         {280, 285, 5, 494, 499, 5}},
     };
+    Wert_GT = 500;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
+        Sensor_Typ = QLatin1String(c.typ);
         Hysterese_Standard = c.standard;
         Wert_DR = c.dr;
         Wert_FS = c.fs;
@@ -283,7 +289,11 @@ TEST_F(Outputs, WindowSetUpAtTheEndOfTheRange)
         expectValues(2, c.expected);
         EXPECT_TRUE(edit(2, Point::X2)->isVisible());
         EXPECT_TRUE(shape(2, Point::Y2)->isVisible());
+        // hovf holds "Hysterese fix" while the window is on.
+        EXPECT_EQ(hysterese(2)->isEnabled(), Sensor_Typ != QLatin1String("hovf"));
     }
+    click(fenster(2));
+    EXPECT_TRUE(hysterese(2)->isEnabled());
     EXPECT_EQ(writes, 0); // online programming is off
 }
 
