@@ -481,80 +481,49 @@ void SwitchOutputs::Handle(int n, Point p, QObject *Edit)
     const OutputLimitRules &r = o.row->limits;
     const bool window = o.Fenster->isChecked();
     const SwitchValues v = values(o);
-    auto at = [&o](Point q) -> double & { return *o.row->values[size_t(pointIndex(q))]; };
-    auto marker = [&o](Point q) { return o.marker[size_t(pointIndex(q))]; };
-    auto follow = [this, n, &o, &at](Point q) {
-        o.Pos[size_t(pointIndex(q))] = EdittoPos(at(q));
-        Handle(n, q);
-    };
 
-    switch (p) {
-    case Point::X: {
-        const bool fix = fixed(o, Point::X);
-        at(Point::X) = limitX(v, l, r, fix, window);
-        marker(Point::X)->showAt(at(Point::X));
+    // The near triple (X, Y = X + H) and the far one (X', Y' = X' - H') follow the
+    // same rules, mirrored.
+    struct Triple {
+        Point sw, hp, hy, otherHy;
+        double sign;
+    };
+    const Triple t = isFar(p) ? Triple{Point::X2, Point::Y2, Point::H2, Point::H, -1}
+                              : Triple{Point::X, Point::Y, Point::H, Point::H2, 1};
+    auto at = [&o](Point q) -> double & { return *o.row->values[size_t(pointIndex(q))]; };
+    auto hysteresisFollows = [&] {
+        at(t.hy) = t.sign * (at(t.hp) - at(t.sw));
+        showHysteresis(o, t.hy);
+    };
+    const bool fix = fixed(o, p);
+
+    if (p == t.sw) {
+        at(p) = t.sign > 0 ? limitX(v, l, r, fix, window) : limitX2(v, l, r, fix);
+        o.marker[size_t(pointIndex(p))]->showAt(at(p));
         if (fix) {
-            at(Point::Y) = at(Point::X) + at(Point::H);
-            follow(Point::Y);
+            at(t.hp) = at(t.sw) + t.sign * at(t.hy);
+            o.Pos[size_t(pointIndex(t.hp))] = EdittoPos(at(t.hp));
+            Handle(n, t.hp);
+            showHysteresis(o, t.hy);
         } else {
-            at(Point::H) = at(Point::Y) - at(Point::X);
+            hysteresisFollows();
         }
-        showHysteresis(o, Point::H);
-        break;
-    }
-    case Point::Y:
-        at(Point::Y) = limitY(v, l, r, fixed(o, Point::Y));
-        marker(Point::Y)->showAt(at(Point::Y));
-        if (!fixed(o, Point::Y)) {
-            at(Point::H) = at(Point::Y) - at(Point::X);
-            showHysteresis(o, Point::H);
+    } else if (p == t.hp) {
+        at(p) = t.sign > 0 ? limitY(v, l, r, fix) : limitY2(v, l, r);
+        o.marker[size_t(pointIndex(p))]->showAt(at(p));
+        if (!fix)
+            hysteresisFollows();
+    } else {
+        at(p) = t.sign > 0 ? limitH(v, l, window) : limitH2(v, l, window);
+        at(t.hp) = at(t.sw) + t.sign * at(t.hy);
+        Set_Pos(n, t.hp);
+        hysteresisFollows();
+        // Only a change the user made in this very edit couples the two hysteresis values.
+        if (Edit && Edit == o.edit[size_t(pointIndex(p))] && coupled(o)) {
+            at(t.otherHy) = at(p);
+            Set_Pos(n, t.otherHy, Edit);
         }
-        break;
-    case Point::H:
-        at(Point::H) = limitH(v, l, window);
-        at(Point::Y) = at(Point::X) + at(Point::H);
-        Set_Pos(n, Point::Y);
-        at(Point::H) = at(Point::Y) - at(Point::X);
-        showHysteresis(o, Point::H);
-        if (Edit && Edit == o.edit[size_t(pointIndex(Point::H))] && coupled(o)) {
-            at(Point::H2) = at(Point::H);
-            Set_Pos(n, Point::H2, Edit);
-        }
-        o.edit[size_t(pointIndex(Point::H))]->selectAll();
-        break;
-    case Point::Y2:
-        at(Point::Y2) = limitY2(v, l, r);
-        marker(Point::Y2)->showAt(at(Point::Y2));
-        if (!fixed(o, Point::Y2)) {
-            at(Point::H2) = at(Point::X2) - at(Point::Y2);
-            showHysteresis(o, Point::H2);
-        }
-        break;
-    case Point::X2: {
-        const bool fix = fixed(o, Point::X2);
-        at(Point::X2) = limitX2(v, l, r, fix);
-        marker(Point::X2)->showAt(at(Point::X2));
-        if (fix) {
-            at(Point::Y2) = at(Point::X2) - at(Point::H2);
-            follow(Point::Y2);
-        } else {
-            at(Point::H2) = at(Point::X2) - at(Point::Y2);
-        }
-        showHysteresis(o, Point::H2);
-        break;
-    }
-    case Point::H2:
-        at(Point::H2) = limitH2(v, l, window);
-        at(Point::Y2) = at(Point::X2) - at(Point::H2);
-        Set_Pos(n, Point::Y2);
-        at(Point::H2) = at(Point::X2) - at(Point::Y2);
-        showHysteresis(o, Point::H2);
-        if (Edit && Edit == o.edit[size_t(pointIndex(Point::H2))] && coupled(o)) {
-            at(Point::H) = at(Point::H2);
-            Set_Pos(n, Point::H, Edit);
-        }
-        o.edit[size_t(pointIndex(Point::H2))]->selectAll();
-        break;
+        o.edit[size_t(pointIndex(p))]->selectAll();
     }
     Redraw(n);
 }
