@@ -2,6 +2,7 @@
 #include "editors/beampanel.h"
 #include "editors/marker.h"
 #include "editors/outputpages.h"
+#include "editors/switchoutputs.h"
 #include "link/commport.h"
 #include "link/comports.h"
 #include "link/state.h"
@@ -369,6 +370,7 @@ void TMainDlg::buildPages()
     PageControl_Main = new OutputPages(qrv, TabSheet_debug, central);
     // The pages' frames have fixed pixel sizes (the distance scale counts in them).
     PageControl_Main->setFixedHeight(OutputPage::kInnerHeight + 30);
+    outputs = new SwitchOutputs(PageControl_Main, this);
     setDebugPageVisible(false);
 
     connect(TabSheet_debug->CheckBox_Comm, &QCheckBox::toggled, this, &TMainDlg::CheckBox_CommClick);
