@@ -70,7 +70,6 @@ extern quint8 Wert_MF;               // final gain
 extern quint8 Wert_BD;               // baud-rate code
 extern quint8 Wert_TV;
 extern quint8 Wert_AI;               // analog slope: 1 falling
-extern QString Wert_OM;              // five characters "0"/"1": NO/NC of D4, D3, -, D2, D1
 extern quint8 Wert_LT;
 extern quint16 Wert_TT;              // temperature-compensation value
 extern quint16 Wert_VH, Wert_VL, Wert_CH, Wert_CL; // analog calibration values
@@ -85,8 +84,6 @@ extern quint8 Wert_MM;               // highest multiplex address
 extern quint8 Bedienkonzept;         // 255: the maker's operating concept
 extern double Wert_BZ_Block;         // the blind zone as the block holds it (V5 rule)
 extern QString Wert_AST;             // text of 32 characters
-extern double Wert_VN5;              // offset of the kzr model, millimetres
-extern double Hysterese_Standard;    // default hysteresis of the range class, millimetres
 extern int VS_Nummer_Datei;          // version number of the opened file
 extern QChar Modellbuchstabe;        // fourth character of the version text
 extern quint16 Wert_TR;
