@@ -1,7 +1,8 @@
 // ts-check LUPDATE SRC_DIR CATALOGUE.ts...
 // Updates a copy of every catalogue from the sources and lists the texts that have
 // no translation, or whose translation lost a placeholder, an accelerator or a
-// line break of its source. Exit code 1 when anything is listed.
+// line break of its source, and the tr() calls lupdate could not place in a
+// context. Exit code 1 when anything is listed.
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +21,26 @@ struct Message {
     QString type;
 };
 
+// An element's text; lupdate writes control characters as <byte value="xd"/>.
+QString readText(QXmlStreamReader &xml)
+{
+    QString out;
+    int depth = 1;
+    while (depth > 0 && !xml.atEnd()) {
+        xml.readNext();
+        if (xml.isCharacters()) {
+            out += xml.text();
+        } else if (xml.isStartElement()) {
+            ++depth;
+            if (xml.name() == QLatin1String("byte"))
+                out += QChar(xml.attributes().value(QLatin1String("value")).mid(1).toUInt(nullptr, 16));
+        } else if (xml.isEndElement()) {
+            --depth;
+        }
+    }
+    return out;
+}
+
 QList<Message> readCatalogue(const QString &path, QString *error)
 {
     QList<Message> out;
@@ -37,14 +58,14 @@ QList<Message> readCatalogue(const QString &path, QString *error)
             continue;
         const auto name = xml.name();
         if (name == QLatin1String("name")) {
-            context = xml.readElementText();
+            context = readText(xml);
         } else if (name == QLatin1String("message")) {
             m = Message{context, {}, {}, {}};
         } else if (name == QLatin1String("source")) {
-            m.source = xml.readElementText();
+            m.source = readText(xml);
         } else if (name == QLatin1String("translation")) {
             m.type = xml.attributes().value(QLatin1String("type")).toString();
-            m.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            m.translation = readText(xml);
             out << m;
         }
     }
@@ -119,13 +140,17 @@ int main(int argc, char **argv)
             out << "lupdate failed on " << catalogue << ":\n" << lupdate.readAll() << '\n';
             return 2;
         }
+        // A tr() whose context lupdate cannot tell never reaches a catalogue.
+        QStringList listed;
+        for (const QString &line : QString::fromLocal8Bit(lupdate.readAll()).split(QLatin1Char('\n')))
+            if (line.contains(QLatin1String("without context")))
+                listed << QStringLiteral("  %1 (name the context: QCoreApplication::translate)").arg(line.trimmed());
         QString error;
         const QList<Message> messages = readCatalogue(copy, &error);
         if (!error.isEmpty()) {
             out << catalogue << ": " << error << '\n';
             return 2;
         }
-        QStringList listed;
         for (const Message &m : messages) {
             const QString why = fault(m);
             if (!why.isEmpty())
