@@ -2,6 +2,7 @@
 #include "model/expert/form1.h"
 #include "model/expert/page_prod.h"
 #include "shell/help.h"
+#include "shell/quilbini.h"
 #include "shell/panels/startscreen.h"
 #include "ui/controls.h"
 #include "ui/wait.h"
@@ -107,15 +108,6 @@ protected:
         EXPECT_TRUE(eventually([] { return !Form2->isVisible(); }, 10000));
         return began.elapsed();
     }
-
-    QStringList lockedBoxes() const
-    {
-        QStringList names;
-        for (QCheckBox *b : Sperren->Boxen)
-            if (!b->isChecked())
-                names << b->objectName();
-        return names;
-    }
 };
 
 TEST_F(Language, MenuSwitchRetranslatesEveryWindowButTheNoticeAndRebuildsTheStart)
@@ -155,7 +147,8 @@ TEST_F(Language, MenuSwitchRetranslatesEveryWindowButTheNoticeAndRebuildsTheStar
         EXPECT_TRUE(MainDlg->startScreen->isVisible());
         EXPECT_EQ(Form1->SpinEdit_Wait->value(), 101);
         EXPECT_EQ(Form1->SpinEdit_WaitEsc->value(), 999);
-        EXPECT_EQ(lockedBoxes(), QStringList{QStringLiteral("_Tastweite")});
+        for (int i = 0; i < quilbini::kLockCount; ++i) // the file locks the detect range only
+            EXPECT_EQ(Sperren->Boxen[i]->isChecked(), i != 13) << i;
         EXPECT_EQ(MainDlg->Sprache, QLatin1String(step.sprache));
         EXPECT_EQ(MainDlg->MyHelpfile, QLatin1String(step.helpDir));
         EXPECT_EQ(MainDlg->HelpFile, programDir() + QLatin1String(step.helpDir));
