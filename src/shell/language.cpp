@@ -28,11 +28,13 @@ struct LocaleRow {
     int localeId;
     const char *abbreviation;
     const char *qtLanguage;
+    const char *locale;
 };
 static const LocaleRow kLocales[] = {
-    {1031, "DEU", "de"}, {3079, "DEA", "de"}, {2055, "DES", "de"},
-    {2057, "ENG", "en"}, {1033, "ENU", "en"},
-    {1036, "FRA", "fr"}, {2060, "FRB", "fr"}, {4108, "FRS", "fr"}, {3084, "FRC", "fr"},
+    {1031, "DEU", "de", "de_DE"}, {3079, "DEA", "de", "de_AT"}, {2055, "DES", "de", "de_CH"},
+    {2057, "ENG", "en", "en_GB"}, {1033, "ENU", "en", "en_US"},
+    {1036, "FRA", "fr", "fr_FR"}, {2060, "FRB", "fr", "fr_BE"}, {4108, "FRS", "fr", "fr_CH"},
+    {3084, "FRC", "fr", "fr_CA"},
 };
 
 const LocaleRow *localeRow(int localeId)
@@ -77,6 +79,11 @@ const MenuLanguage *menuLanguage(int localeId)
 }
 
 const MenuLanguage &shownLanguage() { return *loaded().shown; }
+
+QLocale shownLocale()
+{
+    return QLocale(QString::fromLatin1(localeRow(shownLanguage().localeId)->locale));
+}
 
 QString abbreviation(int localeId)
 {

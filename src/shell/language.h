@@ -2,6 +2,7 @@
 // Language modules: Qt catalogues beside the program, named after it with the
 // locale's three-letter language abbreviation as ending (Quillbridge.ENG), or its
 // first two letters when that file is missing. German is the source language.
+#include <QLocale>
 #include <QString>
 
 namespace language {
@@ -16,6 +17,9 @@ struct MenuLanguage {
 const MenuLanguage *menuLanguage(int localeId);
 // The language the windows show now (German until a module was loaded).
 const MenuLanguage &shownLanguage();
+
+// The locale of the language shown: dates follow the language.
+QLocale shownLocale();
 
 // The locale's abbreviated language name ("DEU", "ENG", "FRA"); empty when unknown.
 QString abbreviation(int localeId);

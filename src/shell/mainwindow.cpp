@@ -10,6 +10,7 @@
 #include "shell/appsettings.h"
 #include "shell/forms.h"
 #include "shell/help.h"
+#include "shell/language.h"
 #include "model/expert/page_divs.h"
 #include "model/expert/page_qel_14.h"
 #include "shell/panels/addonpanel.h"
@@ -691,7 +692,7 @@ void TMainDlg::FormShow()
 
     openPortAt2400();
 
-    Label_DateNow->setText(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    Label_DateNow->setText(language::shownLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
     if (Debugmodus)
         Form1->SpinEdit_Nachkommastellen1->setValue(3);
 

@@ -126,10 +126,11 @@ TEST_F(Language, MenuSwitchRetranslatesEveryWindowButTheNoticeAndRebuildsTheStar
         const char *helpDir;
         const char *read; // the read button's caption
         const char *expertTab;
+        char dateSeparator;
     } steps[] = {
-        {&TMainDlg::LanguageEnglish, "English", "help/eng/", "Read", "Production"},
-        {&TMainDlg::LanguageFrench, "French", "help/fra/", "Lire", "Production"},
-        {&TMainDlg::LanguageGerman, "Deutsch", "help/deu/", "Lesen", "Produktion"},
+        {&TMainDlg::LanguageEnglish, "English", "help/eng/", "Read", "Production", '/'},
+        {&TMainDlg::LanguageFrench, "French", "help/fra/", "Lire", "Production", '/'},
+        {&TMainDlg::LanguageGerman, "Deutsch", "help/deu/", "Lesen", "Produktion", '.'},
     };
     for (const auto &step : steps) {
         SCOPED_TRACE(step.sprache);
@@ -158,6 +159,8 @@ TEST_F(Language, MenuSwitchRetranslatesEveryWindowButTheNoticeAndRebuildsTheStar
         EXPECT_EQ(Form1->PageControl1->tabText(Form1->PageControl1->indexOf(Form1->TabSheet_Prod)),
                   QLatin1String(step.expertTab));
         EXPECT_EQ(textsOf(Form2), notice);
+        EXPECT_TRUE(MainDlg->Label_DateNow->text().contains(QLatin1Char(step.dateSeparator)))
+            << MainDlg->Label_DateNow->text().toStdString();
         const bool german_ = MainDlg->Sprache == QLatin1String("Deutsch");
         for (auto it = all.cbegin(); it != all.cend(); ++it) {
             if (it.key() == QLatin1String("Form2"))
