@@ -2174,10 +2174,6 @@ nor a V5 sensor has been read?</translation>
         <translation>  unknown</translation>
     </message>
     <message>
-        <source>Die Hilfeseite %1 wurde nicht gefunden.</source>
-        <translation>The help page %1 was not found.</translation>
-    </message>
-    <message>
         <source>Es ist ein Fehler aufgetreten.</source>
         <translation>An error occurred.</translation>
     </message>

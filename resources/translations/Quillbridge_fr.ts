@@ -2174,10 +2174,6 @@ ni un capteur V5 n&apos;a été lu ?</translation>
         <translation>  inconnu</translation>
     </message>
     <message>
-        <source>Die Hilfeseite %1 wurde nicht gefunden.</source>
-        <translation>La page d&apos;aide %1 est introuvable.</translation>
-    </message>
-    <message>
         <source>Es ist ein Fehler aufgetreten.</source>
         <translation>Une erreur s&apos;est produite.</translation>
     </message>

@@ -4,7 +4,6 @@
 #include "ui/dialogs.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QWidget>
 
 namespace {
@@ -18,14 +17,10 @@ QString helpFolder()
     return Quilb_EXE_Path + QStringLiteral("help/deu/");
 }
 
+// The viewer reports a missing page itself; a viewer that cannot be started is reported here.
 void openHelpPage(const QString &page)
 {
     const QString path = helpFolder() + page;
-    // The help viewer's own report of a missing topic.
-    if (!QFileInfo::exists(path)) {
-        ui::error(QCoreApplication::translate("TMainDlg", "Die Hilfeseite %1 wurde nicht gefunden.").arg(path));
-        return;
-    }
     if (!ui::openExternal(path))
         ui::error(QCoreApplication::translate("TMainDlg", "Es ist ein Fehler aufgetreten."));
 }

@@ -230,12 +230,12 @@ TEST_F(Language, HelpOpensThePageOfTheContextInTheCurrentLanguage)
                   .join(QLatin1Char('\n'))
                   .toStdString());
 
-    // A context without a page is reported, not opened.
+    // A viewer that cannot be started is reported.
     dialogs.clearShown();
+    dialogs.answerExternal(false);
     dialogs.answer(ui::Answer::Ok);
-    ShowHelpContext(999);
-    ASSERT_EQ(dialogs.shown().size(), 1);
-    EXPECT_EQ(dialogs.shown().at(0).kind, ui::Shown::Kind::Message);
+    ShowHelpContext(1);
+    EXPECT_EQ(dialogs.messages(), QStringList{QStringLiteral("An error occurred.")});
 }
 
 TEST(HelpPages, EveryContextHasAPageInEveryLanguage)
