@@ -167,6 +167,13 @@ public:
     void SaveSettingsFile();
     // Language switch; ends with ShowStartScreen.
     void SwitchLanguage(QAction *Sender);
+    // A Language menu item: ends the recorder, covers the switch with the notice Form2.
+    void LanguageMenuClick(QAction *Sender);
+    void LanguageGermanClick() { LanguageMenuClick(LanguageGerman); }
+    void LanguageEnglishClick() { LanguageMenuClick(LanguageEnglish); }
+    void LanguageFrenchClick() { LanguageMenuClick(LanguageFrench); }
+    // Help > Inhalt: the contents page of the current language.
+    void Inhalt1Click();
 
     // Menus.
     void SetComPortClick(QAction *Sender);
