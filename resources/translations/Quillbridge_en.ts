@@ -65,6 +65,21 @@
     </message>
 </context>
 <context>
+    <name>Codec</name>
+    <message>
+        <source>Die Versionskennung &quot;%1&quot; des Parametersatzes ist ungültig.<byte value="xd"/>Die Parameter werden nicht übernommen.</source>
+        <translation>The version code &quot;%1&quot; of the parameter set is invalid.<byte value="xd"/>The parameters are not taken over.</translation>
+    </message>
+    <message>
+        <source>Der Wert &quot;%2&quot; im Feld %1 liegt nicht im Bereich 0 bis 255.<byte value="xd"/>Die Parameter werden weder geschrieben noch gespeichert.</source>
+        <translation>The value &quot;%2&quot; in the field %1 is not within 0 to 255.<byte value="xd"/>The parameters are neither written nor saved.</translation>
+    </message>
+    <message>
+        <source>Der Wert &quot;%2&quot; im Feld %1 liegt nicht im Bereich -32768 bis 65535.<byte value="xd"/>Die Parameter werden weder geschrieben noch gespeichert.</source>
+        <translation>The value &quot;%2&quot; in the field %1 is not within -32768 to 65535.<byte value="xd"/>The parameters are neither written nor saved.</translation>
+    </message>
+</context>
+<context>
     <name>DebugSheet</name>
     <message>
         <source>Lese Adr 854</source>
@@ -435,6 +450,84 @@
 noch ein V5er Sensor eingelesen?</source>
         <translation>Neither a V5 or V5-3 parameter file
 nor a V5 sensor has been read?</translation>
+    </message>
+    <message>
+        <source>Endverstärkung</source>
+        <translation>Final gain</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>QelPlusRenesasPage</name>
+    <message>
+        <source>Firmware Controller</source>
+        <translation>Controller firmware</translation>
+    </message>
+</context>
+<context>
+    <name>QelV5Page</name>
+    <message>
+        <source>Ein-/Ausschaltverzögerung</source>
+        <translation>Switch-on/switch-off delay</translation>
+    </message>
+    <message>
+        <source>Ein</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Endwerte</source>
+        <translation>End values</translation>
+    </message>
+    <message>
+        <source>VH</source>
+        <translation>VH</translation>
+    </message>
+    <message>
+        <source>VL</source>
+        <translation>VL</translation>
+    </message>
+    <message>
+        <source>CH</source>
+        <translation>CH</translation>
+    </message>
+    <message>
+        <source>CL</source>
+        <translation>CL</translation>
+    </message>
+    <message>
+        <source>Endwertbegrenzung unten [mm]</source>
+        <translation>Lower end value limit [mm]</translation>
+    </message>
+    <message>
+        <source>Endwertbegrenzung oben [mm]</source>
+        <translation>Upper end value limit [mm]</translation>
+    </message>
+    <message>
+        <source>Strobe Ende</source>
+        <translation>Strobe end</translation>
+    </message>
+    <message>
+        <source>Reichweitenvariante</source>
+        <translation>Range variant</translation>
+    </message>
+    <message>
+        <source>Bedienkonzept</source>
+        <translation>Operating concept</translation>
+    </message>
+    <message>
+        <source>Herstellerkonzept</source>
+        <translation>Manufacturer concept</translation>
+    </message>
+    <message>
+        <source>Standardkonzept</source>
+        <translation>Standard concept</translation>
     </message>
 </context>
 <context>
@@ -1660,6 +1753,10 @@ nor a V5 sensor has been read?</translation>
         <source>unbekannte Device ID</source>
         <translation>unknown device ID</translation>
     </message>
+    <message>
+        <source>Schaltausgang 1: 0: Öffner / 1: Schließer</source>
+        <translation>Switching output 1: 0: normally closed / 1: normally open</translation>
+    </message>
 </context>
 <context>
     <name>TFormBootloader</name>
@@ -2450,6 +2547,30 @@ No %1 adapter was found</translation>
     <message>
         <source>Parameterdatei öffnen</source>
         <translation>Open a parameter file</translation>
+    </message>
+    <message>
+        <source>sensornaher Schaltpunkt</source>
+        <translation>near switch point</translation>
+    </message>
+    <message>
+        <source>sensornaher Hysteresepunkt</source>
+        <translation>near hysteresis point</translation>
+    </message>
+    <message>
+        <source>sensornahe Hysterese</source>
+        <translation>near hysteresis</translation>
+    </message>
+    <message>
+        <source>sensorferner Hysteresepunkt</source>
+        <translation>far hysteresis point</translation>
+    </message>
+    <message>
+        <source>sensorferner Schaltpunkt</source>
+        <translation>far switch point</translation>
+    </message>
+    <message>
+        <source>sensorferne Hysterese</source>
+        <translation>far hysteresis</translation>
     </message>
 </context>
 <context>

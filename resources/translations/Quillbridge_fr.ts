@@ -65,6 +65,21 @@
     </message>
 </context>
 <context>
+    <name>Codec</name>
+    <message>
+        <source>Die Versionskennung &quot;%1&quot; des Parametersatzes ist ungültig.<byte value="xd"/>Die Parameter werden nicht übernommen.</source>
+        <translation>Le code de version &quot;%1&quot; du jeu de paramètres n&apos;est pas valide.<byte value="xd"/>Les paramètres ne sont pas repris.</translation>
+    </message>
+    <message>
+        <source>Der Wert &quot;%2&quot; im Feld %1 liegt nicht im Bereich 0 bis 255.<byte value="xd"/>Die Parameter werden weder geschrieben noch gespeichert.</source>
+        <translation>La valeur &quot;%2&quot; du champ %1 n&apos;est pas comprise entre 0 et 255.<byte value="xd"/>Les paramètres ne sont ni écrits ni enregistrés.</translation>
+    </message>
+    <message>
+        <source>Der Wert &quot;%2&quot; im Feld %1 liegt nicht im Bereich -32768 bis 65535.<byte value="xd"/>Die Parameter werden weder geschrieben noch gespeichert.</source>
+        <translation>La valeur &quot;%2&quot; du champ %1 n&apos;est pas comprise entre -32768 et 65535.<byte value="xd"/>Les paramètres ne sont ni écrits ni enregistrés.</translation>
+    </message>
+</context>
+<context>
     <name>DebugSheet</name>
     <message>
         <source>Lese Adr 854</source>
@@ -435,6 +450,84 @@
 noch ein V5er Sensor eingelesen?</source>
         <translation>Ni un fichier de paramètres V5 ou V5-3
 ni un capteur V5 n&apos;a été lu ?</translation>
+    </message>
+    <message>
+        <source>Endverstärkung</source>
+        <translation>Gain final</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+</context>
+<context>
+    <name>QelPlusRenesasPage</name>
+    <message>
+        <source>Firmware Controller</source>
+        <translation>Firmware du contrôleur</translation>
+    </message>
+</context>
+<context>
+    <name>QelV5Page</name>
+    <message>
+        <source>Ein-/Ausschaltverzögerung</source>
+        <translation>Temporisation à l&apos;enclenchement/au déclenchement</translation>
+    </message>
+    <message>
+        <source>Ein</source>
+        <translation>Marche</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Endwerte</source>
+        <translation>Valeurs finales</translation>
+    </message>
+    <message>
+        <source>VH</source>
+        <translation>VH</translation>
+    </message>
+    <message>
+        <source>VL</source>
+        <translation>VL</translation>
+    </message>
+    <message>
+        <source>CH</source>
+        <translation>CH</translation>
+    </message>
+    <message>
+        <source>CL</source>
+        <translation>CL</translation>
+    </message>
+    <message>
+        <source>Endwertbegrenzung unten [mm]</source>
+        <translation>Limite inférieure de la valeur finale [mm]</translation>
+    </message>
+    <message>
+        <source>Endwertbegrenzung oben [mm]</source>
+        <translation>Limite supérieure de la valeur finale [mm]</translation>
+    </message>
+    <message>
+        <source>Strobe Ende</source>
+        <translation>Fin du strobe</translation>
+    </message>
+    <message>
+        <source>Reichweitenvariante</source>
+        <translation>Variante de portée</translation>
+    </message>
+    <message>
+        <source>Bedienkonzept</source>
+        <translation>Concept d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>Herstellerkonzept</source>
+        <translation>Concept du fabricant</translation>
+    </message>
+    <message>
+        <source>Standardkonzept</source>
+        <translation>Concept standard</translation>
     </message>
 </context>
 <context>
@@ -1660,6 +1753,10 @@ ni un capteur V5 n&apos;a été lu ?</translation>
         <source>unbekannte Device ID</source>
         <translation>ID appareil inconnu</translation>
     </message>
+    <message>
+        <source>Schaltausgang 1: 0: Öffner / 1: Schließer</source>
+        <translation>Sortie 1 : 0 : normalement fermée / 1 : normalement ouverte</translation>
+    </message>
 </context>
 <context>
     <name>TFormBootloader</name>
@@ -2450,6 +2547,30 @@ Aucun adaptateur %1 n&apos;a été trouvé</translation>
     <message>
         <source>Parameterdatei öffnen</source>
         <translation>Ouvrir un fichier de paramètres</translation>
+    </message>
+    <message>
+        <source>sensornaher Schaltpunkt</source>
+        <translation>point de commutation proche</translation>
+    </message>
+    <message>
+        <source>sensornaher Hysteresepunkt</source>
+        <translation>point d&apos;hystérésis proche</translation>
+    </message>
+    <message>
+        <source>sensornahe Hysterese</source>
+        <translation>hystérésis proche</translation>
+    </message>
+    <message>
+        <source>sensorferner Hysteresepunkt</source>
+        <translation>point d&apos;hystérésis éloigné</translation>
+    </message>
+    <message>
+        <source>sensorferner Schaltpunkt</source>
+        <translation>point de commutation éloigné</translation>
+    </message>
+    <message>
+        <source>sensorferne Hysterese</source>
+        <translation>hystérésis éloignée</translation>
     </message>
 </context>
 <context>

@@ -39,8 +39,6 @@ constexpr double kCounts = 5.822; // echo-time counts per millimetre
 constexpr int kSpare = 999;       // a line whose address does not parse is dropped
 constexpr int kMaxKept = 500;     // the largest address the image keeps
 
-QString tr(const char *text) { return QCoreApplication::translate("Codec", text); }
-
 long roundEven(double v) { return std::lrint(v); } // default rounding mode: halves to even
 
 QString lo16(long v) { return fmt3(quint32(v) & 0xFFu); }
@@ -213,7 +211,7 @@ int versionDigit(const QString &text, int k)
 {
     const QChar c = text.at(k);
     if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-        throw CodecError(tr("Die Versionskennung \"%1\" des Parametersatzes ist ungültig.\r"
+        throw CodecError(QCoreApplication::translate("Codec", "Die Versionskennung \"%1\" des Parametersatzes ist ungültig.\r"
                             "Die Parameter werden nicht übernommen.")
                              .arg(text));
     return c.unicode() - '0';
@@ -544,7 +542,7 @@ void fillCommon(Model model)
 
 QString refusalText(const char *field, const QString &value)
 {
-    return tr("Der Wert \"%2\" im Feld %1 liegt nicht im Bereich 0 bis 255.\r"
+    return QCoreApplication::translate("Codec", "Der Wert \"%2\" im Feld %1 liegt nicht im Bereich 0 bis 255.\r"
               "Die Parameter werden weder geschrieben noch gespeichert.")
         .arg(QLatin1String(field), value);
 }
@@ -651,7 +649,7 @@ private:
                 if (!parseLocaleDouble(edit->text(), &mm))
                     return imageText(a);
                 if (roundEven(mm) < -32768 || roundEven(mm) > 65535)
-                    throw CodecError(tr("Der Wert \"%2\" im Feld %1 liegt nicht im Bereich -32768 bis 65535.\r"
+                    throw CodecError(QCoreApplication::translate("Codec", "Der Wert \"%2\" im Feld %1 liegt nicht im Bereich -32768 bis 65535.\r"
                                         "Die Parameter werden weder geschrieben noch gespeichert.")
                                          .arg(QLatin1String(f.edit + 5), edit->text()));
                 return a == f.address ? SignedToLo_kzr(edit->text()) : SignedToHi_kzr(edit->text());
