@@ -1660,6 +1660,10 @@ nor a V5 sensor has been read?</translation>
         <source>unbekannte Device ID</source>
         <translation>unknown device ID</translation>
     </message>
+    <message>
+        <source>Schaltausgang 1: 0: Öffner / 1: Schließer</source>
+        <translation>Switching output 1: 0: NC / 1: NO</translation>
+    </message>
 </context>
 <context>
     <name>TFormBootloader</name>
@@ -2370,10 +2374,6 @@ nor a V5 sensor has been read?</translation>
         <translation>While connected to %1 the control inputs C1 - C3 are ignored.</translation>
     </message>
     <message>
-        <source>Achtung! Änderung wirkt erst nach externem Teach-in via %13</source>
-        <translation>Attention! The change takes effect only after an external teach-in via %13</translation>
-    </message>
-    <message>
         <source>%1 Adapter suchen</source>
         <translation>Find %1 adapter</translation>
     </message>
@@ -2450,6 +2450,34 @@ No %1 adapter was found</translation>
     <message>
         <source>Parameterdatei öffnen</source>
         <translation>Open a parameter file</translation>
+    </message>
+    <message>
+        <source>sensornaher Schaltpunkt</source>
+        <translation>near switch point</translation>
+    </message>
+    <message>
+        <source>sensornaher Hysteresepunkt</source>
+        <translation>near hysteresis point</translation>
+    </message>
+    <message>
+        <source>sensornahe Hysterese</source>
+        <translation>near hysteresis</translation>
+    </message>
+    <message>
+        <source>sensorferner Hysteresepunkt</source>
+        <translation>far hysteresis point</translation>
+    </message>
+    <message>
+        <source>sensorferner Schaltpunkt</source>
+        <translation>far switch point</translation>
+    </message>
+    <message>
+        <source>sensorferne Hysterese</source>
+        <translation>far hysteresis</translation>
+    </message>
+    <message>
+        <source>Achtung! Änderung wirkt erst nach externem Teach-in via %1</source>
+        <translation>Attention! The change takes effect only after an external teach-in via %1</translation>
     </message>
 </context>
 <context>

@@ -1660,6 +1660,10 @@ ni un capteur V5 n&apos;a été lu ?</translation>
         <source>unbekannte Device ID</source>
         <translation>ID appareil inconnu</translation>
     </message>
+    <message>
+        <source>Schaltausgang 1: 0: Öffner / 1: Schließer</source>
+        <translation>Sortie de commutation 1 : 0 : NF / 1 : NO</translation>
+    </message>
 </context>
 <context>
     <name>TFormBootloader</name>
@@ -2370,10 +2374,6 @@ ni un capteur V5 n&apos;a été lu ?</translation>
         <translation>Pendant le fonctionnement sur %1, les entrées de commande C1 - C3 sont ignorées.</translation>
     </message>
     <message>
-        <source>Achtung! Änderung wirkt erst nach externem Teach-in via %13</source>
-        <translation>Attention ! La modification ne prend effet qu&apos;après un apprentissage externe via %13</translation>
-    </message>
-    <message>
         <source>%1 Adapter suchen</source>
         <translation>Rechercher l&apos;adaptateur %1</translation>
     </message>
@@ -2450,6 +2450,34 @@ Aucun adaptateur %1 n&apos;a été trouvé</translation>
     <message>
         <source>Parameterdatei öffnen</source>
         <translation>Ouvrir un fichier de paramètres</translation>
+    </message>
+    <message>
+        <source>sensornaher Schaltpunkt</source>
+        <translation>point de commutation proche</translation>
+    </message>
+    <message>
+        <source>sensornaher Hysteresepunkt</source>
+        <translation>point d&apos;hystérésis proche</translation>
+    </message>
+    <message>
+        <source>sensornahe Hysterese</source>
+        <translation>hystérésis proche</translation>
+    </message>
+    <message>
+        <source>sensorferner Hysteresepunkt</source>
+        <translation>point d&apos;hystérésis éloigné</translation>
+    </message>
+    <message>
+        <source>sensorferner Schaltpunkt</source>
+        <translation>point de commutation éloigné</translation>
+    </message>
+    <message>
+        <source>sensorferne Hysterese</source>
+        <translation>hystérésis éloignée</translation>
+    </message>
+    <message>
+        <source>Achtung! Änderung wirkt erst nach externem Teach-in via %1</source>
+        <translation>Attention ! La modification ne prend effet qu&apos;après un apprentissage externe via %1</translation>
     </message>
 </context>
 <context>
