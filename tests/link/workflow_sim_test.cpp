@@ -811,8 +811,9 @@ protected:
             EXPECT_FALSE(Parameter_gelesen);
             // Nothing rejected or unconfirmed stands where a write or a save takes it.
             EXPECT_EQ(sensorMemo()->list(), held);
-            // Waiting sleeps: a failure spends its time in time-outs, not on a core.
-            EXPECT_LT(cpuSeconds() - cpu, 0.75 * wallSeconds + 0.5) << wallSeconds << " s";
+            // Waiting sleeps: a failure spends its time in time-outs, not on a core
+            // (a tenth of a second for the work of the exchanges themselves).
+            EXPECT_LT(cpuSeconds() - cpu, 0.25 * wallSeconds + 0.1) << wallSeconds << " s";
         }
 
         if (c.damage == Damage::Late) {
