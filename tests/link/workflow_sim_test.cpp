@@ -738,6 +738,14 @@ protected:
         }
     }
 
+    void expectFailure(const TransferSetup &s, const Cell &c)
+    {
+        EXPECT_EQ(shown().toStdString(),
+                  (QStringList{question(s)} + c.messages).join(QLatin1String(" | ")).toStdString());
+        EXPECT_FALSE(lampGreen());
+        EXPECT_FALSE(Parameter_gelesen);
+    }
+
     void expectJobClear()
     {
         EXPECT_FALSE(FormGetPut->isVisible());
@@ -806,9 +814,7 @@ protected:
         if (c.messages.isEmpty()) {
             expectSuccess(s, newValue);
         } else {
-            EXPECT_EQ(shown().toStdString(), (QStringList{question(s)} + c.messages).join(QLatin1String(" | ")).toStdString());
-            EXPECT_FALSE(lampGreen());
-            EXPECT_FALSE(Parameter_gelesen);
+            expectFailure(s, c);
             // Nothing rejected or unconfirmed stands where a write or a save takes it.
             EXPECT_EQ(sensorMemo()->list(), held);
             // Waiting sleeps: a failure spends its time in time-outs, not on a core
@@ -822,14 +828,14 @@ protected:
             ASSERT_NO_FATAL_FAILURE(releaseLateAnswers());
             sensor->clearFaults();
             sensor->addFault(sim::Fault::silent(QLatin1String(s.rule)));
-            if (isWrite(s)) // the late write took effect: the next one has a new value to write
+            if (isWrite(s)) { // the late write took effect: the next one has a new value to write
                 newValue = (newValue + 1) & 0xFF;
-            else
+            } else { // a released answer may have been taken for a banner and read
                 sensorMemo()->setList(held);
+                Parameter_gelesen = false;
+            }
             ASSERT_TRUE(run(isWrite(s), int(c.messages.size()))) << "the next transfer never ended";
-            EXPECT_EQ(shown().toStdString(), (QStringList{question(s)} + c.messages).join(QLatin1String(" | ")).toStdString());
-            EXPECT_FALSE(lampGreen());
-            EXPECT_FALSE(Parameter_gelesen);
+            expectFailure(s, c);
             if (!isWrite(s)) {
                 EXPECT_EQ(sensorMemo()->list(), held);
             }
