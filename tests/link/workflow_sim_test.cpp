@@ -527,16 +527,18 @@ struct TransferSetup {
     int boundMs;       // the transfer's time-outs and retries added up, unscaled
 };
 const TransferSetup kSetups[] = {
-    // Type answer "qelV3": a letter lost or changed gives no known answer. Five
-    // detections of probe (200 ms), wake-up, pauses and type query (250 ms).
+    // Type answer "qelV3": a letter lost or changed gives no known answer. A read the
+    // user asked for gives up after five attempts; each is a detection here: probe
+    // (200 ms), wake-up, pauses and type query (250 ms).
     {Transfer::DetectQelV3, "qelV3", "type", "qelV3", 0, 100, 4, 1, 1, -1, 6000},
-    // Type reply "RP0002" + type number + check. Four probes 1000 ms apart, then the
-    // older protocols' five detections.
+    // Type reply "RP0002" + type number + check. Five attempts, each a probe (200 ms)
+    // and, unanswered, the older protocols' type query; a malformed reply is probed
+    // again 1000 ms later.
     {Transfer::DetectVrtPlus, "vrt+", "probe", "vrt+", 0, 500, 41, 8, 7, -1, 10000},
-    // 2000 ms for the reply, read again up to five times on a bad check.
-    {Transfer::DumpRead, "qelV3", "HR", "qelV3", 0, 100, 3, 10, 10, -1, 14000},
-    // The type probe, then 2000 ms for the block reply.
-    {Transfer::BlockRead, "vrt+", "RD", "vrt+", 0, 500, 13, 100, 100, -1, 5000},
+    // Five attempts, each a detection (under 1000 ms) and 2000 ms for the reply.
+    {Transfer::DumpRead, "qelV3", "HR", "qelV3", 0, 100, 3, 10, 10, -1, 15000},
+    // Five attempts, each the type probe and 2000 ms for the block reply.
+    {Transfer::BlockRead, "vrt+", "RD", "vrt+", 0, 500, 13, 100, 100, -1, 12000},
     // The register protocol has no check: a digit turned into another digit cannot be
     // told from a right one, so the byte changed here is the value's line end. The
     // type query, then 2000 ms for the register that fails.
