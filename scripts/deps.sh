@@ -1,6 +1,6 @@
 # Sourced by run.sh and test.sh: installs the Debian packages the build needs.
 QB_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-serialport-dev qt6-tools-dev
-  qt6-l10n-tools qt6-tools-dev-tools libgl-dev libgtest-dev libssl-dev fonts-dejavu-core"
+  qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n libgl-dev libgtest-dev libssl-dev fonts-dejavu-core"
 
 qb_install_deps() {
   local missing=()

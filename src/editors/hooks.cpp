@@ -1,4 +1,5 @@
 #include "editors/hooks.h"
+#include "model/expert/flageditor.h"
 #include "model/expert/outside.h"
 #include "shell/forms.h"
 
@@ -19,7 +20,7 @@ bool onlineProgramming() { return Form1 && Form1->AbColBitBtn_Online->isChecked(
 void writeIfOnline()
 {
     if (onlineProgramming())
-        expert::call(expert::outside().PutPara);
+        expert::writeAtOnce();
 }
 
 } // namespace editors

@@ -6,6 +6,9 @@
 #include <functional>
 #include <optional>
 
+class QPainter;
+class QWidget;
+
 namespace editors {
 
 struct Hooks {
@@ -23,6 +26,10 @@ struct Hooks {
     std::function<void()> Draw_FZA;
     // The settling-time label of the mean-value filter, from Zykluszeit.
     std::function<void()> Show_MWTime;
+    // vrt+ switching-channel logic after a channel went back to "Einzelpunkt".
+    std::function<void()> Handle_SSC_Modus_vrtplus;
+    // The gain-ramp band under an output's characteristic, drawn first.
+    std::function<void(QPainter &p, const QWidget *paintBox)> Draw_Verstaerkungsband;
 };
 
 Hooks &hooks();
@@ -32,7 +39,8 @@ void resetHooks();
 // Online programming is on: the expert form's "Onlineprogrammierung" is ticked.
 bool onlineProgramming();
 // The write at the end of a user's change: PutPara while online programming is
-// on, through the expert form's one write operation (tests record it there).
+// on, through the expert form's one write operation (tests record it there);
+// inside a handler that writes once at its end, it waits for that end.
 void writeIfOnline();
 
 } // namespace editors

@@ -7,7 +7,8 @@
 namespace editors {
 
 namespace {
-QString tr(const char *text) { return QCoreApplication::translate("TMainDlg", text); }
+// The catalogue files these texts under the namespace.
+QString tr(const char *text) { return QCoreApplication::translate("editors", text); }
 bool is(const QString &s, const char *t) { return s == QLatin1String(t); }
 bool zefaOrHub(const QString &typ) { return is(typ, "zefa") || is(typ, "hub+"); }
 qint64 round(double v) { return qint64(std::nearbyint(v)); }

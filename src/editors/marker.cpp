@@ -17,9 +17,12 @@ namespace editors {
 
 Marker::Marker(const Setup &setup, QObject *parent) : QObject(parent), m_setup(setup)
 {
-    connect(setup.shape, &MarkerShape::pressed, this, &Marker::MouseDown);
-    connect(setup.shape, &MarkerShape::moved, this, &Marker::MouseMove);
-    connect(setup.shape, &MarkerShape::released, this, &Marker::MouseUp);
+    // A value without a shape (a hysteresis) has the edit's handlers only.
+    if (setup.shape) {
+        connect(setup.shape, &MarkerShape::pressed, this, &Marker::MouseDown);
+        connect(setup.shape, &MarkerShape::moved, this, &Marker::MouseMove);
+        connect(setup.shape, &MarkerShape::released, this, &Marker::MouseUp);
+    }
     setup.edit->installEventFilter(this);
     ui::onExit(setup.edit, [this] { Exit(); });
 }

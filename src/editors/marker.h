@@ -19,7 +19,7 @@ public:
     enum class Scale { Page, Beam };
 
     struct Setup {
-        MarkerShape *shape = nullptr;
+        MarkerShape *shape = nullptr; // none: the edit alone (showAt then unused)
         ValueEdit *edit = nullptr;
         double *value = nullptr; // the model variable
         int *pos = nullptr;      // the marker's Pos_ field

@@ -12,6 +12,7 @@ extern double SSC1_SP1, SSC2_SP1; // set points of the switching channels
 extern double Wert_KT; // smallest teachable distance of the sensor
 extern double Wert_GT; // GT value of the kibo family and of vrt+ / q_ta
 extern double Wert_SD; // the detect range rounded to whole millimetres
+extern double Wert_VN5; // virtual zero point of the kzr model
 
 namespace editorstate {
 void reset();

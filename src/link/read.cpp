@@ -96,8 +96,8 @@ void statusBarHints() {}
 
 QString checkFailedText()
 {
-    return tr("Checksumme falsch") + QLatin1Char('\r')
-        + tr("Datenübertragung fehlgeschlagen, \rParameter konnten nicht ausgelesen werden");
+    return QCoreApplication::translate("TMainDlg", "Checksumme falsch") + QLatin1Char('\r')
+        + QCoreApplication::translate("TMainDlg", "Datenübertragung fehlgeschlagen, \rParameter konnten nicht ausgelesen werden");
 }
 
 // Both reply forms end here once their check held.
@@ -122,7 +122,7 @@ void takeOver()
     }
     // The sensor announced itself: nothing may arrive while the user decides.
     Form_Comm->CommClose();
-    if (ui::confirm(tr("Ein Sensor ist zugeschaltet worden, wollen Sie die Parameter auslesen?"))) {
+    if (ui::confirm(QCoreApplication::translate("TMainDlg", "Ein Sensor ist zugeschaltet worden, wollen Sie die Parameter auslesen?"))) {
         Sensor_Typ = Sensor_Bezeichnung.left(4);
         Handle_Parameter();
         statusBarHints();

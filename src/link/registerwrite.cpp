@@ -75,8 +75,8 @@ void result()
     Senden = false;
     if (failed()) {
         closeProgress();
-        ui::error(tr("Fehler beim Verify der Adresse") + QLatin1Char('\r') + tr("Datenübertragung abgebrochen")
-                  + QLatin1Char('\r') + tr("Parametrisierung") + tr(" unvollständig!") + QLatin1Char('\r')
+        ui::error(QCoreApplication::translate("TMainDlg", "Fehler beim Verify der Adresse") + QLatin1Char('\r') + QCoreApplication::translate("TMainDlg", "Datenübertragung abgebrochen")
+                  + QLatin1Char('\r') + QCoreApplication::translate("TMainDlg", "Parametrisierung") + QCoreApplication::translate("TMainDlg", " unvollständig!") + QLatin1Char('\r')
                   + comm()->at(1));
         Parameter_gelesen = false;
         showStatusLamp(Qt::red);
@@ -191,7 +191,7 @@ bool redetect()
         return false;
     if (Form_Kommunikation->Error == QLatin1String("Sensor nicht erkannt")) {
         closeProgress();
-        ui::error(tr("Timeout, Parameter konnten nicht geschrieben werden."));
+        ui::error(QCoreApplication::translate("TMainDlg", "Timeout, Parameter konnten nicht geschrieben werden."));
         Form_Kommunikation->Stoerversuch = 0;
         return false;
     }
@@ -234,7 +234,7 @@ void temperatureAdjustment()
             Wert_TM = quint16(high * 256 + low);
             Form1->TabSheet_zefa_plus->Edit_zefa_63_64->setText(QString::number(Wert_TM));
         } else {
-            ui::showMessage(tr("Temperatur - Abgleichparameter=0!"));
+            ui::showMessage(QCoreApplication::translate("TMainDlg", "Temperatur - Abgleichparameter=0!"));
         }
     }
     result();

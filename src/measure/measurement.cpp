@@ -96,7 +96,8 @@ LampContext currentLampContext()
     ctx.Schaltzustand = {Schaltzustand_D1, Schaltzustand_D2, Schaltzustand_D3, Schaltzustand_D4};
     ctx.Ausgangskonfiguration = Ausgangskonfiguration;
     ctx.Wert_MP = Wert_MP;
-    // Placeholder: Wert_LO, Wert_HI, Wert_AI, Wert_OM, the nyl+ window spin edits and the
+    ctx.Wert_OM = Wert_OM;
+    // Placeholder: Wert_LO, Wert_HI, Wert_AI, the nyl+ window spin edits and the
     // main window's ComboBox_Pin2 and RadioButton_fallend have no owner in the program
     // yet; the neutral values of LampContext stand in for them.
     return ctx;

@@ -231,8 +231,8 @@ void resetWindow()
         Form1->CheckBox_pym->setChecked(Flag_pym);
     if (QWidget *w = mainWidget("CheckBox_TapSense")) {
         if (auto *b = qobject_cast<QAbstractButton *>(w))
-            b->setText(tr("TapSense"));
-        w->setToolTip(tr("TapSense") + QLatin1Char(' ') + tr("EIN/AUS"));
+            b->setText(QCoreApplication::translate("TMainDlg", "TapSense"));
+        w->setToolTip(QCoreApplication::translate("TMainDlg", "TapSense") + QLatin1Char(' ') + QCoreApplication::translate("TMainDlg", "EIN/AUS"));
     }
 }
 
@@ -256,7 +256,7 @@ void runCodec(Codec c)
     const FamilyRoutines &r = familyRoutines(c);
     if (!r.reader && !r.filler && !r.setup) {
         if (MainDlg)
-            MainDlg->StatusBar1->setText(4, tr("Sensortyp %1 wird noch nicht unterstützt").arg(codecName(c)));
+            MainDlg->StatusBar1->setText(4, QCoreApplication::translate("TMainDlg", "Sensortyp %1 wird noch nicht unterstützt").arg(codecName(c)));
         return;
     }
     call(r.reader);
@@ -281,8 +281,8 @@ void followUp()
     bool ok = false;
     const uint di = Form1 ? Form1->Edit_DI->text().trimmed().toUInt(&ok) : 0;
     if (ok && di <= 0xFFFF && GetFileNrfromDI(quint16(di)) == -1)
-        ui::information(tr("Sensor unbekannt") + QLatin1Char('\r') +
-                        tr("oder nicht in der Datei Quilb.lst gelistet, bitte fragen Sie nach aktueller Datei"));
+        ui::information(QCoreApplication::translate("TMainDlg", "Sensor unbekannt") + QLatin1Char('\r') +
+                        QCoreApplication::translate("TMainDlg", "oder nicht in der Datei Quilb.lst gelistet, bitte fragen Sie nach aktueller Datei"));
 
     for (QWidget *w : {static_cast<QWidget *>(SchreibDlg), static_cast<QWidget *>(NumericDlg)})
         if (w && w->isVisible()) {

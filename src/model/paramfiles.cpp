@@ -132,7 +132,7 @@ void openFrom(OpenFrom source)
     // A default file (named by its article number) reaches the dispatch even
     // with an unknown tag; only a user file with one is refused.
     if (fileNumber == -1 && Sensor_Familie.isEmpty()) {
-        ui::showMessage(tr("Sensor unbekannt"));
+        ui::showMessage(QCoreApplication::translate("TMainDlg", "Sensor unbekannt"));
         return;
     }
     const QScopedValueRollback<bool> fromFile(aus_Datei, true);
@@ -168,15 +168,15 @@ void SpeichernunterClick(QObject *)
 {
     const QScopedValueRollback<bool> saving(Speichern_unter_aktiv, true);
     const bool production = Modus_Wort.isProduktion();
-    const QString filter = production ? tr("Default (*.QEL);;Anwender (*.QE1)") : tr("Anwender (*.QE1)");
-    QString path = ui::saveFileName(tr("Speichern unter"), QDir::currentPath(), filter);
+    const QString filter = production ? QCoreApplication::translate("TMainDlg", "Default (*.QEL);;Anwender (*.QE1)") : QCoreApplication::translate("TMainDlg", "Anwender (*.QE1)");
+    QString path = ui::saveFileName(QCoreApplication::translate("TMainDlg", "Speichern unter"), QDir::currentPath(), filter);
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += production ? QStringLiteral(".qel") : QStringLiteral(".QE1");
     const QFileInfo target(path);
     if (target.exists()
-        && ui::messageBox(ui::MsgKind::Warning, tr("Wollen Sie die Datei %1 überschreiben?").arg(target.fileName()),
+        && ui::messageBox(ui::MsgKind::Warning, QCoreApplication::translate("TMainDlg", "Wollen Sie die Datei %1 überschreiben?").arg(target.fileName()),
                           ui::Buttons::YesNo) != ui::Answer::Yes)
         return;
 
@@ -188,13 +188,13 @@ void SpeichernunterClick(QObject *)
         params->setList(params->list() + notes);
     } else {
         if (writer == FamilyWriter::SensorNichtBekannt)
-            ui::showMessage(tr("Fehler, Sensor nicht bekannt"));
+            ui::showMessage(QCoreApplication::translate("TMainDlg", "Fehler, Sensor nicht bekannt"));
         else if (writer == FamilyWriter::KeinSensorDefiniert)
-            ui::showMessage(tr("Fehler, kein Sensor definiert"));
+            ui::showMessage(QCoreApplication::translate("TMainDlg", "Fehler, kein Sensor definiert"));
         params->setList(blockWithNotes(params->list(), notes));
     }
     QString why;
     if (!textfile::writeLines(path, params->list(), &why))
-        ui::error(tr("Die Datei %1 konnte nicht gespeichert werden.").arg(QDir::toNativeSeparators(path))
+        ui::error(QCoreApplication::translate("TMainDlg", "Die Datei %1 konnte nicht gespeichert werden.").arg(QDir::toNativeSeparators(path))
                   + QLatin1Char('\n') + why);
 }

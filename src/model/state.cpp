@@ -26,6 +26,8 @@ quint8 Flags_F4;
 quint8 Flags_F8;
 quint8 Flags_FA;
 int Nachkommastellen;
+QString Wert_OM;
+double Hysterese_Standard;
 QString FAN1_Text;
 QString DI_Anzeige;
 bool Bedienkonzept_gelesen;
@@ -54,6 +56,8 @@ void reset()
     Wert_EN = Wert_DP = 0;
     Flags_F1 = Flags_F2 = Flags_F3 = Flags_F4 = Flags_F8 = Flags_FA = 0;
     Nachkommastellen = 0;
+    Wert_OM.clear();
+    Hysterese_Standard = 0;
     FAN1_Text.clear();
     DI_Anzeige.clear();
     Bedienkonzept_gelesen = false;

@@ -40,6 +40,11 @@ extern quint8 Flags_F4;
 extern quint8 Flags_F8;
 extern quint8 Flags_FA;
 extern int Nachkommastellen;         // decimals of every displayed distance, 0..3
+// NO/NC of the switching outputs, one character each ('0' Schließer, '1' Öffner):
+// character 1 D4, 2 D3, 4 D2, 5 D1.
+extern QString Wert_OM;
+// The hysteresis a new window starts with (by range class).
+extern double Hysterese_Standard;
 
 // Identity texts kept beside the expert form's edits.
 extern QString FAN1_Text;  // article number, 7 characters at most

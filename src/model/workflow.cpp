@@ -94,7 +94,7 @@ constexpr int kAdapterResetMs = 30000;
 
 QString resetText()
 {
-    return tr("Betätigen Sie die RESET-Taste am %s-Adapter.").replace(QLatin1String("%s"), QStringLiteral("Quillbridge"));
+    return QCoreApplication::translate("TMainDlg", "Betätigen Sie die RESET-Taste am %s-Adapter.").replace(QLatin1String("%s"), QStringLiteral("Quillbridge"));
 }
 } // namespace
 

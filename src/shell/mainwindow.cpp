@@ -2,6 +2,7 @@
 #include "editors/beampanel.h"
 #include "editors/marker.h"
 #include "editors/outputpages.h"
+#include "editors/switchoutputs.h"
 #include "link/commport.h"
 #include "link/comports.h"
 #include "link/state.h"
@@ -9,6 +10,8 @@
 #include "model/state.h"
 #include "shell/appsettings.h"
 #include "shell/forms.h"
+#include "shell/help.h"
+#include "shell/language.h"
 #include "model/expert/page_divs.h"
 #include "model/expert/page_qel_14.h"
 #include "shell/panels/addonpanel.h"
@@ -60,7 +63,6 @@
 
 namespace {
 const QString kProduct = QStringLiteral(QB_PRODUCT_NAME);
-const char *const kHelpContext = "HelpContext";
 
 QAction *menuItem(QMenu *menu, const char *name, const QString &caption)
 {
@@ -102,10 +104,6 @@ void setHint(QWidget *w, const QString &hint)
     w->setToolTipDuration(10000);
     w->setStatusTip(hint);
 }
-
-// The window system's F1 help and Ctrl+F1 read these numbers.
-void setHelpContext(QObject *o, int context) { o->setProperty(kHelpContext, context); }
-int helpContext(const QObject *o) { return o->property(kHelpContext).toInt(); }
 
 } // namespace
 
@@ -259,6 +257,9 @@ void TMainDlg::buildMenus()
     LanguageFrench->setVisible(false);
     for (QAction *a : Language1->actions())
         a->setCheckable(true);
+    connect(LanguageGerman, &QAction::triggered, this, &TMainDlg::LanguageGermanClick);
+    connect(LanguageEnglish, &QAction::triggered, this, &TMainDlg::LanguageEnglishClick);
+    connect(LanguageFrench, &QAction::triggered, this, &TMainDlg::LanguageFrenchClick);
 
     Hilfe1 = subMenu(bar, "Hilfe1", tr("&Hilfe"));
     DirekthilfeF11 = menuItem(Hilfe1, "DirekthilfeF11", tr("&Direkthilfe F1"));
@@ -266,8 +267,9 @@ void TMainDlg::buildMenus()
     Inhalt1 = menuItem(Hilfe1, "Inhalt1", tr("&Inhalt"));
     update = menuItem(Hilfe1, "update", tr("&Update Defaultparameter"));
     Info1 = menuItem(Hilfe1, "Info1", tr("In&fo..."));
-    Info1->setStatusTip(tr("\u00fcber %1").arg(kProduct));
+    Info1->setStatusTip(tr("über %1").arg(kProduct));
     connect(Info1, &QAction::triggered, this, &TMainDlg::Info1Click);
+    connect(Inhalt1, &QAction::triggered, this, &TMainDlg::Inhalt1Click);
     connect(update, &QAction::triggered, this, &TMainDlg::updateClick);
 }
 
@@ -290,7 +292,7 @@ void TMainDlg::buildButtonBar()
     static const ButtonRow kButtons[] = {
         {&TMainDlg::BitBtn_GetPara, "BitBtn_GetPara", QT_TR_NOOP("Lesen"), QT_TR_NOOP("Parameter aus dem Sensor lesen"), 11},
         {&TMainDlg::BitBtn_PutPara, "BitBtn_PutPara", QT_TR_NOOP("Schreiben"), QT_TR_NOOP("Parameter in den Sensor schreiben"), 39},
-        {&TMainDlg::BitBtn_Open, "BitBtn_Open", QT_TR_NOOP("\u00d6ffnen"), QT_TR_NOOP("Parameterdatei \u00f6ffnen"), 5},
+        {&TMainDlg::BitBtn_Open, "BitBtn_Open", QT_TR_NOOP("Öffnen"), QT_TR_NOOP("Parameterdatei öffnen"), 5},
         {&TMainDlg::BitBtn_Save, "BitBtn_Save", QT_TR_NOOP("Speichern"), QT_TR_NOOP("Parameterdatei speichern"), 9},
         {&TMainDlg::BitBtn_Print, "BitBtn_Print", QT_TR_NOOP("Liste"), QT_TR_NOOP("Parameterliste"), 14},
         {&TMainDlg::BitBtn_Messen, "BitBtn_Messen", QT_TR_NOOP("Messen"), QT_TR_NOOP("Messwerte anzeigen"), 16},
@@ -369,6 +371,7 @@ void TMainDlg::buildPages()
     PageControl_Main = new OutputPages(qrv, TabSheet_debug, central);
     // The pages' frames have fixed pixel sizes (the distance scale counts in them).
     PageControl_Main->setFixedHeight(OutputPage::kInnerHeight + 30);
+    outputs = new SwitchOutputs(PageControl_Main, this);
     setDebugPageVisible(false);
 
     connect(TabSheet_debug->CheckBox_Comm, &QCheckBox::toggled, this, &TMainDlg::CheckBox_CommClick);
@@ -691,7 +694,7 @@ void TMainDlg::FormShow()
 
     openPortAt2400();
 
-    Label_DateNow->setText(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    Label_DateNow->setText(language::shownLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
     if (Debugmodus)
         Form1->SpinEdit_Nachkommastellen1->setValue(3);
 
@@ -800,6 +803,17 @@ void TMainDlg::Button_Cursor_defaultClick()
 
 bool TMainDlg::eventFilter(QObject *watched, QEvent *e)
 {
+    // The window system's F1 help: the topic of the focused control.
+    if (e->type() == QEvent::KeyPress && watched->isWidgetType()
+        && static_cast<QWidget *>(watched)->window() == this) {
+        auto *key = static_cast<QKeyEvent *>(e);
+        if (key->key() == Qt::Key_F1 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (const int context = helpContextFor(static_cast<QWidget *>(watched))) {
+                ShowHelpContext(context);
+                return true;
+            }
+        }
+    }
     if (e->type() == QEvent::KeyRelease && watched->isWidgetType()
         && static_cast<QWidget *>(watched)->window() == this) {
         auto *key = static_cast<QKeyEvent *>(e);

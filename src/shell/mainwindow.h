@@ -11,6 +11,7 @@
 class AddonArea;
 class BeamPanel;
 class OutputPages;
+class SwitchOutputs;
 class LedLamp;
 class QFrame;
 namespace measure {
@@ -119,6 +120,7 @@ public:
     // Pages and panels.
     BeamPanel *beam;               // Panel_Beam: foreground suppression, detect range
     OutputPages *PageControl_Main; // the output pages, with the qrv and debug pages
+    SwitchOutputs *outputs;        // the switching outputs D1 to D4 on their pages
     QTabWidget *PageControl2;
     BetriebsartSheet *betriebsart; // TabSheet_Betriebsart
     QrvSheet *qrv;                 // TabSheet_qrv, on PageControl_Main
@@ -165,6 +167,13 @@ public:
     void SaveSettingsFile();
     // Language switch; ends with ShowStartScreen.
     void SwitchLanguage(QAction *Sender);
+    // A Language menu item: ends the recorder, covers the switch with the notice Form2.
+    void LanguageMenuClick(QAction *Sender);
+    void LanguageGermanClick() { LanguageMenuClick(LanguageGerman); }
+    void LanguageEnglishClick() { LanguageMenuClick(LanguageEnglish); }
+    void LanguageFrenchClick() { LanguageMenuClick(LanguageFrench); }
+    // Help > Inhalt: the contents page of the current language.
+    void Inhalt1Click();
 
     // Menus.
     void SetComPortClick(QAction *Sender);

@@ -1,4 +1,5 @@
 #include "shell/state.h"
+#include "shell/language.h"
 
 RegisterSet Registersatz_qel;
 RegisterSet Registersatz_vrt;
@@ -107,6 +108,7 @@ void reset()
     F2_Formular = 0;
     Application_Terminated = false;
     StartedByEntry = false;
+    language::reset();
 }
 
 const bool kInitialised = [] { reset(); return true; }();

@@ -501,6 +501,12 @@ void writeAtOnce()
         call(outside().PutPara);
 }
 
+void runAsOneWrite(const std::function<void()> &fn)
+{
+    const WriteBatch batch;
+    fn();
+}
+
 QChar CheckboxToChar(bool Checked)
 {
     return Checked ? QLatin1Char('1') : QLatin1Char('0');

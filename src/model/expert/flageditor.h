@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class QCheckBox;
 class QGroupBox;
@@ -22,6 +23,8 @@ struct FlagEditorRow;
 // editor run, and in what its side effects run (main-window handlers too), it waits
 // for the end of the outermost run, so the sensor gets the finished set once.
 void writeAtOnce();
+// Runs fn as one run: the writes it asks for through writeAtOnce become one, at its end.
+void runAsOneWrite(const std::function<void()> &fn);
 
 // "1" for a ticked box, else "0".
 QChar CheckboxToChar(bool Checked);

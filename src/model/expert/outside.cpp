@@ -1,5 +1,6 @@
 #include "model/expert/outside.h"
 #include "editors/beampanel.h"
+#include "editors/switchoutputs.h"
 #include "link/commport.h"
 #include "link/state.h"
 #include "shell/mainwindow.h"
@@ -54,6 +55,17 @@ OutsideHooks defaults()
         if (MainDlg)
             MainDlg->beam->Berechne_Zykluszeit();
     };
+    // The NO/NC and window handlers of an output of the main window.
+    auto ofOutput = [](void (SwitchOutputs::*handler)(int, QObject *), int n) {
+        return [handler, n](QObject *Sender) {
+            if (SwitchOutputs *outputs = MainDlg ? MainDlg->outputs : nullptr)
+                (outputs->*handler)(n, Sender);
+        };
+    };
+    h.Handle_D1nonc = ofOutput(&SwitchOutputs::Handle_nonc, 1);
+    h.Handle_D2nonc = ofOutput(&SwitchOutputs::Handle_nonc, 2);
+    h.Handle_D1Windowmode = ofOutput(&SwitchOutputs::Handle_Windowmode, 1);
+    h.Handle_D2Windowmode = ofOutput(&SwitchOutputs::Handle_Windowmode, 2);
     return h;
 }
 

@@ -35,7 +35,7 @@ StartScreen::StartScreen(QWidget *parent) : QFrame(parent)
     Label_Welcome3->setText(tr("Willkommen"));
     Label_Welcome3->hide();
     Label_pruefeSensor = label(this, "Label_pruefeSensor", 12, Qt::red);
-    Label_pruefeSensor->setText(tr("Pr\u00fcfe, ob Sensor angeschlossen ist"));
+    Label_pruefeSensor->setText(tr("Prüfe, ob Sensor angeschlossen ist"));
     Label_pruefeSensor->move(71, 476);
     Label_pruefeSensor->adjustSize();
     Label_pruefeSensor->hide();

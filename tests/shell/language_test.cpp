@@ -1,0 +1,252 @@
+#include "startfixture.h"
+#include "model/expert/form1.h"
+#include "model/expert/page_prod.h"
+#include "shell/help.h"
+#include "shell/quilbini.h"
+#include "shell/panels/startscreen.h"
+#include "ui/controls.h"
+#include "ui/wait.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTest>
+
+namespace {
+
+// Every text a window shows (captions, labels, buttons, tabs, items, menu entries).
+QStringList textsOf(QWidget *window)
+{
+    QStringList out{window->windowTitle()};
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    for (QWidget *w : widgets) {
+        // A dialog of its own (Qt's colour dialog follows Qt's catalogue), and the
+        // status bar, which shows state.
+        if (w->window() != window || qobject_cast<QStatusBar *>(w) || qobject_cast<QStatusBar *>(w->parentWidget()))
+            continue;
+        if (auto *l = qobject_cast<QLabel *>(w))
+            out << l->text();
+        if (auto *b = qobject_cast<QAbstractButton *>(w))
+            out << b->text();
+        if (auto *g = qobject_cast<QGroupBox *>(w))
+            out << g->title();
+        if (auto *t = qobject_cast<QTabBar *>(w))
+            for (int i = 0; i < t->count(); ++i)
+                out << t->tabText(i);
+        if (auto *c = qobject_cast<QComboBox *>(w))
+            for (int i = 0; i < c->count(); ++i)
+                out << c->itemText(i);
+        for (QAction *a : w->actions())
+            out << a->text();
+    }
+    return out;
+}
+
+// The program's windows by name: every window but the splash, which the close
+// brings back anew.
+QMap<QString, QWidget *> windows()
+{
+    QMap<QString, QWidget *> out;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (!w->parentWidget() && !w->objectName().isEmpty() && w->objectName() != QLatin1String("SplashForm"))
+            out.insert(w->objectName(), w);
+    return out;
+}
+
+// A started program whose folder holds the built language modules and help pages,
+// with a settings file that locks one input and names its own waits.
+class Language : public StartedProgram {
+protected:
+    void SetUp() override
+    {
+        StartedProgram::SetUp();
+        for (const char *ending : {"DEU", "ENG", "FRA"})
+            copy(QStringLiteral(QB_BINARY_DIR "/Quillbridge.") + QLatin1String(ending),
+                 programDir() + QStringLiteral("Quillbridge.") + QLatin1String(ending));
+        for (const char *lang : {"deu", "eng", "fra"})
+            for (const QString &page : QDir(helpSource(lang)).entryList(QDir::Files))
+                copy(helpSource(lang) + page, programDir() + QStringLiteral("help/%1/").arg(QLatin1String(lang)) + page);
+        writeList("12\tListe\t0\r\nqel V3 350 D\t12001\t1\r\n");
+        writeFile(iniFile(), "Port1\r\n1111111111111011111\r\nDeutsch\r\n\r\n101\r\n999\r\n");
+        dialogs.answer(ui::Answer::Ok); // COM1 nicht zugänglich
+        start();
+        MainDlg->show();
+        ASSERT_TRUE(eventually([] { return !erster_Start; }));
+        dialogs.clearShown();
+    }
+
+    static QString helpSource(const char *lang)
+    {
+        return QStringLiteral(QB_BINARY_DIR "/help/%1/").arg(QLatin1String(lang));
+    }
+    static void copy(const QString &from, const QString &to)
+    {
+        QDir().mkpath(QFileInfo(to).path());
+        QFile::remove(to);
+        ASSERT_TRUE(QFile::copy(from, to)) << from.toStdString();
+    }
+
+    // The menu item as the user picks it; returns once the notice is gone again,
+    // with the time from the pick until then.
+    qint64 pick(QAction *item)
+    {
+        // Its showing at the end opens the port again.
+        dialogs.answer(ui::Answer::Ok);
+        QElapsedTimer began;
+        began.start();
+        item->trigger();
+        EXPECT_TRUE(eventually([] { return !Form2->isVisible(); }, 10000));
+        return began.elapsed();
+    }
+};
+
+TEST_F(Language, MenuSwitchRetranslatesEveryWindowButTheNoticeAndRebuildsTheStart)
+{
+    ASSERT_EQ(MainDlg->Sprache, QLatin1String("Deutsch"));
+    ASSERT_TRUE(MainDlg->LanguageGerman->isChecked());
+    const QMap<QString, QWidget *> all = windows();
+    QMap<QString, QStringList> german;
+    for (auto it = all.cbegin(); it != all.cend(); ++it)
+        german.insert(it.key(), textsOf(it.value()));
+    const QStringList notice = textsOf(Form2);
+
+    const struct {
+        QAction *TMainDlg::*item;
+        const char *sprache;
+        const char *helpDir;
+        const char *read; // the read button's caption
+        const char *expertTab;
+        char dateSeparator;
+    } steps[] = {
+        {&TMainDlg::LanguageEnglish, "English", "help/eng/", "Read", "Production", '/'},
+        {&TMainDlg::LanguageFrench, "French", "help/fra/", "Lire", "Production", '/'},
+        {&TMainDlg::LanguageGerman, "Deutsch", "help/deu/", "Lesen", "Produktion", '.'},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.sprache);
+        MainDlg->move(140, 70);
+        const QPoint position = MainDlg->pos();
+        MainDlg->startScreen->hide();
+        Form1->SpinEdit_Wait->setValue(5);
+        Sperren->Boxen[3]->setChecked(false);
+
+        const qint64 took = pick(MainDlg->*step.item);
+
+        EXPECT_GE(took, 1000) << "the notice hides at least 1000 ms after the switch began";
+        EXPECT_TRUE(MainDlg->isVisible());
+        EXPECT_EQ(MainDlg->pos(), position);
+        EXPECT_TRUE(MainDlg->startScreen->isVisible());
+        EXPECT_EQ(Form1->SpinEdit_Wait->value(), 101);
+        EXPECT_EQ(Form1->SpinEdit_WaitEsc->value(), 999);
+        for (int i = 0; i < quilbini::kLockCount; ++i) // the file locks the detect range only
+            EXPECT_EQ(Sperren->Boxen[i]->isChecked(), i != 13) << i;
+        EXPECT_EQ(MainDlg->Sprache, QLatin1String(step.sprache));
+        EXPECT_EQ(MainDlg->MyHelpfile, QLatin1String(step.helpDir));
+        EXPECT_EQ(MainDlg->HelpFile, programDir() + QLatin1String(step.helpDir));
+        for (QAction *a : {MainDlg->LanguageGerman, MainDlg->LanguageEnglish, MainDlg->LanguageFrench})
+            EXPECT_EQ(a->isChecked(), a == MainDlg->*step.item) << a->objectName().toStdString();
+        EXPECT_EQ(MainDlg->BitBtn_GetPara->text(), QLatin1String(step.read));
+        EXPECT_EQ(Form1->PageControl1->tabText(Form1->PageControl1->indexOf(Form1->TabSheet_Prod)),
+                  QLatin1String(step.expertTab));
+        EXPECT_EQ(textsOf(Form2), notice);
+        EXPECT_TRUE(MainDlg->Label_DateNow->text().contains(QLatin1Char(step.dateSeparator)))
+            << MainDlg->Label_DateNow->text().toStdString();
+        const bool german_ = MainDlg->Sprache == QLatin1String("Deutsch");
+        for (auto it = all.cbegin(); it != all.cend(); ++it) {
+            if (it.key() == QLatin1String("Form2"))
+                continue;
+            const std::string now = textsOf(it.value()).join(QLatin1Char('|')).toStdString();
+            const std::string before = german.value(it.key()).join(QLatin1Char('|')).toStdString();
+            // The family side forms show family names only.
+            static const QStringList kFamilyForms = {"Form_kibo", "Form_nylplus", "Form_gavm"};
+            const bool sameInEveryLanguage = kFamilyForms.contains(it.key());
+            if (german_ || sameInEveryLanguage)
+                EXPECT_EQ(now, before) << it.key().toStdString();
+            else
+                EXPECT_NE(now, before) << it.key().toStdString();
+        }
+    }
+}
+
+TEST_F(Language, ModuleThatCannotBeLoadedKeepsTheLanguageAndTheTwoLetterFileIsTaken)
+{
+    pick(MainDlg->LanguageEnglish);
+    ASSERT_EQ(MainDlg->BitBtn_GetPara->text(), QLatin1String("Read"));
+    const QString french = programDir() + QStringLiteral("Quillbridge.FRA");
+    QFile::rename(french, programDir() + QStringLiteral("Quillbridge.FR.bak"));
+
+    pick(MainDlg->LanguageFrench);
+    EXPECT_EQ(MainDlg->BitBtn_GetPara->text(), QLatin1String("Read"));
+    EXPECT_EQ(MainDlg->Sprache, QLatin1String("English"));
+    EXPECT_EQ(MainDlg->MyHelpfile, QLatin1String("help/eng/"));
+    EXPECT_TRUE(MainDlg->LanguageEnglish->isChecked());
+    EXPECT_FALSE(MainDlg->LanguageFrench->isChecked());
+    EXPECT_TRUE(MainDlg->isVisible());
+
+    // The saved language is the one shown.
+    MainDlg->SaveSettingsFile();
+    QFile ini(iniFile());
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ini.readAll().split('\n').value(2), QByteArray("English\r"));
+    QFile::rename(programDir() + QStringLiteral("Quillbridge.FR.bak"), programDir() + QStringLiteral("Quillbridge.FR"));
+    pick(MainDlg->LanguageFrench);
+    EXPECT_EQ(MainDlg->BitBtn_GetPara->text(), QLatin1String("Lire"));
+    EXPECT_EQ(MainDlg->Sprache, QLatin1String("French"));
+    EXPECT_TRUE(MainDlg->LanguageFrench->isChecked());
+}
+
+TEST_F(Language, HelpOpensThePageOfTheContextInTheCurrentLanguage)
+{
+    pick(MainDlg->LanguageEnglish);
+    dialogs.clearShown();
+    QApplication::setActiveWindow(MainDlg);
+    MainDlg->BitBtn_GetPara->setFocus();
+    dialogs.answerExternal(true);
+    QTest::keyClick(MainDlg->BitBtn_GetPara, Qt::Key_F1);
+    dialogs.answerExternal(true);
+    PasswordDlg->BitBtn_Help->click();
+    dialogs.answerExternal(true);
+    MainDlg->Inhalt1->trigger();
+    const QStringList opened = [this] {
+        QStringList l;
+        for (const ui::Shown &s : dialogs.shown())
+            l << s.text;
+        return l;
+    }();
+    EXPECT_EQ(opened.join(QLatin1Char('\n')).toStdString(),
+              QStringList({programDir() + QStringLiteral("help/eng/11.html"),
+                           programDir() + QStringLiteral("help/eng/37.html"),
+                           programDir() + QStringLiteral("help/eng/index.html")})
+                  .join(QLatin1Char('\n'))
+                  .toStdString());
+
+    // A viewer that cannot be started is reported.
+    dialogs.clearShown();
+    dialogs.answerExternal(false);
+    dialogs.answer(ui::Answer::Ok);
+    ShowHelpContext(1);
+    EXPECT_EQ(dialogs.messages(), QStringList{QStringLiteral("An error occurred.")});
+}
+
+TEST(HelpPages, EveryContextHasAPageInEveryLanguage)
+{
+    static const int kContexts[] = {1, 2, 3, 5, 9, 11, 14, 16, 18, 26, 37, 38, 39};
+    for (const char *lang : {"deu", "eng", "fra"}) {
+        const QString dir = QStringLiteral(QB_BINARY_DIR "/help/%1/").arg(QLatin1String(lang));
+        EXPECT_TRUE(QFileInfo::exists(dir + QStringLiteral("index.html"))) << lang;
+        for (int context : kContexts)
+            EXPECT_TRUE(QFileInfo::exists(dir + QStringLiteral("%1.html").arg(context))) << lang << " " << context;
+    }
+}
+
+} // namespace
