@@ -1660,6 +1660,10 @@ nor a V5 sensor has been read?</translation>
         <source>unbekannte Device ID</source>
         <translation>unknown device ID</translation>
     </message>
+    <message>
+        <source>Schaltausgang 1: 0: Öffner / 1: Schließer</source>
+        <translation>Switching output 1: 0: normally closed / 1: normally open</translation>
+    </message>
 </context>
 <context>
     <name>TFormBootloader</name>
@@ -2450,6 +2454,30 @@ No %1 adapter was found</translation>
     <message>
         <source>Parameterdatei öffnen</source>
         <translation>Open a parameter file</translation>
+    </message>
+    <message>
+        <source>sensornaher Schaltpunkt</source>
+        <translation>near switch point</translation>
+    </message>
+    <message>
+        <source>sensornaher Hysteresepunkt</source>
+        <translation>near hysteresis point</translation>
+    </message>
+    <message>
+        <source>sensornahe Hysterese</source>
+        <translation>near hysteresis</translation>
+    </message>
+    <message>
+        <source>sensorferner Hysteresepunkt</source>
+        <translation>far hysteresis point</translation>
+    </message>
+    <message>
+        <source>sensorferner Schaltpunkt</source>
+        <translation>far switch point</translation>
+    </message>
+    <message>
+        <source>sensorferne Hysterese</source>
+        <translation>far hysteresis</translation>
     </message>
 </context>
 <context>

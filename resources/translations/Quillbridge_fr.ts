@@ -1660,6 +1660,10 @@ ni un capteur V5 n&apos;a été lu ?</translation>
         <source>unbekannte Device ID</source>
         <translation>ID appareil inconnu</translation>
     </message>
+    <message>
+        <source>Schaltausgang 1: 0: Öffner / 1: Schließer</source>
+        <translation>Sortie 1 : 0 : normalement fermée / 1 : normalement ouverte</translation>
+    </message>
 </context>
 <context>
     <name>TFormBootloader</name>
@@ -2450,6 +2454,30 @@ Aucun adaptateur %1 n&apos;a été trouvé</translation>
     <message>
         <source>Parameterdatei öffnen</source>
         <translation>Ouvrir un fichier de paramètres</translation>
+    </message>
+    <message>
+        <source>sensornaher Schaltpunkt</source>
+        <translation>point de commutation proche</translation>
+    </message>
+    <message>
+        <source>sensornaher Hysteresepunkt</source>
+        <translation>point d&apos;hystérésis proche</translation>
+    </message>
+    <message>
+        <source>sensornahe Hysterese</source>
+        <translation>hystérésis proche</translation>
+    </message>
+    <message>
+        <source>sensorferner Hysteresepunkt</source>
+        <translation>point d&apos;hystérésis éloigné</translation>
+    </message>
+    <message>
+        <source>sensorferner Schaltpunkt</source>
+        <translation>point de commutation éloigné</translation>
+    </message>
+    <message>
+        <source>sensorferne Hysterese</source>
+        <translation>hystérésis éloignée</translation>
     </message>
 </context>
 <context>
