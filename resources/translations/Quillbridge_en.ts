@@ -1755,7 +1755,7 @@ nor a V5 sensor has been read?</translation>
     </message>
     <message>
         <source>Schaltausgang 1: 0: Öffner / 1: Schließer</source>
-        <translation>Switching output 1: 0: normally closed / 1: normally open</translation>
+        <translation>Switching output 1: 0: NC / 1: NO</translation>
     </message>
 </context>
 <context>
@@ -2467,10 +2467,6 @@ nor a V5 sensor has been read?</translation>
         <translation>While connected to %1 the control inputs C1 - C3 are ignored.</translation>
     </message>
     <message>
-        <source>Achtung! Änderung wirkt erst nach externem Teach-in via %13</source>
-        <translation>Attention! The change takes effect only after an external teach-in via %13</translation>
-    </message>
-    <message>
         <source>%1 Adapter suchen</source>
         <translation>Find %1 adapter</translation>
     </message>
@@ -2571,6 +2567,10 @@ No %1 adapter was found</translation>
     <message>
         <source>sensorferne Hysterese</source>
         <translation>far hysteresis</translation>
+    </message>
+    <message>
+        <source>Achtung! Änderung wirkt erst nach externem Teach-in via %1</source>
+        <translation>Attention! The change takes effect only after an external teach-in via %1</translation>
     </message>
 </context>
 <context>

@@ -1755,7 +1755,7 @@ ni un capteur V5 n&apos;a été lu ?</translation>
     </message>
     <message>
         <source>Schaltausgang 1: 0: Öffner / 1: Schließer</source>
-        <translation>Sortie 1 : 0 : normalement fermée / 1 : normalement ouverte</translation>
+        <translation>Sortie de commutation 1 : 0 : NF / 1 : NO</translation>
     </message>
 </context>
 <context>
@@ -2467,10 +2467,6 @@ ni un capteur V5 n&apos;a été lu ?</translation>
         <translation>Pendant le fonctionnement sur %1, les entrées de commande C1 - C3 sont ignorées.</translation>
     </message>
     <message>
-        <source>Achtung! Änderung wirkt erst nach externem Teach-in via %13</source>
-        <translation>Attention ! La modification ne prend effet qu&apos;après un apprentissage externe via %13</translation>
-    </message>
-    <message>
         <source>%1 Adapter suchen</source>
         <translation>Rechercher l&apos;adaptateur %1</translation>
     </message>
@@ -2571,6 +2567,10 @@ Aucun adaptateur %1 n&apos;a été trouvé</translation>
     <message>
         <source>sensorferne Hysterese</source>
         <translation>hystérésis éloignée</translation>
+    </message>
+    <message>
+        <source>Achtung! Änderung wirkt erst nach externem Teach-in via %1</source>
+        <translation>Attention ! La modification ne prend effet qu&apos;après un apprentissage externe via %1</translation>
     </message>
 </context>
 <context>

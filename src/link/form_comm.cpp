@@ -186,6 +186,10 @@ int TForm_Comm::GetBaudrate()
 
 void TForm_Comm::CommWrite(const QByteArray &par)
 {
+    // A line begun before this command belongs to an earlier exchange (an answer at
+    // another rate never ends in CR); its bytes must not open the reply to this one.
+    if (!visible(FormBootloader))
+        Zeile.clear();
     Comm->sendData(par);
     processOneBatch(50);
 }

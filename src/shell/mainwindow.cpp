@@ -505,7 +505,8 @@ void TMainDlg::ShowStartScreen()
     qrv->Label_achtung_qrv->setText(
         tr("W\u00e4hrend des Betriebs an %1 werden die Steuereing\u00e4nge C1 - C3 ignoriert.").arg(kProduct));
     qrv->Label_qrv_Schaltschwelle2->setText(
-        tr("Achtung! \u00c4nderung wirkt erst nach externem Teach-in via %13").arg(QLatin1Char('C')));
+        tr("Achtung! \u00c4nderung wirkt erst nach externem Teach-in via %1")
+            .arg(QStringLiteral("C3")));
     PageControl_Main->setTabText(PageControl_Main->indexOf(qrv), QStringLiteral("qrv"));
 
     LoadSettingsFile();

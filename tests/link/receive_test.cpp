@@ -60,6 +60,17 @@ TEST_F(ReceivePath, LinesFromChunks)
     }
 }
 
+// An answer at another rate arrives garbled and never ends in CR: the next command's
+// echo must not be glued to it.
+TEST_F(ReceivePath, ACommandDropsTheLineBegunBeforeIt)
+{
+    MainDlg->show();
+    feed("\xe1\xf2\xe3");
+    Form_Comm->CommWrite(QByteArray("000\r"));
+    feed("000\r");
+    EXPECT_EQ(linesOf(MainDlg->MemoCOMM), QStringList{"000"});
+}
+
 TEST_F(ReceivePath, RouteADependsOnVisibleWindows)
 {
     feed("nobody\r"); // no window that takes lines is visible

@@ -503,10 +503,13 @@ TEST_F(Jobs, EveryWayOutEndsTheJobAndTheNextOneStartsFresh)
 // ---- damaged replies ---------------------------------------------------------------
 //
 // Every fault of the line against every transfer, through the real serial path: the
-// outcome the user is shown, then the same transfer again on the same program run.
+// outcome the user is shown within the transfer's time-outs, the job flags clear and
+// the interlock open again, then the same transfer again on the same program run.
 
-enum class Transfer { DetectQelV3, DetectVrtPlus, DumpRead, BlockRead, RegisterRead, DumpWrite, BlockWrite };
-enum class Damage { Silent, Late, Dropped, Changed, LineBefore, WrongBaud, Closed };
+enum class Transfer { DetectQelV3, DetectVrtPlus, DumpRead, BlockRead, RegisterRead, DumpWrite, BlockWrite, RegisterWrite };
+// WrongBaud: the sensor hears only another rate; AnswerRate: it answers at another rate,
+// so its reply arrives garbled.
+enum class Damage { Silent, Late, Dropped, Changed, WrongCheck, LineBefore, WrongBaud, AnswerRate, Closed };
 
 // How a transfer meets its sensor: the rule the fault hits, the block a read returns,
 // and where the fault's bytes fall in that rule's response.
@@ -521,21 +524,34 @@ struct TransferSetup {
     int dropAt;        // byte of the answer after the echo
     int changeAt;
     int editAddress;   // the register a write changes; -1: the transfer is a read
+    int boundMs;       // the transfer's time-outs and retries added up, unscaled
 };
 const TransferSetup kSetups[] = {
-    // Type answer "qelV3": a letter lost or changed gives no known answer.
-    {Transfer::DetectQelV3, "qelV3", "type", "qelV3", 0, 100, 4, 1, 1, -1},
-    // Type reply "RP0002" + type number + check.
-    {Transfer::DetectVrtPlus, "vrt+", "probe", "vrt+", 0, 500, 41, 8, 7, -1},
-    {Transfer::DumpRead, "qelV3", "HR", "qelV3", 0, 100, 3, 10, 10, -1},
-    {Transfer::BlockRead, "vrt+", "RD", "vrt+", 0, 500, 13, 100, 100, -1},
+    // Type answer "qelV3": a letter lost or changed gives no known answer. A read the
+    // user asked for gives up after five attempts; each is a detection here: probe
+    // (200 ms), wake-up, pauses and type query (250 ms).
+    {Transfer::DetectQelV3, "qelV3", "type", "qelV3", 0, 100, 4, 1, 1, -1, 6000},
+    // Type reply "RP0002" + type number + check. Five attempts, each a probe (200 ms)
+    // and, unanswered, the older protocols' type query; a malformed reply is probed
+    // again 1000 ms later.
+    {Transfer::DetectVrtPlus, "vrt+", "probe", "vrt+", 0, 500, 41, 8, 7, -1, 10000},
+    // Five attempts, each a detection (under 1000 ms) and 2000 ms for the reply.
+    {Transfer::DumpRead, "qelV3", "HR", "qelV3", 0, 100, 3, 10, 10, -1, 15000},
+    // Five attempts, each the type probe and 2000 ms for the block reply.
+    {Transfer::BlockRead, "vrt+", "RD", "vrt+", 0, 500, 13, 100, 100, -1, 12000},
     // The register protocol has no check: a digit turned into another digit cannot be
-    // told from a right one, so the byte changed here is the value's line end.
-    {Transfer::RegisterRead, "vrt", "read", "vrt", 27, 45, 4, 0, 3, -1},
+    // told from a right one, so the byte changed here is the value's line end. The
+    // type query, then 2000 ms for the register that fails.
+    {Transfer::RegisterRead, "vrt", "read", "vrt", 27, 45, 4, 0, 3, -1, 5000},
     // "OK" with its 'K' changed ('O' changed would read as the rejection "NK").
-    {Transfer::DumpWrite, "hub+", "HW", "hub+", 0, 128, 396, 0, 1, 17},
-    // Status "0000" turned into "0001" under the check of "0000".
-    {Transfer::BlockWrite, "vrt+", "WR", "vrt+", 0, 500, 1013, 5, 9, 300},
+    // The identity read, then 2000 ms for the acknowledgement.
+    {Transfer::DumpWrite, "hub+", "HW", "hub+", 0, 128, 396, 0, 1, 17, 6000},
+    // Status "0000" turned into "0001" under the check of "0000". The type probe, then
+    // 2000 ms for the status reply.
+    {Transfer::BlockWrite, "vrt+", "WR", "vrt+", 0, 500, 1013, 5, 9, 300, 6000},
+    // "!" lost or changed. The type query, then ten tries of the register, each
+    // 1000 ms for the acknowledgement and 500 ms for the read-back.
+    {Transfer::RegisterWrite, "vrt", "write", "vrt", 27, 45, 8, 0, 0, 40, 18000},
 };
 
 const char *const kTimeout = "Timeout, Parameter konnten nicht gelesen werden.";
@@ -545,10 +561,19 @@ const char *const kBadDump = "Checksumme falsch\rDatenübertragung fehlgeschlage
                              "ausgelesen werden";
 const char *const kNoReply = "timeout, keine Antwort vom Sensor";
 const char *const kBadStatus = "Checksumfehler";
+// The register write's failure closes with line 1 of the log: empty when no
+// acknowledgement came, the changed acknowledgement " " otherwise.
+const char *const kVerify = "Fehler beim Verify der Adresse\rDatenübertragung abgebrochen\rParametrisierung "
+                            "unvollständig!\r";
+const char *const kVerifyChanged = "Fehler beim Verify der Adresse\rDatenübertragung abgebrochen\rParametrisierung "
+                                   "unvollständig!\r ";
 const char *const kLost = "Die Verbindung zu COM7 ist unterbrochen.\rIst der Quillbridge Adapter abgezogen worden?";
 
 // What the user is shown after the question; none: success, and the result is exactly
-// the sensor's block (a read) or the written register (a write).
+// the sensor's block (a read) or the written register (a write). A reply without a
+// check (type answer, register value, "OK", "!") is not touched by a wrong check. A
+// late cell's answers arrive after the failure, and the next transfer, met by
+// silence, ends with the same message.
 struct Cell {
     Transfer transfer;
     Damage damage;
@@ -559,8 +584,10 @@ const Cell kCells[] = {
     {Transfer::DetectQelV3, Damage::Late, {kTimeout}},
     {Transfer::DetectQelV3, Damage::Dropped, {kUnknown}},
     {Transfer::DetectQelV3, Damage::Changed, {kUnknown}},
+    {Transfer::DetectQelV3, Damage::WrongCheck, {}},
     {Transfer::DetectQelV3, Damage::LineBefore, {}},
     {Transfer::DetectQelV3, Damage::WrongBaud, {kTimeout}},
+    {Transfer::DetectQelV3, Damage::AnswerRate, {kTimeout}},
     {Transfer::DetectQelV3, Damage::Closed, {kLost, kTimeout}},
 
     // A damaged type reply is no answer, so it never selects another family.
@@ -568,8 +595,10 @@ const Cell kCells[] = {
     {Transfer::DetectVrtPlus, Damage::Late, {kTimeout}},
     {Transfer::DetectVrtPlus, Damage::Dropped, {kTimeout}},
     {Transfer::DetectVrtPlus, Damage::Changed, {kTimeout}},
+    {Transfer::DetectVrtPlus, Damage::WrongCheck, {kTimeout}},
     {Transfer::DetectVrtPlus, Damage::LineBefore, {}},
     {Transfer::DetectVrtPlus, Damage::WrongBaud, {kTimeout}},
+    {Transfer::DetectVrtPlus, Damage::AnswerRate, {kTimeout}},
     {Transfer::DetectVrtPlus, Damage::Closed, {kLost, kTimeout}},
 
     // A short reply is read again; a changed value fails the check five re-reads long.
@@ -577,16 +606,20 @@ const Cell kCells[] = {
     {Transfer::DumpRead, Damage::Late, {kTimeout}},
     {Transfer::DumpRead, Damage::Dropped, {kTimeout}},
     {Transfer::DumpRead, Damage::Changed, {kBadDump}},
+    {Transfer::DumpRead, Damage::WrongCheck, {kBadDump}},
     {Transfer::DumpRead, Damage::LineBefore, {}},
     {Transfer::DumpRead, Damage::WrongBaud, {kTimeout}},
+    {Transfer::DumpRead, Damage::AnswerRate, {kTimeout}},
     {Transfer::DumpRead, Damage::Closed, {kLost, kTimeout}},
 
     {Transfer::BlockRead, Damage::Silent, {kTimeout}},
     {Transfer::BlockRead, Damage::Late, {kTimeout}},
     {Transfer::BlockRead, Damage::Dropped, {kCrc}},
     {Transfer::BlockRead, Damage::Changed, {kCrc}},
+    {Transfer::BlockRead, Damage::WrongCheck, {kCrc}},
     {Transfer::BlockRead, Damage::LineBefore, {}},
     {Transfer::BlockRead, Damage::WrongBaud, {kTimeout}},
+    {Transfer::BlockRead, Damage::AnswerRate, {kTimeout}},
     {Transfer::BlockRead, Damage::Closed, {kLost, kTimeout}},
 
     // Each register is answered by its own echo and value; anything else fails the read.
@@ -594,16 +627,20 @@ const Cell kCells[] = {
     {Transfer::RegisterRead, Damage::Late, {kTimeout}},
     {Transfer::RegisterRead, Damage::Dropped, {kTimeout}},
     {Transfer::RegisterRead, Damage::Changed, {kTimeout}},
+    {Transfer::RegisterRead, Damage::WrongCheck, {}},
     {Transfer::RegisterRead, Damage::LineBefore, {kTimeout}},
     {Transfer::RegisterRead, Damage::WrongBaud, {kTimeout}},
+    {Transfer::RegisterRead, Damage::AnswerRate, {kTimeout}},
     {Transfer::RegisterRead, Damage::Closed, {kLost, kTimeout}},
 
     {Transfer::DumpWrite, Damage::Silent, {kNoReply}},
     {Transfer::DumpWrite, Damage::Late, {kNoReply}},
     {Transfer::DumpWrite, Damage::Dropped, {kNoReply}},
     {Transfer::DumpWrite, Damage::Changed, {kNoReply}},
+    {Transfer::DumpWrite, Damage::WrongCheck, {}},
     {Transfer::DumpWrite, Damage::LineBefore, {}},
     {Transfer::DumpWrite, Damage::WrongBaud, {kNoReply}},
+    {Transfer::DumpWrite, Damage::AnswerRate, {kNoReply}},
     {Transfer::DumpWrite, Damage::Closed, {kLost, kNoReply}},
 
     // A status reply of the wrong length or check is never taken as success.
@@ -611,15 +648,28 @@ const Cell kCells[] = {
     {Transfer::BlockWrite, Damage::Late, {kNoReply}},
     {Transfer::BlockWrite, Damage::Dropped, {kBadStatus}},
     {Transfer::BlockWrite, Damage::Changed, {kBadStatus}},
+    {Transfer::BlockWrite, Damage::WrongCheck, {kBadStatus}},
     {Transfer::BlockWrite, Damage::LineBefore, {}},
     {Transfer::BlockWrite, Damage::WrongBaud, {kNoReply}},
+    {Transfer::BlockWrite, Damage::AnswerRate, {kNoReply}},
     {Transfer::BlockWrite, Damage::Closed, {kLost, kNoReply}},
+
+    {Transfer::RegisterWrite, Damage::Silent, {kVerify}},
+    {Transfer::RegisterWrite, Damage::Late, {kVerify}},
+    {Transfer::RegisterWrite, Damage::Dropped, {kVerify}},
+    {Transfer::RegisterWrite, Damage::Changed, {kVerifyChanged}},
+    {Transfer::RegisterWrite, Damage::WrongCheck, {}},
+    {Transfer::RegisterWrite, Damage::LineBefore, {}},
+    {Transfer::RegisterWrite, Damage::WrongBaud, {kVerify}},
+    {Transfer::RegisterWrite, Damage::AnswerRate, {kVerify}},
+    {Transfer::RegisterWrite, Damage::Closed, {kLost, kVerify}},
 };
 
 const char *damageName(Damage d)
 {
-    static const char *const kNames[] = {"silent", "late", "byte dropped", "byte changed", "line before the reply",
-                                         "wrong baud rate", "line closed mid-reply"};
+    static const char *const kNames[] = {"silent", "late", "byte dropped", "byte changed", "wrong check",
+                                         "line before the reply", "deaf at the program's rate",
+                                         "answer at another rate", "line closed mid-reply"};
     return kNames[int(d)];
 }
 
@@ -633,6 +683,8 @@ double cpuSeconds()
 class DamagedReplies : public WorkflowSim {
 protected:
     static constexpr int kBoundMs = 60000; // far beyond every bounded transfer
+    static constexpr double kScale = 0.25;
+    int newValue = -1; // what a write puts into its register
 
     sim::Fault faultFor(Damage d, const TransferSetup &s) const
     {
@@ -642,8 +694,10 @@ protected:
         case Damage::Late: return sim::Fault::late(rule, 600000); // held past every time-out
         case Damage::Dropped: return sim::Fault::dropByte(rule, s.dropAt);
         case Damage::Changed: return sim::Fault::corruptByte(rule, s.changeAt);
+        case Damage::WrongCheck: return sim::Fault::wrongCheck(rule);
         case Damage::LineBefore: return sim::Fault::strayLine(rule, sensor->personality().measurementLine(0));
         case Damage::WrongBaud: return sim::Fault::listenAt(rule, 9600);
+        case Damage::AnswerRate: return sim::Fault::wrongBaud(rule, 9600);
         case Damage::Closed: return sim::Fault::hangUp(rule, s.echo + 2);
         }
         return {};
@@ -686,26 +740,59 @@ protected:
         }
     }
 
+    void expectFailure(const TransferSetup &s, const Cell &c)
+    {
+        EXPECT_EQ(shown().toStdString(),
+                  (QStringList{question(s)} + c.messages).join(QLatin1String(" | ")).toStdString());
+        EXPECT_FALSE(lampGreen());
+        EXPECT_FALSE(Parameter_gelesen);
+    }
+
     void expectJobClear()
     {
         EXPECT_FALSE(FormGetPut->isVisible());
+        EXPECT_FALSE(TransferJob::running());
         EXPECT_FALSE(Senden);
         EXPECT_FALSE(nur_auslesen);
+        EXPECT_FALSE(Do_TM);
         EXPECT_FALSE(DW_send);
+        EXPECT_FALSE(DR_send || XR_send || YR_send);
+        EXPECT_TRUE(dump.isEmpty() && dump_Arbeitsbereich.isEmpty() && dump_Default.isEmpty());
+        EXPECT_EQ(MainDlg->BK_tempo, 0);
         EXPECT_FALSE(Form_Kommunikation->requestedRead());
+        // The interlock opens again on its own, without the test's help.
+        EXPECT_TRUE(eventually([] { return Kommu; }, 10000)) << "Kommu stays closed";
+    }
+
+    // The answers a late fault held back reach the program after it gave up on
+    // them; a marker line behind them shows they have all been taken in.
+    void releaseLateAnswers()
+    {
+        const QByteArray marker("#~#");
+        const qint64 mark = comm()->mark();
+        sensor->releaseHeld();
+        sensor->sendLine(marker);
+        const bool seen = eventually([&] {
+            for (const QString &l : comm()->linesSince(mark))
+                if (l.endsWith(QLatin1String(marker)))
+                    return true;
+            return false;
+        }, 10000);
+        EXPECT_TRUE(seen) << "the late answers never arrived";
+        ASSERT_TRUE(WaitUntil([] { return !busy(); }, kBoundMs));
     }
 
     void runCell(const TransferSetup &s, const Cell &c)
     {
         SCOPED_TRACE(std::string(s.family) + " " + s.rule + ", " + damageName(c.damage));
         plugFilled(QLatin1String(s.family), s.first + s.count);
-        int newValue = -1;
+        newValue = -1;
         if (s.editAddress >= 0) {
             // A write starts from the sensor's block, read without a fault.
             ASSERT_TRUE(run(false, 0));
             ASSERT_TRUE(Parameter_gelesen);
             newValue = (sensor->image().value(s.editAddress) + 100) & 0xFF;
-            edit = [&s, newValue](Lines *params) {
+            edit = [this, &s](Lines *params) {
                 const QString key = QString::asprintf("%.3d:", s.editAddress);
                 for (int i = 1; i < params->count(); ++i)
                     if (params->at(i).startsWith(key))
@@ -723,17 +810,38 @@ protected:
         wall.start();
         ASSERT_TRUE(run(isWrite(s), int(c.messages.size()))) << "the transfer never ended";
         const double wallSeconds = double(wall.elapsed()) / 1000;
+        // Within the transfer's own time-outs; the margin is for a busy machine.
+        EXPECT_LT(wallSeconds, s.boundMs * kScale / 1000 + 5) << "longer than its time-outs allow";
         expectJobClear();
         if (c.messages.isEmpty()) {
             expectSuccess(s, newValue);
         } else {
-            EXPECT_EQ(shown(), (QStringList{question(s)} + c.messages).join(QLatin1String(" | ")));
-            EXPECT_FALSE(lampGreen());
-            EXPECT_FALSE(Parameter_gelesen);
+            expectFailure(s, c);
             // Nothing rejected or unconfirmed stands where a write or a save takes it.
             EXPECT_EQ(sensorMemo()->list(), held);
-            // Waiting sleeps: a failure spends its time in time-outs, not on a core.
-            EXPECT_LT(cpuSeconds() - cpu, 0.75 * wallSeconds + 0.5) << wallSeconds << " s";
+            // Waiting sleeps: a failure spends its time in time-outs, not on a core
+            // (a tenth of a second for the work of the exchanges themselves).
+            EXPECT_LT(cpuSeconds() - cpu, 0.25 * wallSeconds + 0.1) << wallSeconds << " s";
+        }
+
+        if (c.damage == Damage::Late) {
+            // The held answers arrive now, after their time-out: the next command,
+            // met by silence, must not take them for its own.
+            ASSERT_NO_FATAL_FAILURE(releaseLateAnswers());
+            sensor->clearFaults();
+            sensor->addFault(sim::Fault::silent(QLatin1String(s.rule)));
+            if (isWrite(s)) { // the late write took effect: the next one has a new value to write
+                newValue = (newValue + 1) & 0xFF;
+            } else { // a released answer may have been taken for a banner and read
+                sensorMemo()->setList(held);
+                Parameter_gelesen = false;
+            }
+            ASSERT_TRUE(run(isWrite(s), int(c.messages.size()))) << "the next transfer never ended";
+            expectFailure(s, c);
+            if (!isWrite(s)) {
+                EXPECT_EQ(sensorMemo()->list(), held);
+            }
+            expectJobClear();
         }
 
         // The same transfer again, the line sound (a closed line: the adapter plugged in again).
@@ -753,7 +861,7 @@ protected:
     void runColumn(Transfer t)
     {
         // Waits and timers shortened; the simulator's held replies are not.
-        const ui::TimeScaleGuard fast(0.25);
+        const ui::TimeScaleGuard fast(kScale);
         const TransferSetup *setup = nullptr;
         for (const TransferSetup &s : kSetups)
             if (s.transfer == t)
@@ -772,6 +880,7 @@ TEST_F(DamagedReplies, BlockRead) { runColumn(Transfer::BlockRead); }
 TEST_F(DamagedReplies, RegisterRead) { runColumn(Transfer::RegisterRead); }
 TEST_F(DamagedReplies, DumpWrite) { runColumn(Transfer::DumpWrite); }
 TEST_F(DamagedReplies, BlockWrite) { runColumn(Transfer::BlockWrite); }
+TEST_F(DamagedReplies, RegisterWrite) { runColumn(Transfer::RegisterWrite); }
 
 // A new user's way: the sensor streams a measured value every 100 ms at its own pace
 // while the program starts, detects it on its own and is asked to read it; then the

@@ -4,6 +4,7 @@
 #include "model/state.h"
 #include "shell/panels/addonpanel.h"
 #include "shell/panels/debugsheet.h"
+#include "shell/panels/qrvsheet.h"
 #include "shell/panels/startscreen.h"
 #include "shell/versioninfo.h"
 #include "ui/controls.h"
@@ -202,6 +203,7 @@ TEST_F(Frame, StartScreenRebuildKeepsPortItemsAndTheMaskedModeWord)
     EXPECT_EQ(MainDlg->StatusBar1->text(2), QLatin1String("Com 1"));
     EXPECT_EQ(MainDlg->StatusBar1->text(3), QLatin1String("19200 baud"));
     EXPECT_EQ(MainDlg->Portsuchen1->text(), QLatin1String("Quillbridge Adapter suchen"));
+    EXPECT_TRUE(MainDlg->qrv->Label_qrv_Schaltschwelle2->text().endsWith(QLatin1String("Teach-in via C3")));
     EXPECT_TRUE(MainDlg->BitBtn_GetPara->isEnabled());
     EXPECT_FALSE(MainDlg->BitBtn_PutPara->isEnabled());
     EXPECT_FALSE(MainDlg->BitBtn_DF->isEnabled());

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <poll.h>
 #include <unistd.h>
@@ -162,7 +163,17 @@ int Sensor::programBaud() const
 void Sensor::clearFaults()
 {
     m_faults.clear();
-    ++m_held;
+    m_heldAnswers.clear();
+}
+
+void Sensor::releaseHeld()
+{
+    while (!m_heldAnswers.empty()) {
+        const HeldAnswer a = m_heldAnswers.front();
+        m_heldAnswers.pop_front();
+        if (a.generation == m_generation)
+            enqueue(a.bytes, a.baud, a.hangUp);
+    }
 }
 
 void Sensor::clearReceived()
@@ -443,11 +454,18 @@ void Sensor::respond(const QString &rule, const QByteArray &line, int baud, Resp
         enqueue(answer, baud, hang);
         return;
     }
-    const quint64 gen = m_generation;
-    const quint64 held = m_held;
-    QTimer::singleShot(delay, this, [this, gen, held, answer, baud, hang] {
-        if (gen == m_generation && held == m_held)
-            enqueue(answer, baud, hang);
+    const quint64 id = m_nextHeld++;
+    m_heldAnswers.push_back({id, m_generation, answer, baud, hang});
+    QTimer::singleShot(delay, this, [this, id] {
+        // Gone when the faults were cleared or the answer was released early.
+        const auto it = std::find_if(m_heldAnswers.begin(), m_heldAnswers.end(),
+                                     [id](const HeldAnswer &a) { return a.id == id; });
+        if (it == m_heldAnswers.end())
+            return;
+        const HeldAnswer a = *it;
+        m_heldAnswers.erase(it);
+        if (a.generation == m_generation)
+            enqueue(a.bytes, a.baud, a.hangUp);
     });
 }
 

@@ -115,6 +115,11 @@ public:
     void addFault(const Fault &fault) { m_faults.append(fault); }
     // Also drops the answers that a late fault still holds back.
     void clearFaults();
+    // Sends the answers that a late fault still holds back now, in order: a late
+    // answer that arrives after the program gave up on it.
+    void releaseHeld();
+    // Answers a late fault still holds back.
+    int heldAnswers() const { return int(m_heldAnswers.size()); }
 
     // Unsolicited output. baud 0: the rate the program listens at (never garbled).
     void sendBytes(const QByteArray &bytes, int baud = 0);
@@ -182,7 +187,16 @@ private:
     bool m_hangingUp = false;
     int m_bannerDelayMs = 100;
     quint64 m_generation = 0; // bumped on disconnect: answers still pending are dropped
-    quint64 m_held = 0;       // bumped when faults are cleared: late answers are dropped
+    // Answers held back by a late fault; dropped when the faults are cleared.
+    struct HeldAnswer {
+        quint64 id;
+        quint64 generation;
+        QByteArray bytes;
+        int baud;
+        bool hangUp;
+    };
+    std::deque<HeldAnswer> m_heldAnswers;
+    quint64 m_nextHeld = 0;
     QSocketNotifier *m_notifier = nullptr;
     QTimer *m_pollTimer = nullptr;
     QTimer *m_pumpTimer = nullptr;
