@@ -25,6 +25,9 @@
 
 namespace {
 
+// A line that has had no byte for this long is no longer arriving.
+constexpr qint64 kLineIdleMs = 100;
+
 bool visible(const QWidget *w) { return w && w->isVisible(); }
 bool active(const QWidget *w) { return w && w->isActiveWindow(); }
 
@@ -186,9 +189,11 @@ int TForm_Comm::GetBaudrate()
 
 void TForm_Comm::CommWrite(const QByteArray &par)
 {
-    // A line begun before this command belongs to an earlier exchange (an answer at
-    // another rate never ends in CR); its bytes must not open the reply to this one.
-    if (!visible(FormBootloader))
+    // A line left unfinished by an earlier exchange (an answer at another rate never
+    // ends in CR) must not open the reply to this one. A line still arriving (a
+    // measurement stream) and a pending ESC echo are kept whole.
+    const bool stale = !m_lastByte.isValid() || m_lastByte.elapsed() >= ui::scaledMs(kLineIdleMs);
+    if (!visible(FormBootloader) && !kann_qel_sein && stale)
         Zeile.clear();
     Comm->sendData(par);
     processOneBatch(50);
@@ -236,6 +241,7 @@ void TForm_Comm::receiveByte(quint8 b)
         }
         return;
     }
+    m_lastByte.start();
     if (b == '\r') {
         endLine();
         return;

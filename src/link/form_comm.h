@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 
@@ -76,6 +77,7 @@ private:
     // The search asks for the unplug, so losing the port then is no news.
     bool m_searching = false;
     bool kann_qel_sein = false; // an ESC menu echo was seen; Timer1 is pending
+    QElapsedTimer m_lastByte;   // when the last byte of a line arrived
     QStackedWidget *m_pages;
 
     // Bytes not yet taken by the receive path. A line handler may pump events and

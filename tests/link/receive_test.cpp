@@ -6,6 +6,7 @@
 #include "ui/memo.h"
 #include "ui/wait.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 #include <vector>
@@ -65,10 +66,25 @@ TEST_F(ReceivePath, LinesFromChunks)
 TEST_F(ReceivePath, ACommandDropsTheLineBegunBeforeIt)
 {
     MainDlg->show();
-    feed("\xe1\xf2\xe3");
-    Form_Comm->CommWrite(QByteArray("000\r"));
-    feed("000\r");
-    EXPECT_EQ(linesOf(MainDlg->MemoCOMM), QStringList{"000"});
+    {
+        ui::TimeScaleGuard fast(0.01);
+        feed("\xe1\xf2\xe3");
+        QElapsedTimer since;
+        since.start();
+        ASSERT_TRUE(eventually([&] { return since.elapsed() > ui::scaledMs(100); }));
+        Form_Comm->CommWrite(QByteArray("000\r"));
+        feed("000\r");
+    }
+    // A line still arriving (a measurement stream) and a pending ESC echo stay whole.
+    ui::TimeScaleGuard slow(10);
+    feed("12");
+    Form_Comm->CommWrite(QByteArray("NM\r"));
+    feed("3\r");
+    EXPECT_EQ(linesOf(MainDlg->MemoCOMM), QStringList({"000", "123"}));
+    feed("<esc> ");
+    Form_Comm->CommWrite(QByteArray("\x1b"));
+    feed("_");
+    EXPECT_EQ(Form_Comm->Zeile, QLatin1String("pef"));
 }
 
 TEST_F(ReceivePath, RouteADependsOnVisibleWindows)
