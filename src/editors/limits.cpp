@@ -9,8 +9,6 @@ namespace editors {
 namespace {
 // The catalogue files these texts under the namespace.
 QString tr(const char *text) { return QCoreApplication::translate("editors", text); }
-bool is(const QString &s, const char *t) { return s == QLatin1String(t); }
-bool zefaOrHub(const QString &typ) { return is(typ, "zefa") || is(typ, "hub+"); }
 qint64 round(double v) { return qint64(std::nearbyint(v)); }
 
 constexpr double kUnitsPerMm = 5.822; // echo-time units per millimetre
@@ -21,12 +19,21 @@ QString threeTimesMessage()
 }
 } // namespace
 
+bool textIs(const QString &s, const char *t) { return s == QLatin1String(t); }
+
+bool zefaOrHub(const QString &typ) { return textIs(typ, "zefa") || textIs(typ, "hub+"); }
+
 bool kiboFamily(const QString &typ)
 {
-    return is(typ, "kibo") || is(typ, "welo") || is(typ, "fyrf") || is(typ, "hovf");
+    return textIs(typ, "kibo") || textIs(typ, "welo") || textIs(typ, "fyrf") || textIs(typ, "hovf");
 }
 
-bool hasSwitchingChannels(const QString &typ) { return is(typ, "vrt+") || is(typ, "q_ta"); }
+bool hasSwitchingChannels(const QString &typ) { return textIs(typ, "vrt+") || textIs(typ, "q_ta"); }
+
+bool isKtKind(const QString &typ)
+{
+    return textIs(typ, "V3") || textIs(typ, "fyr") || zefaOrHub(typ) || kiboFamily(typ) || hasSwitchingChannels(typ);
+}
 
 // ---- foreground suppression ----
 
@@ -43,7 +50,7 @@ struct FsFamilyRow {
 // By family, the first matching row.
 const FsFamilyRow kFsFamilies[] = {
     {zefaOrHub, FsUpper::ThreeKt, true, FsLower::Bz},
-    {[](const QString &t) { return is(t, "fyr"); }, FsUpper::DrMinus50, false, FsLower::Bz},
+    {[](const QString &t) { return textIs(t, "fyr"); }, FsUpper::DrMinus50, false, FsLower::Bz},
     {kiboFamily, FsUpper::ThreeKt, true, FsLower::Bz},
     {[](const QString &t) { return !hasSwitchingChannels(t); }, FsUpper::DrMinus100, false, FsLower::Bz},
     {hasSwitchingChannels, FsUpper::ThreeKt, true, FsLower::Kt},
@@ -104,9 +111,9 @@ FsResult limitFs(double fs, const FsInput &in)
 
     // 1, 2: the margin below the nearest point.
     double tempo = 1;
-    if (is(typ, "fyr") || zefaOrHub(typ) || kiboFamily(typ) || hasSwitchingChannels(typ))
+    if (textIs(typ, "fyr") || zefaOrHub(typ) || kiboFamily(typ) || hasSwitchingChannels(typ))
         tempo = 0;
-    else if (!in.v5 && is(typ, "V3"))
+    else if (!in.v5 && textIs(typ, "V3"))
         tempo = 0;
     r.tempo = tempo;
 
@@ -138,7 +145,7 @@ FsResult limitFs(double fs, const FsInput &in)
     }
 
     // 6
-    if (is(typ, "V3")) {
+    if (textIs(typ, "V3")) {
         if (fs > 3 * in.kt) {
             fs = 3 * in.kt;
             r.message = threeTimesMessage();
@@ -236,12 +243,12 @@ DrRange drRange(const DrInput &in)
 {
     const QString &typ = in.typ;
     DrRange r{in.bz + 100, 9990};
-    if (is(typ, "fyr"))
+    if (textIs(typ, "fyr"))
         r.lower = in.bz + 79;
     else if (kiboFamily(typ) || hasSwitchingChannels(typ))
         r.lower = in.gt;
 
-    if (is(in.familie, "qel")) {
+    if (textIs(in.familie, "qel")) {
         r.upper = in.vsNummer <= 35 ? 8800 : 9990;
         if (in.reichweitentyp == 0 || in.reichweitentyp == 1)
             r.upper = 999;
@@ -250,13 +257,13 @@ DrRange drRange(const DrInput &in)
         if (in.tyHps != 0)
             applyRow(std::begin(kHpsVariants), std::end(kHpsVariants), in.tyHps, r);
     }
-    if (is(in.familie, "vrt"))
+    if (textIs(in.familie, "vrt"))
         r.upper = 500;
-    if (is(typ, "hovf"))
+    if (textIs(typ, "hovf"))
         r.upper = in.gt + 200;
-    if (is(typ, "fyr") && is(in.familie, "qel"))
+    if (textIs(typ, "fyr") && textIs(in.familie, "qel"))
         r.upper = 500;
-    if (is(typ, "kibo") || is(typ, "welo"))
+    if (textIs(typ, "kibo") || textIs(typ, "welo"))
         r.upper = 2000;
     if (zefaOrHub(typ))
         applyRow(std::begin(kZefaClasses), std::end(kZefaClasses), in.reichweitentyp, r);
@@ -322,10 +329,10 @@ int zykluszeit(const QString &familie, const QString &typ, double rr, double dr)
     };
     // The first matching row.
     static const Row kRows[] = {
-        {[](const QString &f, const QString &) { return is(f, "vrt"); }, [](double rr, double) { return rr * 1000; }},
-        {[](const QString &f, const QString &t) { return is(f, "qel") && is(t, "fyr"); },
+        {[](const QString &f, const QString &) { return textIs(f, "vrt"); }, [](double rr, double) { return rr * 1000; }},
+        {[](const QString &f, const QString &t) { return textIs(f, "qel") && textIs(t, "fyr"); },
          [](double rr, double) { return rr * 5.21 * 16; }},
-        {[](const QString &f, const QString &t) { return is(f, "qel") && zefaOrHub(t); },
+        {[](const QString &f, const QString &t) { return textIs(f, "qel") && zefaOrHub(t); },
          [](double rr, double) { return rr * 6.4 * 16; }},
         {[](const QString &, const QString &t) { return kiboFamily(t); }, [](double rr, double) { return rr; }},
         {[](const QString &, const QString &t) { return !hasSwitchingChannels(t); },

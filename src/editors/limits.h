@@ -9,10 +9,17 @@
 
 namespace editors {
 
+// A kind, family or model text of the sensor is exactly t.
+bool textIs(const QString &s, const char *t);
 // Kinds (Sensor_Typ) of the kibo family: kibo, welo, fyrf, hovf.
 bool kiboFamily(const QString &typ);
 // Kinds with switching channels SSC1/SSC2: vrt+ and q_ta.
 bool hasSwitchingChannels(const QString &typ);
+// zefa and hub+.
+bool zefaOrHub(const QString &typ);
+// Kinds whose near switch points stay at KT or beyond, and which keep their
+// touch key in window mode: V3, fyr, zefa, hub+, the kibo family, vrt+ and q_ta.
+bool isKtKind(const QString &typ);
 
 struct FsInput {
     QString typ;     // Sensor_Typ

@@ -6,8 +6,6 @@
 namespace editors {
 
 namespace {
-bool is(const QString &s, const char *t) { return s == QLatin1String(t); }
-bool zefaOrHub(const QString &typ) { return is(typ, "zefa") || is(typ, "hub+"); }
 
 double kzrBound(double x, const SwitchLimits &l)
 {
@@ -23,11 +21,11 @@ SwitchLimits switchLimitsFor(const QString &typ, bool kzr)
     const bool channels = hasSwitchingChannels(typ);
     const bool kiboKinds = kiboFamily(typ);
     l.m = channels ? 0 : 1;
-    l.f = (is(typ, "fyr") || zefaOrHub(typ) || kiboKinds || channels) ? 0 : 1;
-    l.ktKind = is(typ, "V3") || is(typ, "fyr") || zefaOrHub(typ) || kiboKinds || channels;
+    l.f = (textIs(typ, "fyr") || zefaOrHub(typ) || kiboKinds || channels) ? 0 : 1;
+    l.ktKind = isKtKind(typ);
     l.hmin = l.ktKind ? 1 : 0;
     l.gtKind = kiboKinds || channels;
-    l.kibo = is(typ, "kibo");
+    l.kibo = textIs(typ, "kibo");
     l.kzr = kzr;
     return l;
 }

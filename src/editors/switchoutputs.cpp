@@ -21,7 +21,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -98,13 +97,11 @@ const OutputRow &rowOf(int n)
 
 // The main window's texts, in its translation context.
 QString trMain(const char *text) { return QCoreApplication::translate("TMainDlg", text); }
-bool is(const QString &s, const char *t) { return s == QLatin1String(t); }
-bool typIs(const char *t) { return is(Sensor_Typ, t); }
+bool typIs(const char *t) { return textIs(Sensor_Typ, t); }
 bool channels() { return hasSwitchingChannels(Sensor_Typ); }
-bool zefaOrHub() { return typIs("zefa") || typIs("hub+"); }
-bool kzrModel() { return typIs("V3") && is(Modellvariante, "kzr"); }
+bool kzrModel() { return typIs("V3") && textIs(Modellvariante, "kzr"); }
 bool v5Above58() { return V5_Protokoll && VS_Nummer > 58; }
-bool vrt001or002() { return is(Sensor_Familie, "vrt") && (is(Typcode_vrt, "001") || is(Typcode_vrt, "002")); }
+bool vrt001or002() { return textIs(Sensor_Familie, "vrt") && (textIs(Typcode_vrt, "001") || textIs(Typcode_vrt, "002")); }
 
 int pointIndex(SwitchPoint p) { return int(p); }
 bool isFar(SwitchPoint p) { return p == SwitchPoint::Y2 || p == SwitchPoint::X2 || p == SwitchPoint::H2; }
@@ -154,7 +151,7 @@ NoncBit noncBit(int n)
 {
     switch (n) {
     case 2:
-        if (is(Typcode_vrt, "004"))
+        if (textIs(Typcode_vrt, "004"))
             return {"F1_0"};
         if (kiboFamily(Sensor_Typ) || channels())
             return {"CheckBox_kiboFlags1_0"};
@@ -171,46 +168,31 @@ NoncBit noncBit(int n)
 bool bitFor(bool window, bool schliesser, bool inverse) { return window != inverse ? schliesser : !schliesser; }
 bool schliesserFor(bool window, bool bit, bool inverse) { return window != inverse ? bit : !bit; }
 
-// The window box reports its mouse press and release; the release runs in one
-// write, so a click writes the finished change once.
-class ModeCheckBox : public QCheckBox {
+// A change of the check by the user, mouse or keyboard (Qt calls nextCheckState
+// only for a finished click, Space or an arrow key), runs onChange with the new
+// state, once, and writes the finished change once. A press released elsewhere,
+// a click on the checked radio button and setChecked run nothing.
+template <class Button>
+class UserChangeButton : public Button {
 public:
-    using QCheckBox::QCheckBox;
-    std::function<void()> onMouseDown, onMouseUp;
+    using Button::Button;
+    std::function<void()> beforeChange, onChange;
 
 protected:
-    void mousePressEvent(QMouseEvent *e) override
+    void nextCheckState() override
     {
-        if (e->button() == Qt::LeftButton && onMouseDown)
-            onMouseDown();
-        QCheckBox::mousePressEvent(e);
-    }
-    void mouseReleaseEvent(QMouseEvent *e) override
-    {
+        const bool was = this->isChecked();
         expert::runAsOneWrite([&] {
-            QCheckBox::mouseReleaseEvent(e);
-            if (e->button() == Qt::LeftButton && onMouseUp)
-                onMouseUp();
+            if (beforeChange)
+                beforeChange();
+            Button::nextCheckState();
+            if (this->isChecked() != was && onChange)
+                onChange();
         });
     }
 };
-
-class ModeRadioButton : public QRadioButton {
-public:
-    using QRadioButton::QRadioButton;
-    std::function<void()> onMouseUp;
-
-protected:
-    // The click's own flag writes and the write of the release become one.
-    void mouseReleaseEvent(QMouseEvent *e) override
-    {
-        expert::runAsOneWrite([&] {
-            QRadioButton::mouseReleaseEvent(e);
-            if (e->button() == Qt::LeftButton && onMouseUp)
-                onMouseUp();
-        });
-    }
-};
+using ModeCheckBox = UserChangeButton<QCheckBox>;
+using ModeRadioButton = UserChangeButton<QRadioButton>;
 
 template <class T>
 T *named(const QString &name, QWidget *parent)
@@ -273,9 +255,9 @@ void SwitchOutputs::build(int n, OutputPage *page)
     auto *fenster = named<ModeCheckBox>(QStringLiteral("CheckBox_%1Fenster").arg(D), o.TabSheet_Modus);
     fenster->setText(trMain("Fensterbetrieb"));
     fenster->setToolTip(trMain("Fensterbetrieb wählen"));
-    fenster->onMouseUp = [this, n] { CheckBox_FensterMouseUp(n); };
+    fenster->onChange = [this, n] { CheckBox_FensterMouseUp(n); };
     if (n == 2)
-        fenster->onMouseDown = [this] { CheckBox_D2FensterMouseDown(); };
+        fenster->beforeChange = [this] { CheckBox_D2FensterMouseDown(); };
     o.Fenster = fenster;
     o.Hysterese = named<QCheckBox>(QStringLiteral("CheckBox_Hysterese_%1").arg(D), o.TabSheet_Modus);
     o.Hysterese->setText(trMain("Hysterese fix"));
@@ -292,7 +274,7 @@ void SwitchOutputs::build(int n, OutputPage *page)
     o.Schliesser = schliesser;
     o.Oeffner = oeffner;
     for (ModeRadioButton *b : {schliesser, oeffner}) {
-        b->onMouseUp = [this, n, b] { RadioButtonMouseUp(n, b); };
+        b->onChange = [this, n, b] { RadioButtonMouseUp(n, b); };
         connect(b, &QRadioButton::toggled, this, [this, n](bool on) {
             if (on)
                 RadioButtonClick(n);
@@ -608,7 +590,7 @@ void SwitchOutputs::Handle_Windowmode(int n, QObject *Sender)
                 if (hooks().Handle_SSC_Modus_vrtplus)
                     hooks().Handle_SSC_Modus_vrtplus();
             } else {
-                const bool zefa = zefaOrHub();
+                const bool zefa = zefaOrHub(Sensor_Typ);
                 value(n, Point::Y2) = zefa ? 4501 : 9998;
                 value(n, Point::X2) = zefa ? 4501 : 9999;
                 o.edit[size_t(pointIndex(Point::Y2))]->setText(mmText(value(n, Point::Y2)));
@@ -675,7 +657,7 @@ void SwitchOutputs::CheckBox_FensterMouseUp(int n)
 {
     Output &o = output(n);
     const OutputRow &r = *o.row;
-    if (r.invertF1_0First && is(Sensor_Familie, "vrt"))
+    if (r.invertF1_0First && textIs(Sensor_Familie, "vrt"))
         setFormBox("F1_0", !formChecked("F1_0"));
     Handle_Windowmode(n, o.Fenster);
     const bool on = o.Fenster->isChecked();
@@ -701,11 +683,11 @@ void SwitchOutputs::Set_Windowmode(int n)
     const OutputRow &r = *o.row;
     if (!(Ausgangskonfiguration & r.setupConfigs))
         return;
-    if (r.setupQelOnly && !is(Sensor_Familie, "qel"))
+    if (r.setupQelOnly && !textIs(Sensor_Familie, "qel"))
         return;
     if (r.setupNotChannels && channels())
         return;
-    const bool vrtColumn = is(Sensor_Familie, "vrt") && r.vrtWindowBit;
+    const bool vrtColumn = textIs(Sensor_Familie, "vrt") && r.vrtWindowBit;
     bool window = false;
     if (vrtColumn)
         window = vrt001or002() ? formChecked("F1_2") || formChecked("F1_3") : formChecked(r.vrtWindowBit);
@@ -731,7 +713,8 @@ void SwitchOutputs::Handle_nonc(int n, QObject *Sender)
     const bool window = o.Fenster->isChecked();
     if (Sender && bit.box) {
         if (Sender == o.Schliesser || Sender == o.Oeffner) {
-            setFormBox(bit.box, bitFor(window, Sender == o.Schliesser, bit.inverse));
+            // The checked button counts, not the one that sent.
+            setFormBox(bit.box, bitFor(window, o.Schliesser->isChecked(), bit.inverse));
         } else if (QCheckBox *b = formBox(bit.box); b && Sender == b) {
             const bool schliesser = schliesserFor(window, b->isChecked(), bit.inverse);
             (schliesser ? o.Schliesser : o.Oeffner)->setChecked(true);
@@ -790,11 +773,10 @@ void SwitchOutputs::CheckBox_MuteClick()
 
 void SwitchOutputs::Handle_TapSense_Fenster(bool Fenster)
 {
-    if (!is(Sensor_Familie, "qel"))
+    if (!textIs(Sensor_Familie, "qel"))
         return;
-    for (const char *kind : {"V3", "fyr", "zefa", "hub+", "kibo", "welo", "fyrf", "hovf", "vrt+", "q_ta"})
-        if (typIs(kind))
-            return;
+    if (isKtKind(Sensor_Typ))
+        return;
     auto *tap = qobject_cast<QAbstractButton *>(expert::mainControl("CheckBox_TapSense"));
     if (!tap)
         return;

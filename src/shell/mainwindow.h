@@ -120,7 +120,7 @@ public:
     // Pages and panels.
     BeamPanel *beam;               // Panel_Beam: foreground suppression, detect range
     OutputPages *PageControl_Main; // the output pages, with the qrv and debug pages
-    SwitchOutputs *outputs;        // the switching outputs D1 to D4 on their pages
+    SwitchOutputs *outputs = nullptr; // the switching outputs D1 to D4 on their pages
     QTabWidget *PageControl2;
     BetriebsartSheet *betriebsart; // TabSheet_Betriebsart
     QrvSheet *qrv;                 // TabSheet_qrv, on PageControl_Main

@@ -1,7 +1,9 @@
 #include "shell/sperren.h"
+#include "editors/switchoutputs.h"
 #include "link/state.h"
 #include "shell/forms.h"
 #include "shell/help.h"
+#include "shell/mainwindow.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -147,6 +149,11 @@ void TSperren::Do_Sperren(QObject *)
             if (QWidget *w = MainDlg->findChild<QWidget *>(QLatin1String(name)))
                 w->setEnabled(allowed);
     }
+    // The lock enables every edit of an output; "Hysterese fix" decides again which
+    // points stay with the user, and its shapes follow the lock too.
+    if (MainDlg->outputs)
+        for (int n = 1; n <= 4; ++n)
+            MainDlg->outputs->CheckBox_HystereseClick(n);
 }
 
 void TSperren::showEvent(QShowEvent *e)

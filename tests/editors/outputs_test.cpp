@@ -604,10 +604,84 @@ TEST_F(OutputsOnline, LockedOutputNeitherMovesNorUnlocksItsHysteresisPoint)
     EXPECT_DOUBLE_EQ(Wert_YA, 320);
     EXPECT_EQ(writes, 0);
 
+    // Unlocked, the free points are the user's again and H follows them.
     Sperren->box(QStringLiteral("CheckBox_D2"))->setChecked(true);
-    hysterese(2)->setChecked(true);
-    hysterese(2)->setChecked(false);
     EXPECT_TRUE(shape(2, Point::Y)->isEnabled());
+    EXPECT_TRUE(edit(2, Point::Y)->isEnabled());
+    EXPECT_FALSE(edit(2, Point::H)->isEnabled());
+
+    // Fixed: after a lock and unlock Y still follows X and H is typed.
+    hysterese(2)->setChecked(true);
+    Sperren->box(QStringLiteral("CheckBox_D2"))->setChecked(false);
+    Sperren->box(QStringLiteral("CheckBox_D2"))->setChecked(true);
+    EXPECT_FALSE(edit(2, Point::Y)->isEnabled());
+    EXPECT_FALSE(shape(2, Point::Y)->isEnabled());
+    EXPECT_TRUE(edit(2, Point::H)->isEnabled());
+    EXPECT_EQ(writes, 0);
+}
+
+TEST_F(OutputsOnline, OnlyARealChangeOfTheModeRunsItsHandlersMouseOrKeyboard)
+{
+    auto *f1_1 = formBox("F1_1");
+    auto releaseBeside = [](QAbstractButton *b) {
+        QTest::mousePress(b, Qt::LeftButton, {}, QPoint(4, b->height() / 2));
+        QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(b->width() + 20, b->height() / 2));
+    };
+    auto key = [](QAbstractButton *b, Qt::Key k) {
+        b->setFocus();
+        QTRY_VERIFY_WITH_TIMEOUT(b->hasFocus(), 5000);
+        QTest::keyClick(b, k);
+    };
+    struct Case {
+        const char *what;
+        std::function<void()> act;
+        bool oeffner;
+        int writes;
+    };
+    const Case cases[] = {
+        {"press on Öffner, released beside it", [&] { releaseBeside(oeffner(2)); }, false, 0},
+        {"click on the checked Schließer", [&] { click(schliesser(2)); }, false, 0},
+        {"arrow key down to Öffner", [&] { key(schliesser(2), Qt::Key_Down); }, true, 1},
+        {"arrow key up to Schließer", [&] { key(oeffner(2), Qt::Key_Up); }, false, 1},
+        {"Space on Öffner", [&] { key(oeffner(2), Qt::Key_Space); }, true, 1},
+    };
+    click(schliesser(2)); // the page in front
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        writes = 0;
+        c.act();
+        EXPECT_EQ(oeffner(2)->isChecked(), c.oeffner);
+        EXPECT_NE(schliesser(2)->isChecked(), c.oeffner);
+        // Window off: the NO/NC bit is set for Öffner.
+        EXPECT_EQ(f1_1->isChecked(), c.oeffner);
+        EXPECT_EQ(Form1->Edit_OM->text().at(3), c.oeffner ? QLatin1Char('1') : QLatin1Char('0'));
+        EXPECT_EQ(writes, c.writes);
+    }
+
+    // vrt+: a key changes the channel's flag bit and the NO/NC bit, in one write.
+    Sensor_Typ = QStringLiteral("vrt+");
+    key(oeffner(2), Qt::Key_Up);
+    writes = 0;
+    key(schliesser(2), Qt::Key_Down);
+    EXPECT_TRUE(formBox("CheckBox_SSC1_Flags_0")->isChecked());
+    EXPECT_TRUE(formBox("CheckBox_kiboFlags1_0")->isChecked());
+    EXPECT_EQ(writes, 1);
+
+    // The window box: a press released beside it changes nothing (the classic
+    // kinds would turn the touch key back on); Space sets the window up.
+    classicQel();
+    auto *tap = new QCheckBox(MainDlg);
+    tap->setObjectName(QStringLiteral("CheckBox_TapSense"));
+    dialogs.clearShown();
+    releaseBeside(fenster(2));
+    EXPECT_FALSE(fenster(2)->isChecked());
+    EXPECT_FALSE(tap->isChecked());
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_DOUBLE_EQ(Wert_XB, 9999);
+    key(fenster(2), Qt::Key_Space);
+    EXPECT_TRUE(fenster(2)->isChecked());
+    EXPECT_DOUBLE_EQ(Wert_XB, Wert_DR - 1);
+    EXPECT_TRUE(edit(2, Point::X2)->isVisible());
 }
 
 TEST_F(OutputsOnline, DrawnLevelsAndLampFollowSchliesserAndOeffner)
