@@ -79,6 +79,16 @@ protected:
         names.sort();
         return names;
     }
+    // Besides the locks, "Hysterese fix" keeps the points that follow disabled: checked
+    // on D2 (Y follows), clear on the other outputs (H follows).
+    static QStringList withHysteresisHeld(QStringList locked)
+    {
+        locked << QStringLiteral("Edit_HC") << QStringLiteral("Edit_HE") << QStringLiteral("Edit_HG")
+               << QStringLiteral("Edit_YA");
+        locked.removeDuplicates();
+        locked.sort();
+        return locked;
+    }
     // What a codec's window set-up does to the controls before it applies the locks.
     void familySetUp()
     {
@@ -119,8 +129,7 @@ TEST_F(Locks, EachBoxLocksExactlyItsControlsAndTheLockHoldsAfterASetUp)
         QCheckBox *b = Sperren->box(QLatin1String(row.box));
         ASSERT_NE(b, nullptr) << row.box;
         b->setChecked(false); // its click handler applies the locks
-        QStringList expected = row.controls;
-        expected.sort();
+        const QStringList expected = withHysteresisHeld(row.controls);
         EXPECT_EQ(disabled(), expected) << row.box;
         EXPECT_TRUE(bystander->isEnabled());
 
@@ -130,7 +139,7 @@ TEST_F(Locks, EachBoxLocksExactlyItsControlsAndTheLockHoldsAfterASetUp)
             EXPECT_FALSE(sperren::inputAllowed(name.toLatin1().constData())) << name.toStdString();
 
         b->setChecked(true);
-        EXPECT_TRUE(disabled().isEmpty()) << row.box;
+        EXPECT_EQ(disabled(), withHysteresisHeld({})) << row.box;
     }
 }
 
@@ -168,11 +177,11 @@ TEST_F(Locks, StartScreenAppliesTheSavedLocks)
 
     MainDlg->ShowStartScreen();
     EXPECT_FALSE(Sperren->box(QStringLiteral("_Tastweite"))->isChecked());
-    EXPECT_EQ(disabled(), QStringList({"BitBtn_DF", "BitBtn_Messen", "BitBtn_PutPara", "BitBtn_Save", "BitBtn_Temp",
-                                       "Edit_DR"}))
+    EXPECT_EQ(disabled(), withHysteresisHeld({"BitBtn_DF", "BitBtn_Messen", "BitBtn_PutPara", "BitBtn_Save",
+                                              "BitBtn_Temp", "Edit_DR"}))
         << "the bar's buttons wait for a read";
     familySetUp();
-    EXPECT_EQ(disabled(), QStringList({"Edit_DR"}));
+    EXPECT_EQ(disabled(), withHysteresisHeld({"Edit_DR"}));
 }
 
 } // namespace
