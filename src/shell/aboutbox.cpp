@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+#include <QUrl>
 
 namespace {
 constexpr int kLogoWidth = 119;
@@ -237,7 +238,11 @@ void TAboutBox::OKButtonClick()
 
 void TAboutBox::LbButton2Click()
 {
-    if (!ui::openExternal(appsettings::Update_Homepage()))
+    // The address comes from the settings file: only a web page is handed to the desktop.
+    const QString home = appsettings::Update_Homepage();
+    const QString scheme = QUrl::fromUserInput(home).scheme();
+    const bool web = scheme == QLatin1String("http") || scheme == QLatin1String("https");
+    if (!web || !ui::openExternal(home))
         ui::error(tr("Es ist ein Fehler aufgetreten."));
     Schliessen = true;
     setFocus();

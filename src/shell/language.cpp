@@ -99,8 +99,12 @@ bool LoadLanguageModule(int localeId)
     // The program file has no extension here: the ending follows its name.
     const QString program = Quilb_EXE_Path + QStringLiteral(QB_PRODUCT_NAME) + QLatin1Char('.');
     auto module = std::make_unique<ui::Catalogue>();
-    // A catalogue is data: QTranslator only reads it.
-    if (!module->load(program + abbrev) && !module->load(program + abbrev.left(2)))
+    // A catalogue is data: QTranslator only reads it. Only the named file counts:
+    // QTranslator's own search would also take "Quillbridge.qm" or the program itself.
+    const auto loadFile = [&module](const QString &path) {
+        return QFileInfo(path).isFile() && module->load(path, QString(), QLatin1String(""), QLatin1String(""));
+    };
+    if (!loadFile(program + abbrev) && !loadFile(program + abbrev.left(2)))
         return false;
 
     unload();

@@ -497,6 +497,7 @@ void TMainDlg::ShowStartScreen()
     startScreen->raise();
     setDebugPageVisible(false);
 
+    Info1->setStatusTip(tr("über %1").arg(kProduct)); // set again after a language switch
     setWindowTitle(tr("%1 | %2 | %3 von Ultraschall Sensoren")
                        .arg(QStringLiteral("haldeck"), kProduct, tr("Parametrisierung")));
     qrv->Label_C1->setText(QStringLiteral("C1"));

@@ -105,6 +105,17 @@ TEST_F(About, HomePageThatCannotBeOpenedIsReportedAndTheBoxCloses)
     EXPECT_EQ(dialogs.messages(), QStringList{QStringLiteral("Es ist ein Fehler aufgetreten.")});
     EXPECT_FALSE(AboutBox->isVisible());
     EXPECT_TRUE(AboutBox->Schliessen);
+
+    // A home page that is no web address is never handed to the desktop.
+    for (const char *home : {"file:///etc/passwd", "/usr/bin/xterm"}) {
+        appsettings::setValue(QStringLiteral("Update_Homepage"), QLatin1String(home));
+        dialogs.clearShown();
+        AboutBox->show();
+        dialogs.answer(ui::Answer::Ok);
+        AboutBox->LbButton2->click();
+        EXPECT_EQ(dialogs.messages(), QStringList{QStringLiteral("Es ist ein Fehler aufgetreten.")}) << home;
+        EXPECT_EQ(dialogs.shown().size(), 1) << home;
+    }
 }
 
 class Konv : public FormsTest {};

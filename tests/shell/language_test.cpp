@@ -184,8 +184,12 @@ TEST_F(Language, ModuleThatCannotBeLoadedKeepsTheLanguageAndTheTwoLetterFileIsTa
     ASSERT_EQ(MainDlg->BitBtn_GetPara->text(), QLatin1String("Read"));
     const QString french = programDir() + QStringLiteral("Quillbridge.FRA");
     QFile::rename(french, programDir() + QStringLiteral("Quillbridge.FR.bak"));
+    // A stray catalogue under another name is not the French one.
+    const QString stray = programDir() + QStringLiteral("Quillbridge.qm");
+    ASSERT_TRUE(QFile::copy(programDir() + QStringLiteral("Quillbridge.DEU"), stray));
 
     pick(MainDlg->LanguageFrench);
+    QFile::remove(stray);
     EXPECT_EQ(MainDlg->BitBtn_GetPara->text(), QLatin1String("Read"));
     EXPECT_EQ(MainDlg->Sprache, QLatin1String("English"));
     EXPECT_EQ(MainDlg->MyHelpfile, QLatin1String("help/eng/"));
