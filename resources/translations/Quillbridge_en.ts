@@ -78,6 +78,10 @@
         <source>Der Wert &quot;%2&quot; im Feld %1 liegt nicht im Bereich -32768 bis 65535.<byte value="xd"/>Die Parameter werden weder geschrieben noch gespeichert.</source>
         <translation>The value &quot;%2&quot; in the field %1 is not within -32768 to 65535.<byte value="xd"/>The parameters are neither written nor saved.</translation>
     </message>
+    <message>
+        <source>Die Kenndaten des Sensors wurden nicht vollständig gelesen. Bitte den Sensor erneut auslesen.</source>
+        <translation>The identity data of the sensor were not read completely. Please read the sensor again.</translation>
+    </message>
 </context>
 <context>
     <name>DebugSheet</name>

@@ -78,6 +78,10 @@
         <source>Der Wert &quot;%2&quot; im Feld %1 liegt nicht im Bereich -32768 bis 65535.<byte value="xd"/>Die Parameter werden weder geschrieben noch gespeichert.</source>
         <translation>La valeur &quot;%2&quot; du champ %1 n&apos;est pas comprise entre -32768 et 65535.<byte value="xd"/>Les paramètres ne sont ni écrits ni enregistrés.</translation>
     </message>
+    <message>
+        <source>Die Kenndaten des Sensors wurden nicht vollständig gelesen. Bitte den Sensor erneut auslesen.</source>
+        <translation>Les données d&apos;identification du capteur n&apos;ont pas été lues entièrement. Veuillez relire le capteur.</translation>
+    </message>
 </context>
 <context>
     <name>DebugSheet</name>

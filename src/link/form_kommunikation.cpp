@@ -1010,10 +1010,11 @@ void TForm_Kommunikation::Registerlesen_starten()
     if (qel_vrt_auslesen()) {
         if (!self || !MainDlg)
             return;
-        // An identity read for a write keeps its flag until the write's job ends.
+        // An identity read for a write keeps its flag until the write's job ends; a
+        // set the dispatch cannot decode clears it again.
+        Parameter_gelesen = true;
         if (!nur_auslesen)
             Handle_Parameter();
-        Parameter_gelesen = true;
     } else {
         if (!self || !MainDlg)
             return;

@@ -121,8 +121,10 @@ void takeOver()
         Handle_Parameter();
         statusBarHints();
     } else if (const std::optional<Codec> c = readpending::identityCodecFor(Sensor_Bezeichnung, Sensor_Typnummer)) {
-        // The window keeps the earlier set; the next write carries this sensor's identity.
-        runRoutine(familyRoutines(*c).identity);
+        // The window keeps the earlier set; the next write carries this sensor's identity,
+        // or reads it again when it did not read.
+        if (!runRoutine(familyRoutines(*c).identity))
+            Parameter_gelesen = false;
     }
     if (Form_Comm)
         Form_Comm->CommOpen();

@@ -10,6 +10,7 @@
 #include "link/state.h"
 #include "link/statuslamp.h"
 #include "link/telegram.h"
+#include "model/blocktext.h"
 #include "model/expert/form1.h"
 #include "model/expert/page_parameter.h"
 #include "model/expert/page_prod.h"
@@ -62,6 +63,17 @@ bool linesEqual(const QStringList &sensor, const QStringList &params, std::initi
         if (registerwrite::valueAt(sensor, address) != registerwrite::valueAt(params, address))
             return false;
     }
+    return true;
+}
+
+// Lines 1..count of the set are address lines, each with its value.
+bool holdsAddressLines(const QStringList &params, int count)
+{
+    if (params.size() <= count)
+        return false;
+    for (int i = 1; i <= count; ++i)
+        if (!BlockText::isRegisterLine(params.at(i)))
+            return false;
     return true;
 }
 
@@ -232,10 +244,17 @@ void TMainDlg::SendParameter()
             break;
         case Action::Dump:
         case Action::DumpV3: {
-            Anzahl_Adressen = row.action == Action::DumpV3 ? v3Count() : row.count;
-            const int check = Build_dump_CHK_neu(params);
+            // The telegram's own count: Anzahl_Adressen stays the size of the set,
+            // which a later save writes.
+            const int count = row.action == Action::DumpV3 ? v3Count() : row.count;
+            if (!holdsAddressLines(params, count)) {
+                // A telegram claiming more values than it carries would shift them.
+                refuse(tr("Der Parameterdatensatz ist unvollständig."));
+                return;
+            }
+            const int check = Build_dump_CHK_neu(params, count);
             Letzte_CHK = check;
-            dump = telegram::dumpBody(Anzahl_Adressen, dump, Sensor_CHK, check);
+            dump = telegram::dumpBody(count, dump, Sensor_CHK, check);
             startDetection();
             break;
         }

@@ -280,6 +280,8 @@ bool runCodec(Codec c)
 // A set that cannot be decoded leaves the neutral window, with the locks applied.
 void abandonSet()
 {
+    // Whatever was read is not taken: the next write reads the identity afresh.
+    Parameter_gelesen = false;
     resetWindow();
     if (Sperren)
         Sperren->Do_Sperren();

@@ -279,6 +279,8 @@ void TMainDlg::PutPara()
         // pef has no identity reader of its own. An identity that cannot be read
         // writes nothing.
         if (!is(Sensor_Typ, "pef") && !runRoutine(familyRoutines(identityCodec()).identity)) {
+            // The next write reads the identity again instead of trusting this read.
+            Parameter_gelesen = false;
             endEarly();
             bookkeeping(true);
             return;

@@ -1130,10 +1130,15 @@ bool TMainDlg::Test_CHK(quint8 chksum, const QString &dump)
 
 int TMainDlg::Build_dump_CHK_neu(const QStringList &MemoParams)
 {
+    return Build_dump_CHK_neu(MemoParams, Anzahl_Adressen);
+}
+
+int TMainDlg::Build_dump_CHK_neu(const QStringList &MemoParams, int count)
+{
     // The loop stops on an abort or after ten write errors; neither can change
     // while it runs, so both are tested once.
     const bool go = !Abbruch && ErrorCount < 10;
-    const telegram::DumpValues d = telegram::dumpValues(MemoParams, go ? Anzahl_Adressen : 0);
+    const telegram::DumpValues d = telegram::dumpValues(MemoParams, go ? count : 0);
     dump = d.values;
     Letzte_CHK = d.check;
     Label_CHK_neu->setText(QString::number(Letzte_CHK));

@@ -217,8 +217,9 @@ public:
     bool Test_CHK_welo(quint8 chksum, const QString &dump);
     bool Test_CHK(quint8 chksum, const QString &dump);
     // The expert form's MemoParams lines are passed in: dump := their values 1..
-    // Anzahl_Adressen, Letzte_CHK := their XOR, which is returned.
+    // Anzahl_Adressen (or `count`), Letzte_CHK := their XOR, which is returned.
     int Build_dump_CHK_neu(const QStringList &MemoParams);
+    int Build_dump_CHK_neu(const QStringList &MemoParams, int count);
     // Two hex digits per value of lines 1..Anzahl_Adressen; empty when a line holds
     // no byte value (nothing sendable).
     QByteArray Build_dump_welo(const QStringList &MemoParams);

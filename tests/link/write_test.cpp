@@ -437,6 +437,49 @@ TEST_F(WriteDump, V3CountTable)
             expected << c.message;
         EXPECT_EQ(dialogs.messages(), expected);
         EXPECT_TRUE(lampGreen());
+        // The telegram's count is its own: a later save writes the whole set.
+        EXPECT_EQ(Anzahl_Adressen, 42);
+    }
+}
+
+// A set with fewer address lines than the telegram's count is refused: a dump
+// claiming more values than it carries would shift every later register.
+TEST_F(WriteDump, ShortSetIsRefused)
+{
+    struct Case {
+        const char *bezeichnung;
+        const char *variante;
+        int sensorCount;
+        int lines;   // address lines of the set
+        int damaged; // a line that is no address line, or 0
+    } cases[] = {
+        {"V3", "V5", 255, 100, 0}, // a V5 set cut short
+        {"V3", "V5", 255, 255, 120},
+        {"V3", "V3", 100, 100, 60},
+        {"nyl+", "", 255, 200, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.bezeichnung) + " " + std::to_string(c.lines) + "/" + std::to_string(c.damaged));
+        Sensor_Familie = QStringLiteral("qel");
+        Sensor_Typ = Sensor_Bezeichnung = QLatin1String(c.bezeichnung);
+        XW_send = YW_send = false;
+        V5_Variante = QLatin1String(c.variante);
+        V5_Protokoll = c.sensorCount == 255;
+        Form1->TabSheet_snyl->SpinEdit_nylplus_VH->setValue(1);
+        Form1->AbLED1->setOn(false);
+        QStringList set = block(QStringLiteral("x"), c.lines);
+        if (c.damaged)
+            set[c.damaged] = QStringLiteral("kaputt");
+        setBlocks(block(QStringLiteral("x"), c.sensorCount), set);
+        dialogs.clearShown();
+        dialogs.answer(ui::Answer::Ok);
+        startWrite();
+        EXPECT_EQ(dialogs.messages(),
+                  QStringList{QStringLiteral("Der Parameterdatensatz ist unvollständig.\rSensor wird nicht parametrisiert")});
+        EXPECT_FALSE(FormGetPut->isVisible());
+        EXPECT_FALSE(Senden);
+        EXPECT_EQ(drain(), QByteArray());
+        EXPECT_FALSE(lampGreen());
     }
 }
 

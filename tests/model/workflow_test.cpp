@@ -224,6 +224,24 @@ TEST_F(Workflow, IdentityReadBeforeAWriteWhenNotYetRead)
     }
 }
 
+// An identity the codec refuses writes nothing, and the next write reads it again
+// instead of taking the edits of the sensor before.
+TEST_F(Workflow, RefusedIdentityIsReadAgainByTheNextWrite)
+{
+    registerCodec(Codec::qelV3, {{}, {}, {}, [this] { calls << "writer:qelV3"; }, [this] {
+                                     calls << "identity:qelV3";
+                                     throw CodecError(QStringLiteral("5x05"));
+                                 }});
+    Form1->AbColBitBtn_Online->setChecked(true);
+    Parameter_gelesen = false;
+    QTimer::singleShot(0, [] { Parameter_gelesen = true; });
+    dialogs.answer(ui::Answer::Ok);
+    MainDlg->PutPara();
+    EXPECT_EQ(calls, QStringList{"identity:qelV3"});
+    EXPECT_EQ(dialogs.messages(), QStringList{"5x05"});
+    EXPECT_FALSE(Parameter_gelesen);
+}
+
 TEST_F(Workflow, RegisterKindReadsItsSetAgainWithTheMenu)
 {
     Form1->AbColBitBtn_Online->setChecked(true);

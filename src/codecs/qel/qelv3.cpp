@@ -596,9 +596,13 @@ public:
 
     QString value(int a) const
     {
-        if (m_identity && a <= 17)
+        if (m_identity && a <= 17) {
             if (const std::optional<quint8> b = codecs::sensorIdentity().byte(QStringLiteral("qelV3"), a))
                 return fmt3(*b);
+            // The edits may still show another sensor's identity.
+            throw CodecError(QCoreApplication::translate("Codec", "Die Kenndaten des Sensors wurden nicht vollständig "
+                                                                  "gelesen. Bitte den Sensor erneut auslesen."));
+        }
         if (a > 254)
             return imageText(a);
         if (m_model == Model::Kzr)
@@ -891,9 +895,13 @@ void Get_NR_VS_DI_VH_qelV3()
 {
     Sensor_Familie = QStringLiteral("qel");
     const QStringList lines = takeBlock();
-    codecs::SensorIdentity &identity = codecs::sensorIdentity();
-    if (!fromFile())
+    // The record is kept only after the whole walk: a sensor whose identity does not
+    // read leaves none, and a later write refuses instead of sending stale bytes.
+    codecs::SensorIdentity identity;
+    if (!fromFile()) {
+        codecs::sensorIdentity().clear();
         identity.begin(QStringLiteral("qelV3"));
+    }
     for (int i = 1; i <= Anzahl_Adressen; ++i) {
         const codecs::AddressLine l = codecs::addressLine(lines, i, kSpare);
         const quint8 hi = quint8(codecs::lineValue(lines, i + 1).value_or(0) & 0xFF);
@@ -912,6 +920,8 @@ void Get_NR_VS_DI_VH_qelV3()
         default: break;
         }
     }
+    if (!fromFile())
+        codecs::sensorIdentity() = identity;
     showIdentity();
     Modellvariante = Modellname_qelV3(Softwarestand_Text);
     Form1->Label_gelSensor->setText(Modellvariante);
@@ -981,15 +991,35 @@ void EditToMemoParams_kzr() { writeBlock(Model::Kzr); }
 
 namespace qelv3 {
 
+namespace {
+// Line `index` is the address line of `address`, where the family's writer puts it.
+bool holds(const QStringList &lines, int index, int address)
+{
+    return index < lines.size() && codecs::addressLine(lines, index, kSpare).address == address;
+}
+
+// The V5 layout by the block's own identity: version 5 or later with 0 at address 65.
+bool v5Layout(const QStringList &lines)
+{
+    const std::optional<QString> version = codecs::lineText(lines, 1, 4);
+    if (!version || !holds(lines, 1, 0) || !version->at(0).isDigit() || !holds(lines, 66, 65))
+        return false;
+    return version->at(0).digitValue() >= 5 && codecs::lineValue(lines, 66).value_or(-1) == 0;
+}
+} // namespace
+
 int addressCount(const QStringList &lines)
 {
-    int n = 0;
-    while (n + 1 < lines.size() && BlockText::isRegisterLine(lines.at(n + 1)))
-        ++n;
-    for (int size : {500, 255, 100})
-        if (n >= size)
-            return size;
-    return n;
+    if (lines.size() < 2)
+        return 0;
+    // Address k stands on line k + 1, so the last line of a whole block tells its size;
+    // where that line is damaged, the line after the smaller block or the layout does.
+    // A damaged line inside the block never shortens it.
+    if (holds(lines, 500, 499) || (lines.size() > 500 && holds(lines, 256, 255)))
+        return 500;
+    if (holds(lines, 255, 254) || v5Layout(lines))
+        return 255;
+    return 100;
 }
 
 FamilyRoutines qelV3Routines()

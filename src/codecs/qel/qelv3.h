@@ -41,9 +41,10 @@ namespace qelv3 {
 FamilyRoutines qelV3Routines();
 FamilyRoutines kzrRoutines();
 
-// The address lines a block text carries: the register lines after line 0, up to
-// the first line of another form, taken to the largest block size (500, 255,
-// 100) they fill, so that notes shaped like register lines stay notes.
+// The size of the block a block text carries (500, 255 or 100 addresses; 0 for no
+// lines after the tag), by where its addresses stand and by its layout, not by its
+// run of unbroken lines: a damaged line inside the block walks as the spare address,
+// and notes after the block, also those shaped like address lines, stay notes.
 int addressCount(const QStringList &lines);
 
 } // namespace qelv3

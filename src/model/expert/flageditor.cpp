@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -438,6 +439,8 @@ public:
     WriteBatch &operator=(const WriteBatch &) = delete;
     static void request() { s_pending = true; }
     static bool running() { return s_depth > 0; }
+    // Editors filled from a decoded set show what the sensor holds: nothing to write.
+    static inline int s_filling = 0;
 
 private:
     static inline int s_depth = 0;
@@ -487,6 +490,8 @@ QString boxName(const FlagEditorRow &row, int bit)
 
 void writeAtOnce()
 {
+    if (WriteBatch::s_filling > 0)
+        return;
     if (WriteBatch::running())
         WriteBatch::request();
     else
@@ -584,6 +589,7 @@ void FlagByteEditor::run(QObject *Sender)
 
 void FlagByteEditor::fill(quint32 value)
 {
+    const QScopedValueRollback<int> quiet(WriteBatch::s_filling, WriteBatch::s_filling + 1);
     const WriteBatch batch;
     m_edit->setText(codecs::flagString(value, width()));
     for (int bit = 0; bit < boxCount(); ++bit)

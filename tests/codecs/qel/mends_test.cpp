@@ -5,6 +5,7 @@
 #include "model/paramlist.h"
 #include "shell/mainwindow.h"
 #include "shell/sperren.h"
+#include "shell/state.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -31,6 +32,46 @@ TEST_F(QelV3Mends, V3FileAfterAV5SensorKeepsItsNotes)
     EXPECT_EQ(Parameter_Abbild[149], 42); // the note reached no register
     EXPECT_FALSE(V5_Protokoll);
     EXPECT_EQ(write()->size(), 101);
+}
+
+// A damaged line inside a block walks as the spare address: the block keeps its
+// size, so the writer leaves no address out and the notes start after the block.
+// A damaged identity line leaves the sensor's identity unknown: the write refuses
+// rather than send what the edits show.
+TEST_F(QelV3Mends, DamagedLineKeepsTheBlockWhole)
+{
+    const struct {
+        const char *fixture;
+        int line;
+        int count;
+        bool writes;
+    } cases[] = {
+        {"qelV3_V5", 102, 255, true},  // after the first hundred lines
+        {"qelV3", 51, 100, true},
+        {"qelV3_V5", 255, 255, true},  // the last line
+        {"qelV3_V5-3", 100, 100, true},
+        {"qelV3_V5", 6, 255, false},   // serial number
+    };
+    const QStringList notes = {"150:007", "Halle 3"};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.fixture) + " line " + std::to_string(c.line));
+        QStringList block = fixture(c.fixture);
+        block[c.line] = "kaputt";
+        dialogs.clearShown();
+        decode(block + notes);
+        EXPECT_EQ(Anzahl_Adressen, c.count);
+        EXPECT_EQ(ParamList->Memo_Head->lines()->list(), notes);
+        if (!c.writes) {
+            dialogs.answer(ui::Answer::Ok);
+            EXPECT_FALSE(write());
+            EXPECT_EQ(dialogs.messages().size(), 1);
+            continue;
+        }
+        const std::optional<QStringList> written = write();
+        ASSERT_TRUE(written);
+        ASSERT_EQ(written->size(), c.count + 1);
+        EXPECT_TRUE(written->at(c.line).startsWith(QString::asprintf("%.3d:", c.line - 1)));
+    }
 }
 
 // A control whose text does not convert writes the block's byte: no line is left
@@ -70,10 +111,12 @@ TEST_F(QelV3Mends, ByteOutOfRangeRefusesWriteAndSave)
 }
 
 // A version whose digits are no digits is reported; nothing of the set is decoded
-// and the window is left neutral with the locks applied.
+// and the window is left neutral with the locks applied. The identity of the
+// sensor before stays behind neither in the read flag nor in the next write.
 TEST_F(QelV3Mends, VersionThatIsNoNumberEndsTheDispatch)
 {
     decode(fixture("qelV3"));
+    Parameter_gelesen = true;
     {
         // Locked, but not yet applied to the main window.
         const QSignalBlocker quiet(Sperren->box(QStringLiteral("_PutPara")));
@@ -90,6 +133,17 @@ TEST_F(QelV3Mends, VersionThatIsNoNumberEndsTheDispatch)
     EXPECT_TRUE(dialogs.messages().first().contains("5.x3")) << dialogs.messages().first().toStdString();
     EXPECT_EQ(Form1->Edit_OT->text(), "77"); // the reader never ran
     EXPECT_FALSE(MainDlg->BitBtn_PutPara->isEnabled());
+    EXPECT_FALSE(Parameter_gelesen);
+
+    // The edits still show the earlier sensor: only production mode writes them.
+    dialogs.answer(ui::Answer::Ok);
+    EXPECT_FALSE(write());
+    EXPECT_EQ(dialogs.messages().size(), 2);
+    setModusWort("tisk");
+    const std::optional<QStringList> production = write();
+    setModusWort(QString());
+    ASSERT_TRUE(production);
+    EXPECT_EQ(at(*production, 4), at(fixture("qelV3"), 4));
 }
 
 // The serial number and the version are written character by character; a

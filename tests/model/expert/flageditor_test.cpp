@@ -170,10 +170,13 @@ TEST_F(FlagEditors, EveryEditorTakesTheClickAndTheFill)
         EXPECT_EQ(label(r.label), QString::number(r.value));
         EXPECT_EQ(writes.size(), r.writes ? 1 : 0);
 
-        // The reverse: a codec fills the editor from a value.
+        // The reverse: a codec fills the editor from a value, and shows what the
+        // sensor holds without writing it, online programming or not.
         clearTarget(r);
+        writes.clear();
         const quint32 v = wide ? 262145 : (qstrcmp(r.editor, "Set_DP") == 0 ? 2 : 193);
         e->fill(v);
+        EXPECT_TRUE(writes.isEmpty());
         EXPECT_EQ(edit(r.edit)->text(), wide                                  ? QStringLiteral("00000000000001000000000000000001")
                                         : qstrcmp(r.editor, "Set_DP") == 0 ? QStringLiteral("00000010")
                                                                            : QStringLiteral("11000001"));
@@ -220,6 +223,10 @@ TEST_F(FlagEditors, WriteFromALinkWaitsForTheBit)
     EXPECT_EQ(written, QList<int>{1});
     // Outside an editor it writes there and then.
     expert::writeAtOnce();
+    EXPECT_EQ(written.size(), 2);
+    // A fill from a decoded set runs the same link and writes nothing.
+    editor("Set_zefaFlags029")->fill(0);
+    editor("Set_zefaFlags029")->fill(1);
     EXPECT_EQ(written.size(), 2);
 }
 
