@@ -10,6 +10,7 @@
 #include "model/textfile.h"
 #include "shell/mainwindow.h"
 #include "shell/state.h"
+#include "ui/indicators.h"
 #include "ui/statuspanels.h"
 
 #include <QDir>
@@ -77,6 +78,28 @@ protected:
 
     QTemporaryDir tmp;
 };
+
+// A set opened from a file goes to the sensor with the sensor's own identity.
+TEST_F(QelV3EndToEnd, OpenedFileIsWrittenWithTheSensorsOwnIdentity)
+{
+    sensor->loadBlock(QStringLiteral("qelV3\n004:090\n005:057\n")); // another serial number
+    QStringList lines = fixture();
+    lines[20] = QStringLiteral("019:002");
+    const QString file = tmp.filePath(QStringLiteral("changed.QE1"));
+    ASSERT_TRUE(textfile::writeLines(file, lines));
+    ASSERT_TRUE(openCommandLineFile(file));
+
+    MainDlg->Timer_Set_Kommu->stop();
+    MainDlg->Timer_Set_KommuTimer();
+    dialogs.answer(ui::Answer::Yes);
+    MainDlg->BitBtn_PutPara->click();
+    ASSERT_TRUE(eventually([] { return !busy(); }, 30000)) << "the write never ended";
+
+    EXPECT_EQ(sensor->image().value(19), 2);
+    EXPECT_EQ(sensor->image().value(4), 90);
+    EXPECT_EQ(sensor->image().value(5), 57);
+    EXPECT_TRUE(Form1->AbLED1->isOn() && Form1->AbLED1->onColour() == QColor(Qt::green));
+}
 
 TEST_F(QelV3EndToEnd, ReadSaveReopenAndADeclinedRead)
 {
