@@ -123,8 +123,7 @@ void takeOver()
     } else if (const std::optional<Codec> c = readpending::identityCodecFor(Sensor_Bezeichnung, Sensor_Typnummer)) {
         // The window keeps the earlier set; the next write carries this sensor's identity,
         // or reads it again when it did not read.
-        if (!runRoutine(familyRoutines(*c).identity))
-            Parameter_gelesen = false;
+        runIdentity(*c);
     }
     if (Form_Comm)
         Form_Comm->CommOpen();

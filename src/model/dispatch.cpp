@@ -378,6 +378,14 @@ bool runRoutine(const std::function<void()> &routine)
     return false;
 }
 
+bool runIdentity(Codec c)
+{
+    if (runRoutine(familyRoutines(c).identity))
+        return true;
+    Parameter_gelesen = false;
+    return false;
+}
+
 std::optional<int> typeWordOf(const QStringList &block)
 {
     const BlockText b = BlockText::parse(block);
@@ -489,7 +497,7 @@ void Handle_Parameter()
 
     const QString line0 = memo.value(0);
     if (is(Sensor_Familie, "vrt")) {
-        if (!runRoutine(familyRoutines(Codec::vrt).identity)) {
+        if (!runIdentity(Codec::vrt)) {
             abandonSet();
             return;
         }
@@ -505,7 +513,7 @@ void Handle_Parameter()
         applyWindow(step.window);
         Codec c = step.codec;
         if (step.identityFirst) {
-            if (!runRoutine(familyRoutines(Codec::qelV3).identity)) {
+            if (!runIdentity(Codec::qelV3)) {
                 abandonSet();
                 return;
             }

@@ -45,6 +45,9 @@ private:
 // Runs a codec routine. False when it raised CodecError or a conversion error,
 // after showing its text: the caller then decodes, writes or saves nothing more.
 bool runRoutine(const std::function<void()> &routine);
+// Runs codec c's identity routine. A refused identity is not trusted: the next
+// write reads it again (Parameter_gelesen is cleared).
+bool runIdentity(Codec c);
 
 // How the main window is laid out for a family.
 enum class WindowForm { Normal, Compact, NoBeamCompact, NoBeamAchtungCompact };

@@ -278,9 +278,7 @@ void TMainDlg::PutPara()
         }
         // pef has no identity reader of its own. An identity that cannot be read
         // writes nothing.
-        if (!is(Sensor_Typ, "pef") && !runRoutine(familyRoutines(identityCodec()).identity)) {
-            // The next write reads the identity again instead of trusting this read.
-            Parameter_gelesen = false;
+        if (!is(Sensor_Typ, "pef") && !runIdentity(identityCodec())) {
             endEarly();
             bookkeeping(true);
             return;
