@@ -49,6 +49,7 @@ QChar Modellbuchstabe;
 quint16 Wert_TR;
 quint8 Wert_PH, Wert_DA, Wert_SL, Wert_SH, Wert_RP, Wert_FC, Wert_KP;
 double Wert_ML, Wert_MH;
+bool DR_Vergleich;
 
 namespace modelstate {
 void reset()
@@ -95,6 +96,7 @@ void reset()
     Wert_TR = 0;
     Wert_PH = Wert_DA = Wert_SL = Wert_SH = Wert_RP = Wert_FC = Wert_KP = 0;
     Wert_ML = Wert_MH = 0;
+    DR_Vergleich = false;
 }
 
 const bool kInitialised = [] { reset(); return true; }();

@@ -89,6 +89,9 @@ extern QChar Modellbuchstabe;        // fourth character of the version text
 extern quint16 Wert_TR;
 extern quint8 Wert_PH, Wert_DA, Wert_SL, Wert_SH, Wert_RP, Wert_FC, Wert_KP;
 extern double Wert_ML, Wert_MH;
+// The measured value is compared with the detect range: the target marker hides
+// beyond it (set by the family dispatch).
+extern bool DR_Vergleich;
 
 namespace modelstate {
 void reset();
