@@ -69,13 +69,15 @@ QelFamilyPage::QelFamilyPage(QWidget *parent) : QWidget(parent)
 namespace {
 bool kind(const char *k) { return Sensor_Typ == QLatin1String(k); }
 
-// The whole number of an edit; a text that is none gets the general report.
+// The whole number of an edit; a text that is none gets the general report. An
+// empty edit (not filled yet, or cleared to type anew) is quietly no number.
 std::optional<qint64> number(const QLineEdit *edit)
 {
     qint64 n = 0;
     if (expert::parseInt(edit->text(), &n))
         return n;
-    expert::reportInvalidInteger(edit->text());
+    if (!edit->text().trimmed().isEmpty())
+        expert::reportInvalidInteger(edit->text());
     return std::nullopt;
 }
 
@@ -87,7 +89,7 @@ void QelFamilyPage::Edit_KTChange()
     double kt = 0;
     if (parseLocaleDouble(Edit_KT->text(), &kt))
         Wert_KT = kt;
-    else
+    else if (!Edit_KT->text().trimmed().isEmpty())
         expert::reportInvalidFloat(Edit_KT->text());
 }
 

@@ -69,7 +69,9 @@ void VrtPage::Edit_RMChange()
     }
     qint64 n = 0;
     if (!expert::parseInt(Edit_RM->text(), &n)) {
-        expert::reportInvalidInteger(Edit_RM->text());
+        // An empty edit is being typed into or not filled yet.
+        if (!Edit_RM->text().trimmed().isEmpty())
+            expert::reportInvalidInteger(Edit_RM->text());
         return;
     }
     Label_RM->setText(expert::twoDecimals(double(n + 1) * clock->factor + clock->offset));

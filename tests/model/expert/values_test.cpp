@@ -255,6 +255,15 @@ TEST_F(ExpertForm, DerivedLabelsByKind)
     q->Edit_TT->setText(QStringLiteral("x"));
     EXPECT_EQ(dialogs.messages(), QStringList{QStringLiteral("'x' ist kein gültiger Integerwert")});
     EXPECT_EQ(q->Label_TT->text(), QStringLiteral("26,9"));
+    // An emptied edit is being typed into: no report.
+    q->Edit_TT->clear();
+    Sensor_Typ = QStringLiteral("zefa");
+    q->Edit_TM->clear();
+    q->Label_TM->clear();
+    Form1->TabSheet_zefa_plus->Edit_zefa_63_64->setText(QStringLiteral("2"));
+    EXPECT_TRUE(q->Label_TM->text().isEmpty());
+    EXPECT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(q->Label_TT->text(), QStringLiteral("26,9"));
 }
 
 TEST_F(ExpertForm, StrobeFlagsAndTheirRadioGroups)
