@@ -1,6 +1,7 @@
 #include "model/expert/page_vrtfilter.h"
 #include "link/state.h"
 #include "model/expert/common.h"
+#include "model/expert/flageditor.h"
 #include "model/expert/form1.h"
 #include "model/expert/outside.h"
 #include "model/expert/widgets.h"
@@ -119,15 +120,18 @@ void VrtFilterPage::Change_vrt_Filter()
     else if (Sensor_Familie == QLatin1String("vrt"))
         bits = Bits{Flag_pic ? nullptr : "F1_7", "F1_5", "F1_6"};
     if (bits) {
-        if (bits->variant && Filter_a == 0 && Filter_a2a == 1)
-            setBit(bits->variant, false);
-        else if (bits->variant && Filter_a == 1 && Filter_a2a == 0)
-            setBit(bits->variant, true);
-        const bool filterOn = Filter_a != 0 || Filter_a2a != 0;
-        if (!filterOn)
-            Wert_EM = 0;
-        setBit(bits->filter, filterOn);
-        setBit(bits->band, Wert_TB != 0);
+        // Editors that write at once write the three bits as one set.
+        expert::runAsOneWrite([&] {
+            if (bits->variant && Filter_a == 0 && Filter_a2a == 1)
+                setBit(bits->variant, false);
+            else if (bits->variant && Filter_a == 1 && Filter_a2a == 0)
+                setBit(bits->variant, true);
+            const bool filterOn = Filter_a != 0 || Filter_a2a != 0;
+            if (!filterOn)
+                Wert_EM = 0;
+            setBit(bits->filter, filterOn);
+            setBit(bits->band, Wert_TB != 0);
+        });
     }
     showDirectControls();
 }

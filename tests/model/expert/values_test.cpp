@@ -113,6 +113,20 @@ TEST_F(FilterLinks, TypeAndStrengthSetValuesBitsAndDirectControls)
     }
 }
 
+TEST_F(FilterLinks, OnlineTheKiboBitsAreWrittenAsOneSet)
+{
+    int writes = 0;
+    expert::outside().PutPara = [&writes] { ++writes; };
+    Sensor_Typ = QStringLiteral("kibo");
+    setBoxes({{"CheckBox_kiboFlags1_7", true}, {"CheckBox_kiboFlags1_5", false}, {"CheckBox_kiboFlags1_6", true}});
+    Form1->AbColBitBtn_Online->setChecked(true);
+    Filtertyp->setCurrentIndex(1);
+    Filterparameter->setCurrentIndex(5);
+    page->Change_vrt_Filter();
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(Form1->findChild<QLineEdit *>(QStringLiteral("Edit_kiboFlags1"))->text().left(3), QStringLiteral("001"));
+}
+
 TEST_F(FilterLinks, ReadValuesChooseTypeAndStrengthOrTheDirectControls)
 {
     Sensor_Typ = QStringLiteral("kibo");
