@@ -39,8 +39,6 @@
 namespace defaults {
 
 namespace {
-QString tr(const char *text) { return QCoreApplication::translate("TMainDlg", text); }
-
 bool allDigits(const QString &s)
 {
     if (s.isEmpty())
@@ -112,7 +110,7 @@ QString loadDefaultFile()
     const QString name = MainDlg->GetDefaultfile();
     QStringList lines;
     if (name.isEmpty() || !textfile::readLines(Parameter_Path + name, &lines)) {
-        ui::error(tr("Kann Default - Parameterdatei %1 im %2-Verzeichnis nicht finden")
+        ui::error(QCoreApplication::translate("TMainDlg", "Kann Default - Parameterdatei %1 im %2-Verzeichnis nicht finden")
                       .arg(MainDlg->StatusBar1->text(0), QStringLiteral("Quillbridge")));
         return {};
     }
