@@ -166,6 +166,7 @@ TMainDlg::TMainDlg(QWidget *parent) : QMainWindow(parent)
     Timer_Strobecolor->setSingleShot(true);
 
     createWorkflow();
+    createServiceCommands();
 
     ColorDialog1 = new QColorDialog(this);
     ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));

@@ -32,6 +32,7 @@
 #include "model/expert/page_vrtfilter.h"
 #include "model/expert/page_vrtplus.h"
 #include "model/expert/page_zefa_plus.h"
+#include "model/expert/servicecontrols.h"
 #include "model/expert/widgets.h"
 #include "model/state.h"
 #include "shell/forms.h"
@@ -127,6 +128,7 @@ TForm1::TForm1(QWidget *parent) : QDialog(parent, Qt::Tool)
     TabSheet_qel_plus_Renesas = add(new QelPlusRenesasPage(PageControl1), tr("qel+ Renesas"));
     TabSheet_nyl113 = add(new Nyl113Page(PageControl1), tr("nyl+"));
     expert::buildFlagEditors(this);
+    expert::connectServiceControls(this);
 
     connect(ComboBox_OT, &QComboBox::activated, this, &TForm1::ComboBox_OTChange);
     connect(ComboBox_DI, &QComboBox::activated, this, &TForm1::ComboBox_DIChange);
