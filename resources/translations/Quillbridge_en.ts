@@ -106,6 +106,13 @@
     </message>
 </context>
 <context>
+    <name>FyrPage</name>
+    <message>
+        <source>geschützten Bereich auslesen</source>
+        <translation>Read protected area</translation>
+    </message>
+</context>
+<context>
     <name>GakPage</name>
     <message>
         <source>Startwert Sendeimpulse</source>
@@ -493,6 +500,26 @@ nor a V5 sensor has been read?</translation>
     <message>
         <source>Firmware Controller</source>
         <translation>Controller firmware</translation>
+    </message>
+    <message>
+        <source>only Renesas</source>
+        <translation>only Renesas</translation>
+    </message>
+    <message>
+        <source>XR: HR Renesas</source>
+        <translation>XR: HR Renesas</translation>
+    </message>
+    <message>
+        <source>XW: HW Renesas</source>
+        <translation>XW: HW Renesas</translation>
+    </message>
+    <message>
+        <source>YR: DR Renesas</source>
+        <translation>YR: DR Renesas</translation>
+    </message>
+    <message>
+        <source>YW: DW Renesas</source>
+        <translation>YW: DW Renesas</translation>
     </message>
 </context>
 <context>
@@ -2698,6 +2725,22 @@ No %1 adapter was found</translation>
     <message>
         <source>Achtung! Änderung wirkt erst nach externem Teach-in via %1</source>
         <translation>Attention! The change takes effect only after an external teach-in via %1</translation>
+    </message>
+    <message>
+        <source>Kann Default - Parameterdatei %1 im %2-Verzeichnis nicht finden</source>
+        <translation>Cannot find default parameter file %1 in the %2 folder</translation>
+    </message>
+    <message>
+        <source>Sensor in Transportmodus</source>
+        <translation>Sensor in transport mode</translation>
+    </message>
+    <message>
+        <source>Batterie eingesetzt</source>
+        <translation>Battery inserted</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die Parameter für die Grundeinstellung des gewählten Sensor laden?</source>
+        <translation>Do you want to load the default parameters of the selected sensor?</translation>
     </message>
 </context>
 <context>

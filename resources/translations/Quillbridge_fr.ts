@@ -106,6 +106,13 @@
     </message>
 </context>
 <context>
+    <name>FyrPage</name>
+    <message>
+        <source>geschützten Bereich auslesen</source>
+        <translation>Lire la zone protégée</translation>
+    </message>
+</context>
+<context>
     <name>GakPage</name>
     <message>
         <source>Startwert Sendeimpulse</source>
@@ -493,6 +500,26 @@ ni un capteur V5 n&apos;a été lu ?</translation>
     <message>
         <source>Firmware Controller</source>
         <translation>Firmware du contrôleur</translation>
+    </message>
+    <message>
+        <source>only Renesas</source>
+        <translation>Renesas seulement</translation>
+    </message>
+    <message>
+        <source>XR: HR Renesas</source>
+        <translation>XR: HR Renesas</translation>
+    </message>
+    <message>
+        <source>XW: HW Renesas</source>
+        <translation>XW: HW Renesas</translation>
+    </message>
+    <message>
+        <source>YR: DR Renesas</source>
+        <translation>YR: DR Renesas</translation>
+    </message>
+    <message>
+        <source>YW: DW Renesas</source>
+        <translation>YW: DW Renesas</translation>
     </message>
 </context>
 <context>
@@ -2698,6 +2725,22 @@ Aucun adaptateur %1 n&apos;a été trouvé</translation>
     <message>
         <source>Achtung! Änderung wirkt erst nach externem Teach-in via %1</source>
         <translation>Attention ! La modification ne prend effet qu&apos;après un apprentissage externe via %1</translation>
+    </message>
+    <message>
+        <source>Kann Default - Parameterdatei %1 im %2-Verzeichnis nicht finden</source>
+        <translation>Impossible de trouver le fichier de paramètres par défaut %1 dans le dossier %2</translation>
+    </message>
+    <message>
+        <source>Sensor in Transportmodus</source>
+        <translation>Capteur en mode transport</translation>
+    </message>
+    <message>
+        <source>Batterie eingesetzt</source>
+        <translation>Batterie insérée</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die Parameter für die Grundeinstellung des gewählten Sensor laden?</source>
+        <translation>Voulez-vous charger les paramètres par défaut du capteur choisi ?</translation>
     </message>
 </context>
 <context>
