@@ -42,7 +42,7 @@ MeasurementPanel::MeasurementPanel(QObject *owner, QWidget *bar, QWidget *beam) 
     CheckBox_Messwerte = named(new QCheckBox(tr("AB"), Panel_Messwerte), "CheckBox_Messwerte");
     CheckBox_Messwerte->setToolTip(tr("aktiv, wenn Messwerte empfangen werden"));
     AbLED4 = named(new LedLamp(Panel_Messwerte), "AbLED4");
-    Panel_Alert = named(new QLabel(Panel_Messwerte), "Panel_Alert");
+    Panel_Alert = named(new QLabel(tr("keine Messdaten"), Panel_Messwerte), "Panel_Alert");
     Panel_Alert->hide();
     Label_Amplitude = named(new QLabel(tr("Amplitude"), Panel_Messwerte), "Label_Amplitude");
     AbBar_Amplitude = named(new LevelBar(Qt::Horizontal, Panel_Messwerte), "AbBar_Amplitude");

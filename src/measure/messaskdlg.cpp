@@ -150,13 +150,16 @@ void TMessaskDlg::resetAdapter()
     Lines *log = MainDlg->MemoCOMM->lines();
     log->clear();
     const qint64 mark = log->mark();
-    FormGetPut->Label_Warn->setText(
+    const QString prompt =
         QCoreApplication::translate("TForm_Kommunikation", "Betätigen Sie die RESET-Taste am %1-Adapter.")
-            .arg(QStringLiteral(QB_PRODUCT_NAME)));
+            .arg(QStringLiteral(QB_PRODUCT_NAME));
     DebugSheet *d = MainDlg->TabSheet_debug;
     const QList<QPushButton *> rates = {d->Button2400, d->Button38400, d->Button19200};
     auto heard = [&] { return !MainDlg || !MainDlg->MemoCOMM->lines()->linesSince(mark).isEmpty(); };
     while (!heard() && !Abbruch) {
+        // The progress window writes its own prompt when it becomes active.
+        if (FormGetPut)
+            FormGetPut->Label_Warn->setText(prompt);
         for (QPushButton *b : rates) {
             b->click();
             Wait_ms(100);

@@ -375,23 +375,37 @@ TEST_F(Displays, ChoiceWaitsForTheVrtAdapterReset)
 {
     plug(sim::Personality::forFamily(QStringLiteral("vrt")));
     sensor->personality().echoUnknown = false;
-    sensor->addFault(sim::Fault::silent());
     Sensor_Familie = QStringLiteral("vrt");
     Typcode_vrt = QStringLiteral("000");
+    // The loop runs inside the event processing of the test's own wait, so the test
+    // acts from the rate buttons, which the loop presses.
     QList<int> rates;
+    std::function<void()> onSwitch;
     DebugSheet *d = MainDlg->TabSheet_debug;
     for (auto [button, rate] : {std::pair{d->Button2400, 2400}, {d->Button38400, 38400}, {d->Button19200, 19200}})
-        QObject::connect(button, &QPushButton::clicked, MessaskDlg, [&rates, rate = rate] { rates << rate; });
+        QObject::connect(button, &QPushButton::clicked, MessaskDlg, [&rates, &onSwitch, rate = rate] {
+            rates << rate;
+            if (onSwitch)
+                onSwitch();
+            if (rates.size() > 300)
+                Abbruch = true; // a failing test must not wait for ever
+        });
+    auto loopEnded = [&] { return !rates.isEmpty() && !FormGetPut->isVisible(); };
 
     // A sensor that answers only after some rounds.
+    bool waitingShown = false;
+    onSwitch = [&] {
+        if (rates.size() != 7)
+            return;
+        waitingShown = FormGetPut->isVisible() && Antwort_unterdruecken
+            && FormGetPut->Label_Warn->text() == QStringLiteral("Betätigen Sie die RESET-Taste am Quillbridge-Adapter.");
+        sensor->sendLine("00123");
+    };
     MessaskDlg->show();
-    ASSERT_TRUE(eventually([&] { return rates.size() >= 7; }));
-    EXPECT_TRUE(FormGetPut->isVisible());
-    EXPECT_TRUE(Antwort_unterdruecken);
-    EXPECT_EQ(FormGetPut->Label_Warn->text(), QStringLiteral("Betätigen Sie die RESET-Taste am Quillbridge-Adapter."));
-    sensor->sendLine("vrt");
-    ASSERT_TRUE(eventually([] { return !FormGetPut->isVisible(); }));
+    ASSERT_TRUE(eventually(loopEnded));
+    EXPECT_TRUE(waitingShown);
     ASSERT_GE(rates.size(), 8);
+    EXPECT_LE(rates.size(), 300);
     for (int i = 0; i + 1 < rates.size(); ++i)
         EXPECT_EQ(rates.at(i), (QList<int>{2400, 38400, 19200}).at(i % 3)) << i;
     EXPECT_EQ(rates.last(), 2400);
@@ -402,14 +416,19 @@ TEST_F(Displays, ChoiceWaitsForTheVrtAdapterReset)
 
     // Abort: the choice closes by itself and opens no display.
     rates.clear();
+    onSwitch = [&] {
+        if (rates.size() == 2)
+            FormGetPut->LbButton1->click();
+    };
     MessaskDlg->show();
-    ASSERT_TRUE(eventually([&] { return rates.size() >= 2; }));
-    FormGetPut->LbButton1->click();
     ASSERT_TRUE(eventually([] { return !MessaskDlg->isVisible(); }));
+    EXPECT_LE(rates.size(), 4); // the round ends, then 2400
+    EXPECT_EQ(rates.last(), 2400);
     EXPECT_FALSE(NumericDlg->isVisible());
     EXPECT_FALSE(SchreibDlg->isVisible());
     EXPECT_EQ(Form_Comm->GetBaudrate(), 2400);
     EXPECT_FALSE(Antwort_unterdruecken);
+    onSwitch = nullptr;
 }
 
 // ---- file viewer ------------------------------------------------------------------
