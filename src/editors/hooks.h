@@ -30,6 +30,9 @@ struct Hooks {
     std::function<void()> Handle_SSC_Modus_vrtplus;
     // The gain-ramp band under an output's characteristic, drawn first.
     std::function<void(QPainter &p, const QWidget *paintBox)> Draw_Verstaerkungsband;
+    // The set points of the switching channels placed again from their values.
+    std::function<void()> Set_Pos_SSC1_SP1;
+    std::function<void()> Set_Pos_SSC2_SP1;
 };
 
 Hooks &hooks();

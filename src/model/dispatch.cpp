@@ -6,6 +6,7 @@
 
 #include "link/pending.h"
 #include "link/state.h"
+#include "editors/state.h"
 #include "model/blocktext.h"
 #include "model/expert/form1.h"
 #include "model/expert/outside.h"
@@ -35,7 +36,6 @@
 
 bool schneller_Messwertstrom = false;
 int Empfindlichkeit = 1;
-double Wert_MP = 10000.0;
 
 namespace {
 QString tr(const char *text) { return QCoreApplication::translate("TMainDlg", text); }
