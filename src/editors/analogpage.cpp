@@ -50,16 +50,8 @@ double clampToZeroPoint(double v, const AnalogLimits &l)
     return v;
 }
 
-QCheckBox *formBox(const char *name) { return Form1 ? Form1->findChild<QCheckBox *>(QLatin1String(name)) : nullptr; }
-void setFormBox(const char *name, bool on)
-{
-    if (QCheckBox *b = formBox(name))
-        b->setChecked(on);
-}
-
 // The band's colour between ramp changes (BGR).
 constexpr quint32 kBandColour = 16771790;
-constexpr quint32 kInnerColour = 16245198;
 constexpr int kShapeWidth = 20;
 // Parked end values while the limitation is off.
 constexpr double kMpOff = 9998;
@@ -130,10 +122,6 @@ AnalogPage::AnalogPage(OutputPages *pages, QObject *parent) : QObject(parent), p
 
 void AnalogPage::build()
 {
-    page->panelInnen->setAutoFillBackground(true);
-    QPalette pal = page->panelInnen->palette();
-    pal.setColor(QPalette::Window, ui::bgr(kInnerColour));
-    page->panelInnen->setPalette(pal);
     page->paintBox->onPaint = [this](QPainter &p) { Draw_IU(p); };
 
     Panel_IU = new QWidget(page);

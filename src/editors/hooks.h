@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+class QCheckBox;
 class QPainter;
 class QWidget;
 
@@ -38,6 +39,12 @@ struct Hooks {
 Hooks &hooks();
 // Every hook back to its default (tests; the program state reset calls it).
 void resetHooks();
+
+// A check box of the expert form by its name (null without one), its state, and a
+// new state, which runs its handler.
+QCheckBox *formBox(const char *name);
+bool formChecked(const char *name);
+void setFormBox(const char *name, bool on);
 
 // Online programming is on: the expert form's "Onlineprogrammierung" is ticked.
 bool onlineProgramming();

@@ -167,12 +167,6 @@ void setVisibleIfAny(const char *name, bool on)
     if (QWidget *w = mainChild(name))
         w->setVisible(on);
 }
-bool formChecked(const char *name)
-{
-    const auto *b = Form1 ? Form1->findChild<QCheckBox *>(QLatin1String(name)) : nullptr;
-    return b && b->isChecked();
-}
-
 void placeIU(AnalogPage *a)
 {
     a->Set_Pos_LO();

@@ -35,6 +35,10 @@ OutputPage::OutputPage(const QString &page, const QString &innen, int drWidth, Q
     // Fixed places: the distance scale counts in these pixels.
     panelInnen = frame(innen, this);
     panelInnen->setGeometry(kInnerLeft, 0, kInnerWidth, kInnerHeight);
+    panelInnen->setAutoFillBackground(true);
+    QPalette inner = panelInnen->palette();
+    inner.setColor(QPalette::Window, ui::bgr(16245198));
+    panelInnen->setPalette(inner);
     paintBox = new PaintBox(QStringLiteral("PaintBox_") + page, panelInnen);
     paintBox->setGeometry(0, 0, kInnerWidth, kInnerHeight);
     panelBZ = frame(QStringLiteral("Panel_%1_BZ").arg(page), panelInnen);
