@@ -106,6 +106,13 @@
     </message>
 </context>
 <context>
+    <name>FyrPage</name>
+    <message>
+        <source>geschützten Bereich auslesen</source>
+        <translation>Read protected area</translation>
+    </message>
+</context>
+<context>
     <name>GakPage</name>
     <message>
         <source>Startwert Sendeimpulse</source>
@@ -239,6 +246,30 @@
     <message>
         <source>Poti</source>
         <translation>Pot</translation>
+    </message>
+    <message>
+        <source>gr. Teachw. (GT)</source>
+        <translation>Large teach val. (GT)</translation>
+    </message>
+    <message>
+        <source>kl. Teachw. (KT)</source>
+        <translation>Small teach val. (KT)</translation>
+    </message>
+    <message>
+        <source>Hy Teach (HY)</source>
+        <translation>Hy teach (HY)</translation>
+    </message>
+    <message>
+        <source>Temp.offset (TM)</source>
+        <translation>Temp. offset (TM)</translation>
+    </message>
+    <message>
+        <source>Laufzeitoff (LT)</source>
+        <translation>Transit offset (LT)</translation>
+    </message>
+    <message>
+        <source>TKF45</source>
+        <translation>TKF45</translation>
     </message>
 </context>
 <context>
@@ -470,6 +501,26 @@ nor a V5 sensor has been read?</translation>
         <source>Firmware Controller</source>
         <translation>Controller firmware</translation>
     </message>
+    <message>
+        <source>only Renesas</source>
+        <translation>only Renesas</translation>
+    </message>
+    <message>
+        <source>XR: HR Renesas</source>
+        <translation>XR: HR Renesas</translation>
+    </message>
+    <message>
+        <source>XW: HW Renesas</source>
+        <translation>XW: HW Renesas</translation>
+    </message>
+    <message>
+        <source>YR: DR Renesas</source>
+        <translation>YR: DR Renesas</translation>
+    </message>
+    <message>
+        <source>YW: DW Renesas</source>
+        <translation>YW: DW Renesas</translation>
+    </message>
 </context>
 <context>
     <name>QelV5Page</name>
@@ -554,6 +605,73 @@ nor a V5 sensor has been read?</translation>
     </message>
 </context>
 <context>
+    <name>QrvMaterialPanel</name>
+    <message>
+        <source>Material 1</source>
+        <translation>Material 1</translation>
+    </message>
+    <message>
+        <source>Material 2</source>
+        <translation>Material 2</translation>
+    </message>
+    <message>
+        <source>Material 3</source>
+        <translation>Material 3</translation>
+    </message>
+    <message>
+        <source>Teach-in-Wert</source>
+        <translation>Teach-in value</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Dick</source>
+        <translation>Thick</translation>
+    </message>
+    <message>
+        <source>Dünn</source>
+        <translation>Thin</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>V=Verstärkung, S=Schaltschwelle Doppel-/Einzelbogen, I=Anzahl der Sendeimpulse</source>
+        <translation>V=gain, S=switching threshold double/single sheet, I=number of transmit pulses</translation>
+    </message>
+    <message>
+        <source>Einstelllung = </source>
+        <translation>Setting = </translation>
+    </message>
+    <message>
+        <source>Verstaerkungsfaktor = </source>
+        <translation>Gain factor = </translation>
+    </message>
+    <message>
+        <source>Schaltschwelle = </source>
+        <translation>Switching threshold = </translation>
+    </message>
+    <message>
+        <source>Sendeimpulse = </source>
+        <translation>Transmit pulses = </translation>
+    </message>
+    <message>
+        <source>Sie haben die Betriebsart Triggermode gewählt, wollen Sie mit externem Trigger die Messwerte anzeigen?</source>
+        <translation>You have chosen trigger mode. Do you want to show the measured values with an external trigger?</translation>
+    </message>
+    <message>
+        <source>Bei NEIN läuft der Sensor im Free Run Mode</source>
+        <translation>With NO the sensor runs in free run mode</translation>
+    </message>
+    <message>
+        <source>Bitte beachten Sie, dass der Sensor nur bis zum nächsten Reset mit diesen Einstellungen arbeitet</source>
+        <translation>Please note that the sensor works with these settings only until the next reset</translation>
+    </message>
+</context>
+<context>
     <name>QrvPage</name>
     <message>
         <source>Flagregister</source>
@@ -574,6 +692,38 @@ nor a V5 sensor has been read?</translation>
     <message>
         <source>Messwertausgabe</source>
         <translation>Measured value output</translation>
+    </message>
+    <message>
+        <source>Materialwerte</source>
+        <translation>Material values</translation>
+    </message>
+    <message>
+        <source>Verstärkung</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>Schwelle</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>Sendeimpulse</source>
+        <translation>Transmit pulses</translation>
+    </message>
+    <message>
+        <source>Material 1</source>
+        <translation>Material 1</translation>
+    </message>
+    <message>
+        <source>Material 2</source>
+        <translation>Material 2</translation>
+    </message>
+    <message>
+        <source>Material 3</source>
+        <translation>Material 3</translation>
+    </message>
+    <message>
+        <source>Teach-in-Wert</source>
+        <translation>Teach-in value</translation>
     </message>
 </context>
 <context>
@@ -2576,6 +2726,22 @@ No %1 adapter was found</translation>
         <source>Achtung! Änderung wirkt erst nach externem Teach-in via %1</source>
         <translation>Attention! The change takes effect only after an external teach-in via %1</translation>
     </message>
+    <message>
+        <source>Kann Default - Parameterdatei %1 im %2-Verzeichnis nicht finden</source>
+        <translation>Cannot find default parameter file %1 in the %2 folder</translation>
+    </message>
+    <message>
+        <source>Sensor in Transportmodus</source>
+        <translation>Sensor in transport mode</translation>
+    </message>
+    <message>
+        <source>Batterie eingesetzt</source>
+        <translation>Battery inserted</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die Parameter für die Grundeinstellung des gewählten Sensor laden?</source>
+        <translation>Do you want to load the default parameters of the selected sensor?</translation>
+    </message>
 </context>
 <context>
     <name>TMessaskDlg</name>
@@ -2931,6 +3097,37 @@ No %1 adapter was found</translation>
     </message>
 </context>
 <context>
+    <name>VrtFilterPage</name>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>Methode</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Entf.</source>
+        <translation>Dist.</translation>
+    </message>
+    <message>
+        <source>Annäh.</source>
+        <translation>Appr.</translation>
+    </message>
+    <message>
+        <source>Mittelw.</source>
+        <translation>Mean</translation>
+    </message>
+    <message>
+        <source>Tol.band</source>
+        <translation>Tol. band</translation>
+    </message>
+</context>
+<context>
     <name>VrtPage</name>
     <message>
         <source>geschützten Bereich auslesen</source>
@@ -2998,6 +3195,62 @@ No %1 adapter was found</translation>
     <message>
         <source>16 - 1,0 µs Messwertauflösung (LBF)</source>
         <translation>16 - 1.0 µs resolution of measured values (LBF)</translation>
+    </message>
+    <message>
+        <source>Blindzone</source>
+        <translation>Blind zone</translation>
+    </message>
+    <message>
+        <source>Vordergrundausblendung</source>
+        <translation>Foreground suppression</translation>
+    </message>
+    <message>
+        <source>SSC1.HY</source>
+        <translation>SSC1.HY</translation>
+    </message>
+    <message>
+        <source>SSC2.HY</source>
+        <translation>SSC2.HY</translation>
+    </message>
+    <message>
+        <source>ASC.S1</source>
+        <translation>ASC.S1</translation>
+    </message>
+    <message>
+        <source>ASC.S2</source>
+        <translation>ASC.S2</translation>
+    </message>
+    <message>
+        <source>Strobe_flags</source>
+        <translation>Strobe_flags</translation>
+    </message>
+    <message>
+        <source>00: linear</source>
+        <translation>00: linear</translation>
+    </message>
+    <message>
+        <source>01: RC</source>
+        <translation>01: RC</translation>
+    </message>
+    <message>
+        <source>10: Stützp.</source>
+        <translation>10: base pts.</translation>
+    </message>
+    <message>
+        <source>11: sc</source>
+        <translation>11: sc</translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <translation>narrow</translation>
+    </message>
+    <message>
+        <source>standard</source>
+        <translation>standard</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation>wide</translation>
     </message>
 </context>
 <context>

@@ -106,6 +106,13 @@
     </message>
 </context>
 <context>
+    <name>FyrPage</name>
+    <message>
+        <source>geschützten Bereich auslesen</source>
+        <translation>Lire la zone protégée</translation>
+    </message>
+</context>
+<context>
     <name>GakPage</name>
     <message>
         <source>Startwert Sendeimpulse</source>
@@ -239,6 +246,30 @@
     <message>
         <source>Poti</source>
         <translation>Potentiomètre</translation>
+    </message>
+    <message>
+        <source>gr. Teachw. (GT)</source>
+        <translation>Gde val. teach (GT)</translation>
+    </message>
+    <message>
+        <source>kl. Teachw. (KT)</source>
+        <translation>Pte val. teach (KT)</translation>
+    </message>
+    <message>
+        <source>Hy Teach (HY)</source>
+        <translation>Hy teach (HY)</translation>
+    </message>
+    <message>
+        <source>Temp.offset (TM)</source>
+        <translation>Offset temp. (TM)</translation>
+    </message>
+    <message>
+        <source>Laufzeitoff (LT)</source>
+        <translation>Offset transit (LT)</translation>
+    </message>
+    <message>
+        <source>TKF45</source>
+        <translation>TKF45</translation>
     </message>
 </context>
 <context>
@@ -470,6 +501,26 @@ ni un capteur V5 n&apos;a été lu ?</translation>
         <source>Firmware Controller</source>
         <translation>Firmware du contrôleur</translation>
     </message>
+    <message>
+        <source>only Renesas</source>
+        <translation>Renesas seulement</translation>
+    </message>
+    <message>
+        <source>XR: HR Renesas</source>
+        <translation>XR: HR Renesas</translation>
+    </message>
+    <message>
+        <source>XW: HW Renesas</source>
+        <translation>XW: HW Renesas</translation>
+    </message>
+    <message>
+        <source>YR: DR Renesas</source>
+        <translation>YR: DR Renesas</translation>
+    </message>
+    <message>
+        <source>YW: DW Renesas</source>
+        <translation>YW: DW Renesas</translation>
+    </message>
 </context>
 <context>
     <name>QelV5Page</name>
@@ -554,6 +605,73 @@ ni un capteur V5 n&apos;a été lu ?</translation>
     </message>
 </context>
 <context>
+    <name>QrvMaterialPanel</name>
+    <message>
+        <source>Material 1</source>
+        <translation>Matériau 1</translation>
+    </message>
+    <message>
+        <source>Material 2</source>
+        <translation>Matériau 2</translation>
+    </message>
+    <message>
+        <source>Material 3</source>
+        <translation>Matériau 3</translation>
+    </message>
+    <message>
+        <source>Teach-in-Wert</source>
+        <translation>Valeur d&apos;apprentissage</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Dick</source>
+        <translation>Épais</translation>
+    </message>
+    <message>
+        <source>Dünn</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtre</translation>
+    </message>
+    <message>
+        <source>V=Verstärkung, S=Schaltschwelle Doppel-/Einzelbogen, I=Anzahl der Sendeimpulse</source>
+        <translation>V=gain, S=seuil de commutation double/simple feuille, I=nombre d&apos;impulsions d&apos;émission</translation>
+    </message>
+    <message>
+        <source>Einstelllung = </source>
+        <translation>Réglage = </translation>
+    </message>
+    <message>
+        <source>Verstaerkungsfaktor = </source>
+        <translation>Facteur de gain = </translation>
+    </message>
+    <message>
+        <source>Schaltschwelle = </source>
+        <translation>Seuil de commutation = </translation>
+    </message>
+    <message>
+        <source>Sendeimpulse = </source>
+        <translation>Impulsions d&apos;émission = </translation>
+    </message>
+    <message>
+        <source>Sie haben die Betriebsart Triggermode gewählt, wollen Sie mit externem Trigger die Messwerte anzeigen?</source>
+        <translation>Vous avez choisi le mode déclenché. Voulez-vous afficher les valeurs mesurées avec un déclenchement externe ?</translation>
+    </message>
+    <message>
+        <source>Bei NEIN läuft der Sensor im Free Run Mode</source>
+        <translation>Avec NON, le capteur fonctionne en mode libre</translation>
+    </message>
+    <message>
+        <source>Bitte beachten Sie, dass der Sensor nur bis zum nächsten Reset mit diesen Einstellungen arbeitet</source>
+        <translation>Veuillez noter que le capteur ne fonctionne avec ces réglages que jusqu&apos;à la prochaine réinitialisation</translation>
+    </message>
+</context>
+<context>
     <name>QrvPage</name>
     <message>
         <source>Flagregister</source>
@@ -574,6 +692,38 @@ ni un capteur V5 n&apos;a été lu ?</translation>
     <message>
         <source>Messwertausgabe</source>
         <translation>Sortie des mesures</translation>
+    </message>
+    <message>
+        <source>Materialwerte</source>
+        <translation>Valeurs matériau</translation>
+    </message>
+    <message>
+        <source>Verstärkung</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>Schwelle</source>
+        <translation>Seuil</translation>
+    </message>
+    <message>
+        <source>Sendeimpulse</source>
+        <translation>Impulsions d&apos;émission</translation>
+    </message>
+    <message>
+        <source>Material 1</source>
+        <translation>Matériau 1</translation>
+    </message>
+    <message>
+        <source>Material 2</source>
+        <translation>Matériau 2</translation>
+    </message>
+    <message>
+        <source>Material 3</source>
+        <translation>Matériau 3</translation>
+    </message>
+    <message>
+        <source>Teach-in-Wert</source>
+        <translation>Valeur d&apos;apprentissage</translation>
     </message>
 </context>
 <context>
@@ -2576,6 +2726,22 @@ Aucun adaptateur %1 n&apos;a été trouvé</translation>
         <source>Achtung! Änderung wirkt erst nach externem Teach-in via %1</source>
         <translation>Attention ! La modification ne prend effet qu&apos;après un apprentissage externe via %1</translation>
     </message>
+    <message>
+        <source>Kann Default - Parameterdatei %1 im %2-Verzeichnis nicht finden</source>
+        <translation>Impossible de trouver le fichier de paramètres par défaut %1 dans le dossier %2</translation>
+    </message>
+    <message>
+        <source>Sensor in Transportmodus</source>
+        <translation>Capteur en mode transport</translation>
+    </message>
+    <message>
+        <source>Batterie eingesetzt</source>
+        <translation>Batterie insérée</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die Parameter für die Grundeinstellung des gewählten Sensor laden?</source>
+        <translation>Voulez-vous charger les paramètres par défaut du capteur choisi ?</translation>
+    </message>
 </context>
 <context>
     <name>TMessaskDlg</name>
@@ -2931,6 +3097,37 @@ Aucun adaptateur %1 n&apos;a été trouvé</translation>
     </message>
 </context>
 <context>
+    <name>VrtFilterPage</name>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Methode</source>
+        <translation>Méthode</translation>
+    </message>
+    <message>
+        <source>Entf.</source>
+        <translation>Éloign.</translation>
+    </message>
+    <message>
+        <source>Annäh.</source>
+        <translation>Approche</translation>
+    </message>
+    <message>
+        <source>Mittelw.</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Tol.band</source>
+        <translation>Bande tol.</translation>
+    </message>
+</context>
+<context>
     <name>VrtPage</name>
     <message>
         <source>geschützten Bereich auslesen</source>
@@ -2998,6 +3195,62 @@ Aucun adaptateur %1 n&apos;a été trouvé</translation>
     <message>
         <source>16 - 1,0 µs Messwertauflösung (LBF)</source>
         <translation>16 - résolution de mesure 1,0 µs (LBF)</translation>
+    </message>
+    <message>
+        <source>Blindzone</source>
+        <translation>Zone aveugle</translation>
+    </message>
+    <message>
+        <source>Vordergrundausblendung</source>
+        <translation>Suppression de l&apos;avant-plan</translation>
+    </message>
+    <message>
+        <source>SSC1.HY</source>
+        <translation>SSC1.HY</translation>
+    </message>
+    <message>
+        <source>SSC2.HY</source>
+        <translation>SSC2.HY</translation>
+    </message>
+    <message>
+        <source>ASC.S1</source>
+        <translation>ASC.S1</translation>
+    </message>
+    <message>
+        <source>ASC.S2</source>
+        <translation>ASC.S2</translation>
+    </message>
+    <message>
+        <source>Strobe_flags</source>
+        <translation>Strobe_flags</translation>
+    </message>
+    <message>
+        <source>00: linear</source>
+        <translation>00 : linéaire</translation>
+    </message>
+    <message>
+        <source>01: RC</source>
+        <translation>01 : RC</translation>
+    </message>
+    <message>
+        <source>10: Stützp.</source>
+        <translation>10 : pts d&apos;appui</translation>
+    </message>
+    <message>
+        <source>11: sc</source>
+        <translation>11 : sc</translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <translation>étroit</translation>
+    </message>
+    <message>
+        <source>standard</source>
+        <translation>standard</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation>large</translation>
     </message>
 </context>
 <context>

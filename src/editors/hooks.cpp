@@ -1,4 +1,5 @@
 #include "editors/hooks.h"
+#include "codecs/typenumber/vrtplus_units.h"
 #include "model/expert/flageditor.h"
 #include "model/expert/outside.h"
 #include "shell/forms.h"
@@ -7,13 +8,23 @@
 
 namespace editors {
 
+namespace {
+Hooks defaults()
+{
+    Hooks h;
+    h.ParamStrToMm_vrtplus = &ParamStrToMm_vrtplus;
+    h.MmToWordStr_vrtplus = &MmToWordStr_vrtplus;
+    return h;
+}
+} // namespace
+
 Hooks &hooks()
 {
-    static Hooks h;
+    static Hooks h = defaults();
     return h;
 }
 
-void resetHooks() { hooks() = Hooks(); }
+void resetHooks() { hooks() = defaults(); }
 
 QCheckBox *formBox(const char *name)
 {

@@ -420,6 +420,34 @@ void TMainDlg::Verify_Adresse(const QString &Adresse, const QString &Wert)
                         + tr("Parametrisierung") + tr(" unvollständig!") + QLatin1Char('\r'));
 }
 
+namespace registerwrite {
+void sendAsJob(bool blockKind)
+{
+    const QPointer<TMainDlg> self(MainDlg);
+    TransferJob job;
+    Senden = true;
+    FormGetPut->show();
+    ui::setButtonColour(MainDlg->BitBtn_PutPara, ui::ButtonColour::Red);
+    Lines *comm = MainDlg->MemoCOMM->lines();
+    if (blockKind) {
+        MainDlg->SendParameter();
+    } else if (comm->count() > 0) {
+        // Something is still talking on the line: the adapter has to be reset first.
+        comm->clear();
+        FormGetPut->Label_Warn->setText(QCoreApplication::translate("TMainDlg", "Betätigen Sie die RESET-Taste am %1-Adapter.")
+                                            .arg(QStringLiteral("Quillbridge")));
+        TransferJob::keepHint();
+        return;
+    } else {
+        MainDlg->SendParameter();
+        if (self)
+            MainDlg->MemoCOMM->lines()->clear();
+    }
+    if (self)
+        job.settle();
+}
+} // namespace registerwrite
+
 void TMainDlg::LbButton_SendClick()
 {
     if (TransferJob::running())
@@ -438,27 +466,7 @@ void TMainDlg::LbButton_SendClick()
     else
         block.append(line);
     Form1->TabSheet_parameter->MemoParams->lines()->setList(block);
-    const QPointer<TMainDlg> self(this);
-    TransferJob job;
-    Senden = true;
-    FormGetPut->show();
-    ui::setButtonColour(BitBtn_PutPara, ui::ButtonColour::Red);
-    if (is(Sensor_Typ, "V3")) {
-        SendParameter();
-    } else if (MemoCOMM->lines()->count() > 0) {
-        // Something is still talking on the line: the adapter has to be reset first.
-        MemoCOMM->lines()->clear();
-        FormGetPut->Label_Warn->setText(tr("Betätigen Sie die RESET-Taste am %1-Adapter.")
-                                            .arg(QStringLiteral("Quillbridge")));
-        TransferJob::keepHint();
-        return;
-    } else {
-        SendParameter();
-        if (self)
-            MemoCOMM->lines()->clear();
-    }
-    if (self)
-        job.settle();
+    registerwrite::sendAsJob(is(Sensor_Typ, "V3"));
 }
 
 void TMainDlg::Timer_SendTimer()

@@ -23,4 +23,8 @@ void detectThenWrite();
 // qrv (material teach or loop C) and gak/gav (special writes or loop C).
 void detectThenCommands();
 
+// MemoParams sent as it stands, as a job: the block kinds at once, the others only
+// while nothing talks on the line (else the hint to reset the adapter).
+void sendAsJob(bool blockKind);
+
 } // namespace registerwrite

@@ -47,6 +47,8 @@ QString Wert_AST;
 int VS_Nummer_Datei;
 QChar Modellbuchstabe;
 quint16 Wert_TR;
+double Wert_HY;
+quint8 Wert_poti;
 quint8 Wert_PH, Wert_DA, Wert_SL, Wert_SH, Wert_RP, Wert_FC, Wert_KP;
 double Wert_ML, Wert_MH;
 
@@ -93,6 +95,8 @@ void reset()
     VS_Nummer_Datei = 0;
     Modellbuchstabe = QLatin1Char('0');
     Wert_TR = 0;
+    Wert_HY = 0;
+    Wert_poti = 0;
     Wert_PH = Wert_DA = Wert_SL = Wert_SH = Wert_RP = Wert_FC = Wert_KP = 0;
     Wert_ML = Wert_MH = 0;
 }

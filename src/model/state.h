@@ -89,6 +89,8 @@ extern QChar Modellbuchstabe;        // fourth character of the version text
 extern quint16 Wert_TR;
 extern quint8 Wert_PH, Wert_DA, Wert_SL, Wert_SH, Wert_RP, Wert_FC, Wert_KP;
 extern double Wert_ML, Wert_MH;
+extern double Wert_HY;               // teach hysteresis HY of the kibo family
+extern quint8 Wert_poti;             // potentiometer value of the kibo family
 
 namespace modelstate {
 void reset();

@@ -16,6 +16,8 @@
 #include "shell/language.h"
 #include "model/expert/page_divs.h"
 #include "model/expert/page_qel_14.h"
+#include "model/expert/page_qrv.h"
+#include "model/expert/page_vrtfilter.h"
 #include "shell/panels/addonpanel.h"
 #include "shell/panels/debugsheet.h"
 #include "shell/panels/betriebsartsheet.h"
@@ -167,6 +169,7 @@ TMainDlg::TMainDlg(QWidget *parent) : QMainWindow(parent)
     connect(Timer_Strobecolor, &QTimer::timeout, analog, &AnalogPage::Timer_StrobecolorTimer);
 
     createWorkflow();
+    createServiceCommands();
 
     ColorDialog1 = new QColorDialog(this);
     ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
@@ -572,7 +575,10 @@ void TMainDlg::ShowStartScreen()
 
     startScreen->setWelcome(Dateiversion);
 
-    pending::loadExpertTables();
+    if (Form1) {
+        Form1->TabSheet_vrtFilter->Set_Filter_Tabelle_vrt();
+        Form1->TabSheet_qrv->Set_Materialklasse_Tabelle_qrv();
+    }
 }
 
 void TMainDlg::SetButtons()

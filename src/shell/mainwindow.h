@@ -148,6 +148,21 @@ public:
     void BitBtn_PutParaClick();
     void Timer_PutparaTimer();
 
+    // Default parameters, service telegrams and the list and measurement buttons
+    // (model/defaults.cpp). The service buttons lie on PageControl_Main->TabSheet_zdr.
+    QTimer *Timer_DoDefault; // 1000 ms: the write of a loaded default set
+    QPushButton *BitBtn_SensorimTransportmodus;
+    QPushButton *BitBtn_Batterie_eingesetzt;
+    QLabel *Label_Batterie_eingesetzt;
+    void BitBtn_DFClick();
+    // File name of the default file of the sensor in status panel 1; empty when none.
+    QString GetDefaultfile();
+    void Timer_DoDefaultTimer();
+    void BitBtn_SensorimTransportmodusClick();
+    void BitBtn_Batterie_eingesetztClick();
+    void BitBtn_PrintClick();
+    void BitBtn_MessenClick();
+
     // The nine buttons of the bar in their order.
     QList<QPushButton *> barButtons() const;
 
@@ -272,5 +287,8 @@ private:
     void buildButtonBar();
     void buildPages();
     void createWorkflow();
+    void createServiceCommands();
+    // A prepared work-area telegram, sent by detection as a job of its own.
+    void sendServiceTelegram(const QByteArray &telegram, int count);
     void createWriteTimers();
 };

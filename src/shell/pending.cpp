@@ -8,6 +8,5 @@ namespace pending {
 
 void startBeamAnimation() {}
 void stopBeamAnimation() {}
-void loadExpertTables() {}
 
 } // namespace pending

@@ -14,8 +14,5 @@ namespace pending {
 void startBeamAnimation();
 void stopBeamAnimation();
 
-// Stands for loading the expert form's filter table and material class table.
-void loadExpertTables();
-
 } // namespace pending
 

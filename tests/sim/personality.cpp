@@ -133,7 +133,10 @@ Response dumpWrite(Sensor &s, const Command &c)
                 const int base = areaBase(c.line[0]);
                 for (int i = 0; i < n; ++i)
                     s.image().set(base + i, values[i]);
-                s.state().insert(QStringLiteral("lastCheck"), newCheck);
+                // The check the sensor compares is its working block's: a write of
+                // another area (the default area before the work area) leaves it.
+                if (base == 0)
+                    s.state().insert(QStringLiteral("lastCheck"), newCheck);
             }
         }
     }

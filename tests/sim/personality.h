@@ -22,8 +22,9 @@
 //                                   the values are stored, N: it is wrong; second
 //                                   letter K: the check the program gave for the
 //                                   sensor's block is the one the sensor last reported
-//                                   or took, C: it is not (so "OC" asks for a new
-//                                   read). Malformed: "NC". forcedAck answers instead.
+//                                   or took into its work area, C: it is not (so "OC"
+//                                   asks for a new read). Malformed: "NC". forcedAck
+//                                   answers instead.
 //    [TM] [NM] (nyl+ hub+ gavm) at 38400 -> "OK"; test mode on / off
 //  Register protocol (qel vrt pic yqs ssi yq4 nyl ypz qrv gak gav fyr zefa kibo pef),
 //  all at 2400:

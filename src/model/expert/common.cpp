@@ -35,3 +35,14 @@ QString fixedText(double value, int decimals)
 }
 
 } // namespace expert
+
+namespace expert {
+
+QString twoDecimals(double value)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'f', 2);
+}
+
+} // namespace expert

@@ -15,6 +15,9 @@ bool parseInt(const QString &text, qint64 *value);
 void reportInvalidInteger(const QString &text);
 void reportInvalidFloat(const QString &text);
 
+// "%3.2f": two decimals, the locale's separator, no group separator.
+QString twoDecimals(double value);
+
 // The distance display form (codecs::distanceText), by its name in the form.
 QString fixedText(double value, int decimals);
 

@@ -529,7 +529,10 @@ FlagByteEditor::FlagByteEditor(const FlagEditorRow &row, TForm1 *form, QGroupBox
     m_edit->setEnabled(row.editable);
     m_edit->setMaximumWidth(m_edit->fontMetrics().horizontalAdvance(QString(width() + 2, QLatin1Char('0'))) + 12);
     m_label = named<QLabel>(row.label, group);
-    m_label->setText(QStringLiteral("0"));
+    // A class label shows its design text ("BK000") until a set is read: sending
+    // the slot before that must stop on it.
+    m_label->setText(row.placeholder == Placeholder::MaterialClass ? QLatin1String(row.label).mid(6)
+                                                                   : QStringLiteral("0"));
     grid->addWidget(m_edit, top, 0);
     grid->addWidget(m_label, top, 1);
 

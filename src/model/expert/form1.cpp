@@ -32,6 +32,7 @@
 #include "model/expert/page_vrtfilter.h"
 #include "model/expert/page_vrtplus.h"
 #include "model/expert/page_zefa_plus.h"
+#include "model/expert/servicecontrols.h"
 #include "model/expert/widgets.h"
 #include "model/state.h"
 #include "shell/forms.h"
@@ -111,7 +112,7 @@ TForm1::TForm1(QWidget *parent) : QDialog(parent, Qt::Tool)
     TabSheet_fyr = add(new FyrPage(PageControl1), tr("fyr"));
     TabSheet_qel_14 = add(new Qel14Page(this, PageControl1), tr("qel"));
     TabSheet_vrt = add(new VrtPage(PageControl1), tr("vrt"));
-    TabSheet_vrtFilter = add(new VrtFilterPage(PageControl1), tr("vrt/kibo-filter"));
+    TabSheet_vrtFilter = add(new VrtFilterPage(this, PageControl1), tr("vrt/kibo-filter"));
     TabSheet_qrv = add(new QrvPage(PageControl1), tr("qrv"));
     TabSheet_gak = add(new GakPage(PageControl1), tr("gak"));
     TabSheet_Prod = add(new ProdPage(PageControl1), tr("Produktion"));
@@ -127,11 +128,17 @@ TForm1::TForm1(QWidget *parent) : QDialog(parent, Qt::Tool)
     TabSheet_qel_plus_Renesas = add(new QelPlusRenesasPage(PageControl1), tr("qel+ Renesas"));
     TabSheet_nyl113 = add(new Nyl113Page(PageControl1), tr("nyl+"));
     expert::buildFlagEditors(this);
+    expert::connectServiceControls(this);
 
     connect(ComboBox_OT, &QComboBox::activated, this, &TForm1::ComboBox_OTChange);
     connect(ComboBox_DI, &QComboBox::activated, this, &TForm1::ComboBox_DIChange);
     connect(ComboBox_TY, &QComboBox::activated, this, &TForm1::ComboBox_TYChange);
     connect(TabSheet_nyl113->CheckBox_Sender, &QCheckBox::toggled, this, &TForm1::CheckBox_SenderClick);
+    // Handlers that serve controls of other pages.
+    connect(TabSheet_zefa_plus->Edit_zefa_63_64, &QLineEdit::textChanged, TabSheet_qel_family,
+            &QelFamilyPage::Edit_zefa_63_64Change);
+    for (QLineEdit *limit : {TabSheet_vrtplus->Edit_ASC_S1, TabSheet_vrtplus->Edit_ASC_S2})
+        connect(limit, &QLineEdit::textChanged, TabSheet_kibo, &KiboPage::Edit_kibo_HYChange);
     connect(Edit_DI, &QLineEdit::textChanged, this, &TForm1::Edit_DIChange);
     connect(Edit_FAN1, &QLineEdit::textChanged, this, &TForm1::Edit_FAN1Change);
     connect(Edit_FAN2, &QLineEdit::textChanged, this, &TForm1::Edit_FAN1Change);

@@ -4,6 +4,8 @@
 #include "editors/switchoutputs.h"
 #include "link/commport.h"
 #include "link/state.h"
+#include "model/expert/form1.h"
+#include "model/expert/page_vrtfilter.h"
 #include "shell/mainwindow.h"
 #include "shell/forms.h"
 #include "shell/versioninfo.h"
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QScrollBar>
 
 namespace expert {
 namespace {
@@ -68,6 +71,10 @@ OutsideHooks defaults()
     h.Handle_D2nonc = ofOutput(&SwitchOutputs::Handle_nonc, 2);
     h.Handle_D1Windowmode = ofOutput(&SwitchOutputs::Handle_Windowmode, 1);
     h.Handle_D2Windowmode = ofOutput(&SwitchOutputs::Handle_Windowmode, 2);
+    h.Set_old_vrt_Filter = [](QObject *Sender) {
+        if (Form1)
+            Form1->TabSheet_vrtFilter->Set_old_vrt_Filter(Sender);
+    };
     return h;
 }
 
@@ -133,6 +140,28 @@ void setMainVisible(const char *name, bool visible)
 {
     if (QWidget *w = mainControl(name))
         w->setVisible(visible);
+}
+
+} // namespace expert
+
+namespace expert {
+
+int mainItemIndex(const char *name)
+{
+    auto *c = qobject_cast<QComboBox *>(mainControl(name));
+    return c ? c->currentIndex() : -1;
+}
+
+void setMainPosition(const char *name, int value)
+{
+    if (auto *b = qobject_cast<QScrollBar *>(mainControl(name)))
+        b->setValue(value);
+}
+
+void setMainMaximum(const char *name, int maximum)
+{
+    if (auto *b = qobject_cast<QScrollBar *>(mainControl(name)))
+        b->setMaximum(maximum);
 }
 
 } // namespace expert

@@ -47,6 +47,8 @@ struct OutsideHooks {
     std::function<void(QObject *Sender)> Set_old_vrt_Filter;
     // The one write operation (TMainDlg::PutPara).
     std::function<void()> PutPara;
+    // Main window: lays out the direct filter controls for Wert_EM.
+    std::function<void()> ComboBox_EMChange;
 };
 
 OutsideHooks &outside();
@@ -67,5 +69,10 @@ void selectMainItem(const char *name, int index);
 // State of a check box of the main window; a change runs its handler.
 void setMainChecked(const char *name, bool checked);
 void setMainVisible(const char *name, bool visible);
+// Item index of a combo box of the main window; -1 while it has none.
+int mainItemIndex(const char *name);
+// Position and maximum of a scroll bar of the main window; a change runs its handler.
+void setMainPosition(const char *name, int value);
+void setMainMaximum(const char *name, int maximum);
 
 } // namespace expert

@@ -19,5 +19,20 @@ public:
     AbgleichKiboPage *TabSheet_Abgleich_kibo;
 
     QPushButton *Button_kibo_geschuetzter_Bereich; // its Tag asks for the protected area
+    QLineEdit *Edit_kibo_GT;   // largest teachable value
+    QLineEdit *Edit_kibo_TM;   // temperature offset
+    QLineEdit *Edit_kibo_HY;   // teach hysteresis
+    QLineEdit *Edit_kibo_KT;   // smallest teachable value
+    QLineEdit *Edit_kibo_LT;   // run-time offset
+    QLineEdit *Edit_TKF45;     // temperature factor; its change also takes Edit_kibo_TM
     QLineEdit *Edit_kibo_poti;
+
+    // Each copies its edit's whole number into its variable (low bits of an 8- or
+    // 16-bit one); a text that is none keeps the previous value.
+    void Edit_kibo_GTChange();
+    void Edit_kibo_TMChange();
+    void Edit_kibo_HYChange();
+    void Edit_kibo_KTChange();
+    void Edit_kibo_LTChange();
+    void Edit_kibo_potiChange();
 };

@@ -1,4 +1,9 @@
 #include "model/expert/page_qel_family.h"
+#include "editors/state.h"
+#include "link/helpers.h"
+#include "link/state.h"
+#include "model/expert/common.h"
+#include "model/state.h"
 #include "model/expert/widgets.h"
 
 #include <QComboBox>
@@ -53,4 +58,83 @@ QelFamilyPage::QelFamilyPage(QWidget *parent) : QWidget(parent)
     onlyQel->addWidget(sno);
     page->addWidget(qelPlus);
     page->addStretch();
+
+    connect(Edit_KT, &QLineEdit::textChanged, this, &QelFamilyPage::Edit_KTChange);
+    connect(ComboBox_SNO, &QComboBox::activated, this, &QelFamilyPage::ComboBox_SNOChange);
+    connect(Edit_RMfyr, &QLineEdit::textChanged, this, &QelFamilyPage::Edit_RMfyrChange);
+    connect(Edit_TM, &QLineEdit::textChanged, this, &QelFamilyPage::Edit_TMChange);
+    connect(Edit_TT, &QLineEdit::textChanged, this, &QelFamilyPage::Edit_TTChange);
+}
+
+namespace {
+bool kind(const char *k) { return Sensor_Typ == QLatin1String(k); }
+
+// The whole number of an edit; a text that is none gets the general report. An
+// empty edit (not filled yet, or cleared to type anew) is quietly no number.
+std::optional<qint64> number(const QLineEdit *edit)
+{
+    qint64 n = 0;
+    if (expert::parseInt(edit->text(), &n))
+        return n;
+    if (!edit->text().trimmed().isEmpty())
+        expert::reportInvalidInteger(edit->text());
+    return std::nullopt;
+}
+
+QString oneDecimal(double value) { return expert::fixedText(value, 1); }
+} // namespace
+
+void QelFamilyPage::Edit_KTChange()
+{
+    double kt = 0;
+    if (parseLocaleDouble(Edit_KT->text(), &kt))
+        Wert_KT = kt;
+    else if (!Edit_KT->text().trimmed().isEmpty())
+        expert::reportInvalidFloat(Edit_KT->text());
+}
+
+void QelFamilyPage::ComboBox_SNOChange()
+{
+    // The V3 sensor takes the output's number, the others one bit per output.
+    static const quint8 kBits[] = {0, 1, 2, 4, 8};
+    const int i = ComboBox_SNO->currentIndex();
+    if (i < 0 || i > 4)
+        return;
+    Wert_SNO = kind("V3") ? quint8(i) : kBits[i];
+}
+
+void QelFamilyPage::Edit_RMfyrChange()
+{
+    if (const std::optional<qint64> n = number(Edit_RMfyr)) {
+        const double tick = kind("zefa") || kind("hub+") ? 6.4 : 5.21;
+        Label_RMfyr->setText(expert::twoDecimals(double(*n) * tick * 16 / 1000));
+    }
+}
+
+void QelFamilyPage::Edit_TMChange()
+{
+    if (!kind("fyr") && !kind("V3"))
+        return;
+    if (const std::optional<qint64> n = number(Edit_TM))
+        Label_TM->setText(oneDecimal(kind("fyr") ? 2.0 * double(*n) / 30.76923076923077 : double(*n) / 10));
+}
+
+void QelFamilyPage::Edit_TTChange()
+{
+    if (!kind("fyr") && !kind("zefa") && !kind("V3"))
+        return;
+    const std::optional<qint64> n = number(Edit_TT);
+    if (!n)
+        return;
+    const double t = double(*n);
+    const double celsius = kind("fyr") ? 2 * t / 30.76923076923077 : kind("zefa") ? t / 12.5 - 273.15 : (t - 400) / 10;
+    Label_TT->setText(oneDecimal(celsius));
+}
+
+void QelFamilyPage::Edit_zefa_63_64Change()
+{
+    if (!kind("zefa") && !kind("hub+"))
+        return;
+    if (const std::optional<qint64> n = number(Edit_TM))
+        Label_TM->setText(oneDecimal(2.0 * double(*n) / 25));
 }

@@ -23,4 +23,14 @@ public:
     QLineEdit *Edit_TT;
     QLabel *Label_TT;
     QComboBox *ComboBox_SNO; // output switch-off
+
+    void Edit_KTChange();
+    void ComboBox_SNOChange();
+    // Derived labels: repetition rate in ms, temperature offset and temperature at
+    // calibration in °C, by sensor kind.
+    void Edit_RMfyrChange();
+    void Edit_TMChange();
+    void Edit_TTChange();
+    // The change of the zefa page's TKF9 edit shows the zefa temperature offset.
+    void Edit_zefa_63_64Change();
 };

@@ -93,6 +93,7 @@ QelPlusPage::QelPlusPage(TForm1 *form, QWidget *parent) : QWidget(parent), m_for
     page->setRowStretch(5, 1);
 
     connect(ComboBox_Hold, &QComboBox::activated, this, [this] { ComboBox_HoldChange(ComboBox_Hold); });
+    connect(ComboBox_Value, &QComboBox::activated, this, [this] { ComboBox_ValueChange(ComboBox_Value); });
     ui::onExit(SpinEdit_Strobetime, [this] { SpinEdit_StrobetimeExit(); });
     connect(SpinEdit_DF, &QSpinBox::valueChanged, this, &QelPlusPage::SpinEdit_DFChange);
     connect(SpinEdit_adr65, &QSpinBox::valueChanged, this, &QelPlusPage::SpinEdit_adr65Change);
@@ -104,6 +105,12 @@ void QelPlusPage::ComboBox_HoldChange(const QObject *sender)
 {
     expert::gainRampComboChanged(ComboBox_Hold, sender, ComboBox_Value, ComboBox_VH_length, "ComboBox_VH_End",
                                  SpinEdit_Hold_gering);
+}
+
+void QelPlusPage::ComboBox_ValueChange(const QObject *sender)
+{
+    expert::gainRampComboChanged(ComboBox_Value, sender, ComboBox_Hold, ComboBox_VH_length, "ComboBox_VH_End",
+                                 SpinEdit_Value_gering);
 }
 
 void QelPlusPage::SpinEdit_StrobetimeExit()

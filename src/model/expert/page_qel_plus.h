@@ -38,6 +38,7 @@ public:
     QLineEdit *Edit_AST_pym;            // text of 32 characters
 
     void ComboBox_HoldChange(const QObject *sender);
+    void ComboBox_ValueChange(const QObject *sender);
     void SpinEdit_StrobetimeExit();
     void SpinEdit_DFChange();
     void SpinEdit_adr65Change();

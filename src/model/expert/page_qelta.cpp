@@ -1,6 +1,7 @@
 #include "model/expert/page_qelta.h"
 #include "model/expert/gainramp.h"
 #include "model/expert/widgets.h"
+#include "model/state.h"
 #include "ui/controls.h"
 
 #include <QComboBox>
@@ -37,6 +38,12 @@ QeltaEmpfindlichkeitPage::QeltaEmpfindlichkeitPage(QWidget *parent) : QWidget(pa
             [this] { ComboBox_qelta_HoldChange(ComboBox_qelta_Hold); });
     connect(ComboBox_qelta_Value, &QComboBox::activated, this,
             [this] { ComboBox_qelta_ValueChange(ComboBox_qelta_Value); });
+    ui::onExit(SpinEdit_qelta_Strobetime, [this] { SpinEdit_qelta_StrobetimeExit(); });
+}
+
+void QeltaEmpfindlichkeitPage::SpinEdit_qelta_StrobetimeExit()
+{
+    Wert_ST = quint16(SpinEdit_qelta_Strobetime->value());
 }
 
 void QeltaEmpfindlichkeitPage::ComboBox_qelta_HoldChange(const QObject *sender)

@@ -19,4 +19,5 @@ public:
 
     void ComboBox_qelta_HoldChange(const QObject *sender);
     void ComboBox_qelta_ValueChange(const QObject *sender);
+    void SpinEdit_qelta_StrobetimeExit();
 };

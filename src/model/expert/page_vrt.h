@@ -18,4 +18,8 @@ public:
     QLineEdit *Edit_NT;
     QLabel *Label_NT;
     QPushButton *Button_vrt_geschuetzter_Bereich; // its Tag asks for the protected register set
+
+    // Derived labels by the controller's type code.
+    void Edit_NTChange();
+    void Edit_RMChange();
 };

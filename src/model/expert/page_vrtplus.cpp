@@ -1,8 +1,16 @@
 #include "model/expert/page_vrtplus.h"
+#include "codecs/typenumber/vrtplus_units.h"
+#include "editors/state.h"
+#include "link/helpers.h"
+#include "model/expert/common.h"
+#include "model/expert/outside.h"
 #include "model/expert/widgets.h"
 #include "model/state.h"
+#include "ui/controls.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <cmath>
 
 using expert::innerPage;
 
@@ -31,10 +39,111 @@ VrtPlusPage::VrtPlusPage(QWidget *parent) : QWidget(parent)
     items << tr("15 - 0,4 µs Messwertauflösung (LBF)") << tr("16 - 1,0 µs Messwertauflösung (LBF)");
     ComboBox_LCtrl_1_Messdatensatz->addItems(items);
     messungPage->layout()->addWidget(ComboBox_LCtrl_1_Messdatensatz);
+    auto edit = [](QWidget *page, const char *group, const QString &title, const char *name) {
+        QGroupBox *g = expert::groupBox(group, title, page);
+        QLineEdit *e = expert::named<QLineEdit>(name, g);
+        (new QVBoxLayout(g))->addWidget(e);
+        page->layout()->addWidget(g);
+        return e;
+    };
+    Edit_vrtplus_BZ = edit(messungPage, "GroupBox_vrtplus_BZ", tr("Blindzone"), "Edit_vrtplus_BZ");
+    Edit_vrtplus_FS = edit(messungPage, "GroupBox_vrtplus_FS", tr("Vordergrundausblendung"), "Edit_vrtplus_FS");
     static_cast<QVBoxLayout *>(messungPage->layout())->addStretch();
+    Edit_SSC1_HY = edit(ssc1D2Page, "GroupBox_SSC1_HY", tr("SSC1.HY"), "Edit_SSC1_HY");
+    Edit_SSC2_HY = edit(ssc2D1Page, "GroupBox_SSC2_HY", tr("SSC2.HY"), "Edit_SSC2_HY");
+    Edit_ASC_S1 = edit(asc1Page, "GroupBox_ASC_S1", tr("ASC.S1"), "Edit_ASC_S1");
+    Edit_ASC_S2 = edit(asc1Page, "GroupBox_ASC_S2", tr("ASC.S2"), "Edit_ASC_S2");
+
+    QGroupBox *strobe = expert::groupBox("GroupBox_strobe_flags", tr("Strobe_flags"), strobePage);
+    auto *strobeRow = new QHBoxLayout(strobe);
+    Edit_strobe_flags = expert::named<QLineEdit>("Edit_strobe_flags", strobe);
+    strobeRow->addWidget(Edit_strobe_flags);
+    const QStringList curves = {tr("00: linear"), tr("01: RC"), tr("10: Stützp."), tr("11: sc")};
+    auto curve = [&](const char *name, const QString &title) {
+        RadioGroup *g = expert::named<RadioGroup>(name, strobe);
+        g->setTitle(title);
+        g->setItems(curves);
+        strobeRow->addWidget(g);
+        return g;
+    };
+    RadioGroup_strobe_flags_schmal = curve("RadioGroup_strobe_flags_schmal", tr("schmal"));
+    RadioGroup_strobe_flags_standard = curve("RadioGroup_strobe_flags_standard", tr("standard"));
+    RadioGroup_strobe_flags_breit = curve("RadioGroup_strobe_flags_breit", tr("breit"));
+    strobePage->layout()->addWidget(strobe);
 
     connect(ComboBox_LCtrl_1_Messdatensatz, &QComboBox::activated, this,
             &VrtPlusPage::ComboBox_LCtrl_1_MessdatensatzChange);
+    connect(Edit_vrtplus_BZ, &QLineEdit::textChanged, this, &VrtPlusPage::Edit_vrtplus_BZChange);
+    connect(Edit_vrtplus_FS, &QLineEdit::textChanged, this, &VrtPlusPage::Edit_vrtplus_BZChange);
+    connect(Edit_SSC1_HY, &QLineEdit::textChanged, this, &VrtPlusPage::Edit_SSC1_HYChange);
+    connect(Edit_SSC2_HY, &QLineEdit::textChanged, this, &VrtPlusPage::Edit_SSC2_HYChange);
+    connect(Edit_strobe_flags, &QLineEdit::textChanged, this, &VrtPlusPage::Edit_strobe_flagsChange);
+    connect(RadioGroup_strobe_flags_schmal, &RadioGroup::clicked, this,
+            &VrtPlusPage::RadioGroup_strobe_flags_schmalClick);
+    connect(RadioGroup_strobe_flags_standard, &RadioGroup::clicked, this,
+            &VrtPlusPage::RadioGroup_strobe_flags_standardClick);
+    connect(RadioGroup_strobe_flags_breit, &RadioGroup::clicked, this,
+            &VrtPlusPage::RadioGroup_strobe_flags_breitClick);
+}
+
+void VrtPlusPage::Edit_vrtplus_BZChange()
+{
+    // One guarded block: the first text that does not convert ends it quietly.
+    double bz = 0;
+    if (!parseLocaleDouble(Edit_vrtplus_BZ->text(), &bz))
+        return;
+    expert::setMainText("Label_bz_Wert", QStringLiteral("%1 mm").arg(qint64(std::nearbyint(bz))));
+    Wert_BZ = bz;
+    const std::optional<double> fs = ParamStrToMm_vrtplus(Edit_vrtplus_FS->text());
+    if (!fs)
+        return;
+    Wert_FS = *fs;
+    expert::setMainText("Edit_FS", expert::fixedText(Wert_FS, Nachkommastellen));
+}
+
+namespace {
+// A channel's hysteresis count to both of its hystereses and their main-window edits.
+void takeHysteresis(const QLineEdit *edit, double &first, double &second, const char *firstEdit,
+                    const char *secondEdit)
+{
+    const std::optional<double> mm = ParamStrToMm_vrtplus(edit->text());
+    if (!mm)
+        return;
+    first = second = *mm;
+    expert::setMainText(firstEdit, expert::fixedText(*mm, Nachkommastellen));
+    expert::setMainText(secondEdit, expert::fixedText(*mm, Nachkommastellen));
+}
+} // namespace
+
+void VrtPlusPage::Edit_SSC1_HYChange()
+{
+    takeHysteresis(Edit_SSC1_HY, Hysterese_HA, Hysterese_HB, "Edit_HA", "Edit_HB");
+}
+
+void VrtPlusPage::Edit_SSC2_HYChange()
+{
+    takeHysteresis(Edit_SSC2_HY, Hysterese_HC, Hysterese_HD, "Edit_HC", "Edit_HD");
+}
+
+void VrtPlusPage::Edit_strobe_flagsChange()
+{
+    qint64 n = 0;
+    if (!expert::parseInt(Edit_strobe_flags->text(), &n))
+        return;
+    RadioGroup_strobe_flags_schmal->setItemIndex(int(n & 3));
+    RadioGroup_strobe_flags_standard->setItemIndex(int((n & 12) / 4));
+    RadioGroup_strobe_flags_breit->setItemIndex(int((n & 48) / 16));
+    expert::setMainChecked("CheckBox_Mute", (n & 64) != 0);
+}
+
+void VrtPlusPage::writeStrobeCurve(const RadioGroup *group, int shift)
+{
+    qint64 n = 0;
+    if (!expert::parseInt(Edit_strobe_flags->text(), &n))
+        return;
+    const qint64 mask = qint64(3) << shift;
+    // Its own change handler then sets the three groups from the new byte.
+    Edit_strobe_flags->setText(QString::number((n & (255 & ~mask)) | (qint64(group->itemIndex()) << shift)));
 }
 
 void VrtPlusPage::ComboBox_LCtrl_1_MessdatensatzChange()

@@ -3,7 +3,9 @@
 #include <QWidget>
 
 class QComboBox;
+class QLineEdit;
 class QTabWidget;
+class RadioGroup;
 
 class VrtPlusPage : public QWidget {
     Q_OBJECT
@@ -24,6 +26,31 @@ public:
     QWidget *verkBzPage;
 
     QComboBox *ComboBox_LCtrl_1_Messdatensatz; // first measurement data set
+    // Blind zone (mm) and foreground suppression (count) on "Messung".
+    QLineEdit *Edit_vrtplus_BZ;
+    QLineEdit *Edit_vrtplus_FS;
+    // Hystereses of the switching channels and the analog limits, counts.
+    QLineEdit *Edit_SSC1_HY;
+    QLineEdit *Edit_SSC2_HY;
+    QLineEdit *Edit_ASC_S1;
+    QLineEdit *Edit_ASC_S2;
+    // Strobe flag byte: bits 0-1, 2-3 and 4-5 are the curve of the three strobe
+    // widths, bit 6 the main window's mute box.
+    QLineEdit *Edit_strobe_flags;
+    RadioGroup *RadioGroup_strobe_flags_schmal;
+    RadioGroup *RadioGroup_strobe_flags_standard;
+    RadioGroup *RadioGroup_strobe_flags_breit;
 
     void ComboBox_LCtrl_1_MessdatensatzChange();
+    // Serves both edits: the blind zone in mm, the foreground suppression as count.
+    void Edit_vrtplus_BZChange();
+    void Edit_SSC1_HYChange();
+    void Edit_SSC2_HYChange();
+    void Edit_strobe_flagsChange();
+    void RadioGroup_strobe_flags_schmalClick() { writeStrobeCurve(RadioGroup_strobe_flags_schmal, 0); }
+    void RadioGroup_strobe_flags_standardClick() { writeStrobeCurve(RadioGroup_strobe_flags_standard, 2); }
+    void RadioGroup_strobe_flags_breitClick() { writeStrobeCurve(RadioGroup_strobe_flags_breit, 4); }
+
+private:
+    void writeStrobeCurve(const RadioGroup *group, int shift);
 };

@@ -1,4 +1,5 @@
 #include "shell/panels/qrvsheet.h"
+#include "shell/panels/qrvmaterial.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -25,6 +26,8 @@ QrvSheet::QrvSheet(QWidget *parent) : QWidget(parent)
     lay->addWidget(Label_C3, 2, 0);
     lay->addWidget(Label_achtung_qrv, 3, 0, 1, 2);
     lay->addWidget(Label_qrv_Schaltschwelle2, 4, 0, 1, 2);
-    lay->setRowStretch(5, 1);
+    Visualisierung = new QrvMaterialPanel(this);
+    lay->addWidget(Visualisierung, 5, 0, 1, 2);
+    lay->setRowStretch(6, 1);
     lay->setColumnStretch(1, 1);
 }

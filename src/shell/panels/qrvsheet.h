@@ -2,6 +2,7 @@
 #include <QWidget>
 
 class QLabel;
+class QrvMaterialPanel;
 
 // The page of the qrv sensors `TabSheet_qrv`; its setting controls come with the
 // qrv panel. The frame sets the texts below at every start screen.
@@ -15,4 +16,5 @@ public:
     QLabel *Label_C3;
     QLabel *Label_achtung_qrv;
     QLabel *Label_qrv_Schaltschwelle2;
+    QrvMaterialPanel *Visualisierung; // the material slots
 };
