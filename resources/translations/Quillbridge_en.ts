@@ -2742,6 +2742,30 @@ No %1 adapter was found</translation>
         <source>Wollen Sie die Parameter für die Grundeinstellung des gewählten Sensor laden?</source>
         <translation>Do you want to load the default parameters of the selected sensor?</translation>
     </message>
+    <message>
+        <source>Steigung(U) :</source>
+        <translation>Slope(U) :</translation>
+    </message>
+    <message>
+        <source>Steigung(I) :</source>
+        <translation>Slope(I) :</translation>
+    </message>
+    <message>
+        <source>sensornahe Grenze</source>
+        <translation>limit near the sensor</translation>
+    </message>
+    <message>
+        <source>sensorferne Grenze</source>
+        <translation>limit far from the sensor</translation>
+    </message>
+    <message>
+        <source>Endwert = Anfangswert</source>
+        <translation>End value = start value</translation>
+    </message>
+    <message>
+        <source>virtueller Nullpunkt</source>
+        <translation>virtual zero point</translation>
+    </message>
 </context>
 <context>
     <name>TMessaskDlg</name>

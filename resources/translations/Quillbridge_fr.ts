@@ -2742,6 +2742,30 @@ Aucun adaptateur %1 n&apos;a été trouvé</translation>
         <source>Wollen Sie die Parameter für die Grundeinstellung des gewählten Sensor laden?</source>
         <translation>Voulez-vous charger les paramètres par défaut du capteur choisi ?</translation>
     </message>
+    <message>
+        <source>Steigung(U) :</source>
+        <translation>Pente(U) :</translation>
+    </message>
+    <message>
+        <source>Steigung(I) :</source>
+        <translation>Pente(I) :</translation>
+    </message>
+    <message>
+        <source>sensornahe Grenze</source>
+        <translation>limite proche du capteur</translation>
+    </message>
+    <message>
+        <source>sensorferne Grenze</source>
+        <translation>limite éloignée du capteur</translation>
+    </message>
+    <message>
+        <source>Endwert = Anfangswert</source>
+        <translation>Valeur finale = valeur initiale</translation>
+    </message>
+    <message>
+        <source>virtueller Nullpunkt</source>
+        <translation>point zéro virtuel</translation>
+    </message>
 </context>
 <context>
     <name>TMessaskDlg</name>

@@ -26,6 +26,23 @@ Hooks &hooks()
 
 void resetHooks() { hooks() = defaults(); }
 
+QCheckBox *formBox(const char *name)
+{
+    return Form1 && name ? Form1->findChild<QCheckBox *>(QLatin1String(name)) : nullptr;
+}
+
+bool formChecked(const char *name)
+{
+    const QCheckBox *b = formBox(name);
+    return b && b->isChecked();
+}
+
+void setFormBox(const char *name, bool on)
+{
+    if (QCheckBox *b = formBox(name))
+        b->setChecked(on);
+}
+
 bool onlineProgramming() { return Form1 && Form1->AbColBitBtn_Online->isChecked(); }
 
 void writeIfOnline()

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+class QCheckBox;
 class QPainter;
 class QWidget;
 
@@ -30,11 +31,20 @@ struct Hooks {
     std::function<void()> Handle_SSC_Modus_vrtplus;
     // The gain-ramp band under an output's characteristic, drawn first.
     std::function<void(QPainter &p, const QWidget *paintBox)> Draw_Verstaerkungsband;
+    // The set points of the switching channels placed again from their values.
+    std::function<void()> Set_Pos_SSC1_SP1;
+    std::function<void()> Set_Pos_SSC2_SP1;
 };
 
 Hooks &hooks();
 // Every hook back to its default (tests; the program state reset calls it).
 void resetHooks();
+
+// A check box of the expert form by its name (null without one), its state, and a
+// new state, which runs its handler.
+QCheckBox *formBox(const char *name);
+bool formChecked(const char *name);
+void setFormBox(const char *name, bool on);
 
 // Online programming is on: the expert form's "Onlineprogrammierung" is ticked.
 bool onlineProgramming();

@@ -27,7 +27,12 @@ Marker::Marker(const Setup &setup, QObject *parent) : QObject(parent), m_setup(s
     ui::onExit(setup.edit, [this] { Exit(); });
 }
 
-bool Marker::allowed() const { return !m_setup.lock || sperren::inputAllowed(m_setup.lock); }
+bool Marker::allowed() const
+{
+    if (m_setup.allowed)
+        return m_setup.allowed();
+    return !m_setup.lock || sperren::inputAllowed(m_setup.lock);
+}
 
 double Marker::offset() const { return m_setup.shownOffset ? m_setup.shownOffset() : 0.0; }
 

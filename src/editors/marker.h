@@ -26,6 +26,8 @@ public:
         Scale scale = Scale::Page;
         // The lock-table control whose box locks this marker (its edit's name).
         const char *lock = nullptr;
+        // In place of `lock`: a marker that moves the points of several outputs asks all their boxes.
+        std::function<bool()> allowed;
         // Enter and Tab write the set while online programming is on (not so FS).
         bool writesOnEnter = true;
         // Where the edit travels with the marker: it stays, it ends at the marker

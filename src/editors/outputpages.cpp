@@ -2,12 +2,23 @@
 #include "editors/widgets.h"
 #include "ui/controls.h"
 
+#include <QLabel>
+#include <QTabBar>
+
 namespace {
 QFrame *frame(const QString &name, QWidget *parent)
 {
     auto *f = new QFrame(parent);
     f->setObjectName(name);
     return f;
+}
+
+QLabel *picture(const char *name, QWidget *page, int x)
+{
+    auto *l = new QLabel(page);
+    l->setObjectName(QLatin1String(name));
+    l->setGeometry(x, 4, 180, 150);
+    return l;
 }
 
 QWidget *plainPage(const char *name)
@@ -24,6 +35,10 @@ OutputPage::OutputPage(const QString &page, const QString &innen, int drWidth, Q
     // Fixed places: the distance scale counts in these pixels.
     panelInnen = frame(innen, this);
     panelInnen->setGeometry(kInnerLeft, 0, kInnerWidth, kInnerHeight);
+    panelInnen->setAutoFillBackground(true);
+    QPalette inner = panelInnen->palette();
+    inner.setColor(QPalette::Window, ui::bgr(16245198));
+    panelInnen->setPalette(inner);
     paintBox = new PaintBox(QStringLiteral("PaintBox_") + page, panelInnen);
     paintBox->setGeometry(0, 0, kInnerWidth, kInnerHeight);
     panelBZ = frame(QStringLiteral("Panel_%1_BZ").arg(page), panelInnen);
@@ -88,6 +103,17 @@ OutputPages::OutputPages(QWidget *qrvPage, QWidget *debugPage, QWidget *parent) 
         // Until a parameter set chooses its pages, none is shown.
         setPageVisible(row.page, false);
     }
+    Image_nyl = picture("Image_nyl", TabSheet_nyl, 4);
+    Image_nyl_sheet = picture("Image_nyl_sheet", TabSheet_nyl, 200);
+    Image_nylplus = picture("Image_nylplus", TabSheet_nylplus, 4);
+    Image_nylplus_sheet = picture("Image_nylplus_sheet", TabSheet_nylplus, 200);
+    setTabWidth(54);
+}
+
+void OutputPages::setTabWidth(int width)
+{
+    m_tabWidth = width;
+    tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; }").arg(width));
 }
 
 void OutputPages::setPageVisible(QWidget *page, bool visible) { setTabVisible(indexOf(page), visible); }

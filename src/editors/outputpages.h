@@ -7,6 +7,7 @@
 #include <QTabWidget>
 
 class PaintBox;
+class QLabel;
 
 // The frame of one output page: the mode column (130 px) at the left, then the
 // inner panel with the paint box, the sky-blue blind-zone panel at its left edge
@@ -54,6 +55,18 @@ public:
     QWidget *TabSheet_nyl113;
     QWidget *TabSheet_debug;
 
+    // The pictures of the web-edge pages: the sensor and the sheet it watches.
+    QLabel *Image_nyl;
+    QLabel *Image_nyl_sheet;
+    QLabel *Image_nylplus;
+    QLabel *Image_nylplus_sheet;
+
     void setPageVisible(QWidget *page, bool visible);
     bool isPageVisible(QWidget *page) const;
+    // Width of every tab in pixels.
+    void setTabWidth(int width);
+    int tabWidth() const { return m_tabWidth; }
+
+private:
+    int m_tabWidth = 0;
 };

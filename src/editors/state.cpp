@@ -9,6 +9,7 @@ double Wert_YA, Wert_YB, Wert_YC, Wert_YD, Wert_YE, Wert_YF, Wert_YG, Wert_YH;
 double Hysterese_HA, Hysterese_HB, Hysterese_HC, Hysterese_HD;
 double Hysterese_HE, Hysterese_HF, Hysterese_HG, Hysterese_HH;
 double Wert_LO, Wert_HI;
+double Wert_MP = 10000.0;
 double SSC1_SP1, SSC2_SP1;
 double Wert_KT, Wert_GT, Wert_SD, Wert_VN5;
 
@@ -21,6 +22,7 @@ void reset()
                       &Hysterese_HD, &Hysterese_HE, &Hysterese_HF, &Hysterese_HG, &Hysterese_HH,
                       &Wert_LO, &Wert_HI, &SSC1_SP1, &SSC2_SP1, &Wert_KT, &Wert_GT, &Wert_SD, &Wert_VN5})
         *v = 0.0;
+    Wert_MP = 10000.0;
     editors::resetHooks();
 }
 } // namespace editorstate

@@ -8,6 +8,8 @@ extern double Wert_YA, Wert_YB, Wert_YC, Wert_YD, Wert_YE, Wert_YF, Wert_YG, Wer
 extern double Hysterese_HA, Hysterese_HB, Hysterese_HC, Hysterese_HD;
 extern double Hysterese_HE, Hysterese_HF, Hysterese_HG, Hysterese_HH;
 extern double Wert_LO, Wert_HI; // near and far limit of the analog characteristic
+// End-value limit of the analog characteristic; 9998 (zefa and hub+ 4501) while off.
+extern double Wert_MP;
 extern double SSC1_SP1, SSC2_SP1; // set points of the switching channels
 extern double Wert_KT; // smallest teachable distance of the sensor
 extern double Wert_GT; // GT value of the kibo family and of vrt+ / q_ta

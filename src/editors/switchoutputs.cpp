@@ -117,20 +117,6 @@ QString pointName(const OutputRow &r, SwitchPoint p)
     return QString(QLatin1Char(kKinds[pointIndex(p)])) + QLatin1Char(letter);
 }
 
-QCheckBox *formBox(const char *name)
-{
-    return Form1 && name ? Form1->findChild<QCheckBox *>(QLatin1String(name)) : nullptr;
-}
-bool formChecked(const char *name)
-{
-    const QCheckBox *b = formBox(name);
-    return b && b->isChecked();
-}
-void setFormBox(const char *name, bool on)
-{
-    if (QCheckBox *b = formBox(name))
-        b->setChecked(on);
-}
 int mainItem(const char *name)
 {
     const auto *c = qobject_cast<QComboBox *>(expert::mainControl(name));
@@ -204,7 +190,6 @@ T *named(const QString &name, QWidget *parent)
 
 constexpr int kPointEditY = 158;
 constexpr int kHysteresisEditY = 174;
-constexpr quint32 kInnerColour = 16245198;
 constexpr int kTopLevel = 35;
 constexpr int kArrow = 6;
 
@@ -235,10 +220,6 @@ void SwitchOutputs::build(int n, OutputPage *page)
     o.pen = Qt::blue;
     const QString D = QLatin1String(r.page);
 
-    page->panelInnen->setAutoFillBackground(true);
-    QPalette pal = page->panelInnen->palette();
-    pal.setColor(QPalette::Window, ui::bgr(kInnerColour));
-    page->panelInnen->setPalette(pal);
     page->paintBox->onPaint = [this, n](QPainter &p) { Draw(n, p); };
 
     // The mode column.

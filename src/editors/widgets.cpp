@@ -15,7 +15,7 @@ MarkerShape::MarkerShape(const QString &name, int width, int height, QWidget *pa
 void MarkerShape::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const QColor fill = isEnabled() ? QColor(0, 0, 160) : QColor(150, 150, 150);
+    const QColor fill = isEnabled() ? colour : QColor(150, 150, 150);
     p.fillRect(rect().adjusted(width() / 3, 0, -(width() / 3), 0), fill);
     p.setPen(fill);
     p.drawRect(rect().adjusted(0, 0, -1, -1));

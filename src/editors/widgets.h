@@ -1,6 +1,7 @@
 #pragma once
 // The small controls every distance editor is built from: the marker shape the
 // user drags, the borderless value edit beside it, and a paint box.
+#include <QColor>
 #include <QFrame>
 #include <QLineEdit>
 #include <QWidget>
@@ -19,6 +20,8 @@ public:
     // Half the width, remainder dropped; fixed once when the main window is created.
     int Halbe = 0;
     void fixHalfWidth() { Halbe = width() / 2; }
+    // The marker's colour while enabled.
+    QColor colour = QColor(0, 0, 160);
 
 signals:
     void pressed();

@@ -5,6 +5,7 @@
 #include "link/state.h"
 #include "measure/state.h"
 #include "model/dispatch.h"
+#include "model/expert/outside.h"
 #include "model/expert/page_vrtplus.h"
 #include "model/state.h"
 #include "shell/forms.h"
@@ -97,9 +98,13 @@ LampContext currentLampContext()
     ctx.Ausgangskonfiguration = Ausgangskonfiguration;
     ctx.Wert_MP = Wert_MP;
     ctx.Wert_OM = Wert_OM;
-    // Placeholder: Wert_LO, Wert_HI, Wert_AI, the nyl+ window spin edits and the
-    // main window's ComboBox_Pin2 and RadioButton_fallend have no owner in the program
-    // yet; the neutral values of LampContext stand in for them.
+    ctx.Wert_LO = Wert_LO;
+    ctx.Wert_HI = Wert_HI;
+    ctx.Wert_AI = Wert_AI;
+    if (const auto *fallend = qobject_cast<QAbstractButton *>(expert::mainControl("RadioButton_fallend")))
+        ctx.RadioButton_fallend = fallend->isChecked();
+    // Placeholder: the nyl+ window spin edits and the main window's ComboBox_Pin2 have
+    // no owner in the program yet; the neutral values of LampContext stand in for them.
     return ctx;
 }
 

@@ -206,6 +206,10 @@ void TMainDlg::Timer_DoDefaultTimer()
 {
     Timer_DoDefault->stop();
     PutPara();
+    // The write has settled. Had it not run (line busy) or ended early, a "Default"
+    // left standing would send the next ordinary write to the default area too.
+    if (Modus_Wort.intern() == ModusWort::Intern::Default)
+        setModusWort(ModusWort::Intern::None);
 }
 
 void TMainDlg::sendServiceTelegram(const QByteArray &telegram, int count)

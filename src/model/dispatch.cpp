@@ -5,6 +5,7 @@
 #include "shell/sperren.h"
 
 #include "link/state.h"
+#include "editors/state.h"
 #include "model/blocktext.h"
 #include "model/expert/form1.h"
 #include "model/expert/outside.h"
@@ -34,7 +35,6 @@
 
 bool schneller_Messwertstrom = false;
 int Empfindlichkeit = 1;
-double Wert_MP = 10000.0;
 
 namespace {
 QString tr(const char *text) { return QCoreApplication::translate("TMainDlg", text); }

@@ -80,10 +80,8 @@ void Handle_Parameter();
 
 // Set by the dispatch: the family streams measurements fast.
 extern bool schneller_Messwertstrom;
-// Sensitivity level and end-value limit; the dispatch sets neutral values, the
-// codecs the real ones.
+// Sensitivity level; the dispatch sets a neutral value, the codecs the real one.
 extern int Empfindlichkeit;
-extern double Wert_MP;
 
 // The simulated output lamps a kind uses: captions of LUMI1.. in order (an
 // empty caption: that lamp stays hidden).

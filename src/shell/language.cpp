@@ -1,4 +1,5 @@
 #include "shell/language.h"
+#include "editors/analogpage.h"
 #include "shell/forms.h"
 #include "shell/state.h"
 #include "ui/controls.h"
@@ -157,6 +158,8 @@ void TMainDlg::SwitchLanguage(QAction *Sender)
     if (loaded) {
         const QPoint position = pos();
         language::ReloadForms();
+        // The slope labels are built with their numbers: set again in the new language.
+        analog->Berechne_Steigung();
         move(position);
     }
     // The menu toggled the picked item itself: only the language shown stays checked.

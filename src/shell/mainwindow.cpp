@@ -1,8 +1,10 @@
 #include "shell/mainwindow.h"
+#include "editors/analogpage.h"
 #include "editors/beampanel.h"
 #include "editors/marker.h"
 #include "editors/outputpages.h"
 #include "editors/switchoutputs.h"
+#include "editors/virtualzero.h"
 #include "link/commport.h"
 #include "link/comports.h"
 #include "link/state.h"
@@ -165,6 +167,7 @@ TMainDlg::TMainDlg(QWidget *parent) : QMainWindow(parent)
     Timer_Strobecolor->setObjectName(QStringLiteral("Timer_Strobecolor"));
     Timer_Strobecolor->setInterval(2000);
     Timer_Strobecolor->setSingleShot(true);
+    connect(Timer_Strobecolor, &QTimer::timeout, analog, &AnalogPage::Timer_StrobecolorTimer);
 
     createWorkflow();
     createServiceCommands();
@@ -379,6 +382,8 @@ void TMainDlg::buildPages()
     // The pages' frames have fixed pixel sizes (the distance scale counts in them).
     PageControl_Main->setFixedHeight(OutputPage::kInnerHeight + 30);
     outputs = new SwitchOutputs(PageControl_Main, this);
+    analog = new AnalogPage(PageControl_Main, this);
+    zero = new VirtualZero(PageControl_Main, outputs, analog, this);
     setDebugPageVisible(false);
 
     connect(TabSheet_debug->CheckBox_Comm, &QCheckBox::toggled, this, &TMainDlg::CheckBox_CommClick);

@@ -12,6 +12,8 @@ class AddonArea;
 class BeamPanel;
 class OutputPages;
 class SwitchOutputs;
+class AnalogPage;
+class VirtualZero;
 class LedLamp;
 class MeasurementPanel;
 class QFrame;
@@ -122,6 +124,8 @@ public:
     BeamPanel *beam;               // Panel_Beam: foreground suppression, detect range
     OutputPages *PageControl_Main; // the output pages, with the qrv and debug pages
     SwitchOutputs *outputs = nullptr; // the switching outputs D1 to D4 on their pages
+    AnalogPage *analog = nullptr;     // the analog output on its page
+    VirtualZero *zero = nullptr;      // the virtual zero point and the mirrored outputs
     QTabWidget *PageControl2;
     BetriebsartSheet *betriebsart; // TabSheet_Betriebsart
     QrvSheet *qrv;                 // TabSheet_qrv, on PageControl_Main

@@ -51,7 +51,8 @@ const QList<Row> &table()
          {"Edit_XE", "Edit_XF", "Edit_YE", "Edit_YF", "Edit_HE", "Edit_HF", "RadioButton_D4Oeffner",
           "RadioButton_D4Schliesser", "CheckBox_D4Fenster"}},
         {"CheckBox_IU", QT_TRANSLATE_NOOP("TSperren", "Analogausgang"),
-         {"Edit_LO", "Edit_HI", "Edit_MP", "RadioButton_steigend", "RadioButton_fallend", "CheckBox_MP"}},
+         {"Edit_LO", "Edit_HI", "Edit_MP", "RadioButton_steigend", "RadioButton_fallend", "CheckBox_MP", "Shape_LO",
+          "Shape_HI", "Shape_MP"}},
     };
     return rows;
 }

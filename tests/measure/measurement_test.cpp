@@ -95,6 +95,11 @@ namespace {
 // D2 switches at 100 and 410, with its hysteresis points at 110 and 400.
 void setD2SwitchPoints()
 {
+    // A range that holds them: a new output type places them on their page within it.
+    Wert_BZ = 30;
+    Wert_FS = 20;
+    Wert_DR = 1000;
+    Hysterese_HA = 10;
     Wert_XA = 100;
     Wert_YA = 110;
     Wert_YB = 400;

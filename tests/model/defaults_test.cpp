@@ -109,6 +109,14 @@ TEST_F(DefaultFile, DefaultButtonReplacesTheWordAndEveryWayOutClearsIt)
     EXPECT_EQ(dialogs.messages().value(1), QStringLiteral("Sensor unbekannt"));
     EXPECT_TRUE(Modus_Wort.isEmpty());
     EXPECT_FALSE(MainDlg->Timer_DoDefault->isActive());
+    // The default write finds the line busy: nothing is written, and the word
+    // does not stay to send the next ordinary write to the default area.
+    setModusWort(ModusWort::Intern::Default);
+    Kommu = false;
+    MainDlg->Timer_DoDefault->start();
+    MainDlg->Timer_DoDefaultTimer();
+    EXPECT_FALSE(MainDlg->Timer_DoDefault->isActive());
+    EXPECT_TRUE(Modus_Wort.isEmpty());
 }
 
 TEST_F(DefaultFile, MeasurementViewByKind)

@@ -48,7 +48,8 @@ const LockRow kRows[] = {
      {"Edit_XE", "Edit_XF", "Edit_YE", "Edit_YF", "Edit_HE", "Edit_HF", "RadioButton_D4Oeffner",
       "RadioButton_D4Schliesser", "CheckBox_D4Fenster"}},
     {"CheckBox_IU", "Analogausgang",
-     {"Edit_LO", "Edit_HI", "Edit_MP", "RadioButton_steigend", "RadioButton_fallend", "CheckBox_MP"}},
+         {"Edit_LO", "Edit_HI", "Edit_MP", "RadioButton_steigend", "RadioButton_fallend", "CheckBox_MP", "Shape_LO",
+          "Shape_HI", "Shape_MP"}},
 };
 
 // The main window with every locked control; the ones it does not build yet

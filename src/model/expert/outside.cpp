@@ -1,5 +1,6 @@
 #include "model/expert/outside.h"
 #include "editors/beampanel.h"
+#include "editors/outputlayout.h"
 #include "editors/switchoutputs.h"
 #include "link/commport.h"
 #include "link/state.h"
@@ -54,6 +55,7 @@ OutsideHooks defaults()
         if (MainDlg)
             MainDlg->PutPara();
     };
+    h.Handle_IU_D1_D2 = [] { editors::Handle_IU_D1_D2(); };
     h.Berechne_Zykluszeit = [] {
         if (MainDlg)
             MainDlg->beam->Berechne_Zykluszeit();

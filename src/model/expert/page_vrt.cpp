@@ -74,5 +74,5 @@ void VrtPage::Edit_RMChange()
             expert::reportInvalidInteger(Edit_RM->text());
         return;
     }
-    Label_RM->setText(expert::twoDecimals(double(n + 1) * clock->factor + clock->offset));
+    Label_RM->setText(expert::twoDecimals((double(n) + 1) * clock->factor + clock->offset));
 }

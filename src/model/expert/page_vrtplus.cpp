@@ -92,7 +92,7 @@ void VrtPlusPage::Edit_vrtplus_BZChange()
     double bz = 0;
     if (!parseLocaleDouble(Edit_vrtplus_BZ->text(), &bz))
         return;
-    expert::setMainText("Label_bz_Wert", QStringLiteral("%1 mm").arg(qint64(std::nearbyint(bz))));
+    expert::setMainText("Label_bz_Wert", QStringLiteral("%1 mm").arg(QString::number(std::nearbyint(bz), 'f', 0)));
     Wert_BZ = bz;
     const std::optional<double> fs = ParamStrToMm_vrtplus(Edit_vrtplus_FS->text());
     if (!fs)

@@ -134,6 +134,8 @@ void XW_RenesasClick()
 {
     chooseDumpFlag(XW_send);
     Button_direkt_sendenClick();
+    // The send has settled (or never started): the next ordinary write must not go to this area.
+    XW_send = false;
 }
 
 void YR_RenesasClick()
@@ -146,6 +148,8 @@ void YW_RenesasClick()
 {
     chooseDumpFlag(YW_send);
     Button_direkt_sendenClick();
+    // The send has settled (or never started): the next ordinary write must not go to this area.
+    YW_send = false;
 }
 
 void Button_vrt_geschuetzter_BereichClick()

@@ -8,6 +8,7 @@
 #include "link/state.h"
 #include "model/dispatch.h"
 #include "model/expert/form1.h"
+#include "model/expert/outside.h"
 #include "model/expert/page_parameter.h"
 #include "model/expert/page_prod.h"
 #include "model/expert/page_qel_family.h"
@@ -24,7 +25,15 @@ protected:
     void SetUp() override
     {
         ParamDirTest::SetUp();
+        // The codec alone: placing the decoded points on the output pages applies
+        // the editors' limits to them, which the editors' own tests cover.
+        expert::outside().Handle_IU_D1_D2 = [] {};
         ASSERT_TRUE(Open_Dlg->GetQuilb_lst());
+    }
+    void TearDown() override
+    {
+        expert::resetOutside();
+        ParamDirTest::TearDown();
     }
 
     // A shared block fixture as its lines ("qelV3", "qelV3_V5", "qelV3_V5-3", "qelV3_kzr").

@@ -36,8 +36,8 @@ protected:
     }
 };
 
-// With the interlock closed neither the read nor the direct send starts, so the
-// flags stay for the next transfer.
+// With the interlock closed neither the read nor the direct send starts: a read
+// flag stays for the next read, a write flag is dropped.
 TEST_F(ServiceControls, EachDumpButtonSetsItsFlagAndClearsTheOtherFive)
 {
     const struct {
@@ -46,9 +46,9 @@ TEST_F(ServiceControls, EachDumpButtonSetsItsFlagAndClearsTheOtherFive)
     } rows[] = {
         {Form1->TabSheet_qel_plus->Button_HR, "010000"},
         {Form1->TabSheet_qel_plus_Renesas->XR_Renesas, "001000"},
-        {Form1->TabSheet_qel_plus_Renesas->XW_Renesas, "000100"},
+        {Form1->TabSheet_qel_plus_Renesas->XW_Renesas, "000000"}, // a write flag never outlives its send
         {Form1->TabSheet_qel_plus_Renesas->YR_Renesas, "000010"},
-        {Form1->TabSheet_qel_plus_Renesas->YW_Renesas, "000001"},
+        {Form1->TabSheet_qel_plus_Renesas->YW_Renesas, "000000"},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.button->objectName().toStdString());
