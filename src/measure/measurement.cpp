@@ -9,10 +9,12 @@
 #include "model/expert/page_vrtplus.h"
 #include "model/state.h"
 #include "shell/forms.h"
+#include "shell/mainwindow.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 
 namespace measure {
 
@@ -45,11 +47,34 @@ void storeProgramValues(const MeasuredValues &v)
     Schaltzustand_D4 = v.Schaltzustand[3];
 }
 
+// A named button of a window, looked up once per window: every received line asks for
+// it, and a name search walks the whole window. The controls live as long as their
+// window, so the answer holds until another window (or none) takes its place.
+class NamedButton {
+public:
+    explicit NamedButton(const char *name) : m_name(name) {}
+
+    bool ticked(QObject *window)
+    {
+        if (window != m_window || (m_found && !m_button)) {
+            m_window = window;
+            m_button = window ? window->findChild<QAbstractButton *>(QLatin1String(m_name)) : nullptr;
+            m_found = !m_button.isNull();
+        }
+        return m_button && m_button->isChecked();
+    }
+
+private:
+    const char *m_name;
+    QPointer<QObject> m_window;
+    QPointer<QAbstractButton> m_button;
+    bool m_found = false;
+};
+
 // A box of the expert form's flag editors; unticked while the form does not exist.
-bool formBoxTicked(const char *name)
+bool formBoxTicked(NamedButton &box)
 {
-    const auto *box = Form1 ? Form1->findChild<QAbstractButton *>(QLatin1String(name)) : nullptr;
-    return box && box->isChecked();
+    return box.ticked(Form1);
 }
 
 // Placeholder: stands in for column 1 of the main window's StringGrid_zdr, which the
@@ -77,9 +102,12 @@ DecodeContext currentDecodeContext()
     DecodeContext ctx;
     ctx.id = currentIdentity();
     ctx.Wert_PC = Wert_PC;
-    ctx.CheckBox_qel_FR1_7 = formBoxTicked("CheckBox_qel_FR1_7");
-    ctx.CheckBox_qel_FR5_0 = formBoxTicked("CheckBox_qel_FR5_0");
-    ctx.CheckBox_Flags0_gav_18 = formBoxTicked("CheckBox_Flags0_gav_18");
+    static NamedButton fr1_7("CheckBox_qel_FR1_7");
+    static NamedButton fr5_0("CheckBox_qel_FR5_0");
+    static NamedButton gav18("CheckBox_Flags0_gav_18");
+    ctx.CheckBox_qel_FR1_7 = formBoxTicked(fr1_7);
+    ctx.CheckBox_qel_FR5_0 = formBoxTicked(fr5_0);
+    ctx.CheckBox_Flags0_gav_18 = formBoxTicked(gav18);
     if (Form1)
         ctx.ComboBox_LCtrl_1_Messdatensatz = Form1->TabSheet_vrtplus->ComboBox_LCtrl_1_Messdatensatz->currentIndex();
     // Placeholder: Wert_LT and the expert-form factors of gavx and vrt+ have no owner in
@@ -101,8 +129,8 @@ LampContext currentLampContext()
     ctx.Wert_LO = Wert_LO;
     ctx.Wert_HI = Wert_HI;
     ctx.Wert_AI = Wert_AI;
-    if (const auto *fallend = qobject_cast<QAbstractButton *>(expert::mainControl("RadioButton_fallend")))
-        ctx.RadioButton_fallend = fallend->isChecked();
+    static NamedButton fallend("RadioButton_fallend");
+    ctx.RadioButton_fallend = fallend.ticked(MainDlg);
     // Placeholder: the nyl+ window spin edits and the main window's ComboBox_Pin2 have
     // no owner in the program yet; the neutral values of LampContext stand in for them.
     return ctx;

@@ -68,7 +68,8 @@ MeasurementPanel::MeasurementPanel(QObject *owner, QWidget *bar, QWidget *beam) 
     Panel_Label_Target = named(new QFrame(beam), "Panel_Label_Target");
     Panel_Label_Target->setGeometry(100, 70, 90, 16);
     Label_Target = named(new QLabel(Panel_Label_Target), "Label_Target");
-    Label_Target->setGeometry(0, 0, 90, 16);
+    // Fixed: a new text then repaints the label alone, with no layout request.
+    Label_Target->setFixedSize(90, 16);
     Label_Target->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QWidget *w : {static_cast<QWidget *>(Panel_Messung), static_cast<QWidget *>(Panel_Target),
                        static_cast<QWidget *>(Panel_Label_Target)})

@@ -65,6 +65,27 @@ const LampRow kLampRows[] = {
     {[] { return true; }, {nullptr, nullptr, nullptr, nullptr}},
 };
 
+// Holds a widget at the size the layout gives the holder. The held widget is of fixed
+// size, so a new text repaints it alone instead of asking the whole window for a new
+// layout on every measured line.
+class SizeHolder : public QWidget {
+public:
+    SizeHolder(QWidget *held, QWidget *parent) : QWidget(parent), m_held(held), m_hint(held->sizeHint())
+    {
+        held->setParent(this);
+        setMinimumSize(held->minimumSizeHint());
+        setSizePolicy(held->sizePolicy());
+    }
+    QSize sizeHint() const override { return m_hint; }
+
+protected:
+    void resizeEvent(QResizeEvent *) override { m_held->setFixedSize(size()); }
+
+private:
+    QWidget *m_held;
+    QSize m_hint;
+};
+
 void setBackground(QWidget *w, const QColor &c)
 {
     QPalette p = w->palette();
@@ -122,7 +143,7 @@ TNumericDlg::TNumericDlg(QWidget *parent) : MeasureWindow(tr("Art.Nr"), 50, 50, 
     connect(HelpBtn, &QPushButton::clicked, this, [] { ShowHelpContext(1); });
 
     auto *value = new QHBoxLayout;
-    value->addWidget(Label_Wert, 1);
+    value->addWidget(new SizeHolder(Label_Wert, this), 1);
     value->addWidget(Label_mm);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -231,7 +252,14 @@ void TNumericDlg::DoMeasure()
     LEDS(Messwert);
     Label_Wert->setText(codecs::distanceText(Messwert, Nachkommastellen));
     const long v = std::lrint(Messwert);
-    Gauge1->setValue(int(std::max(0L, std::min(v, long(Gauge1->maximum())))));
+    const int bar = int(std::max(0L, std::min(v, long(Gauge1->maximum()))));
+    if (bar == Gauge1->value())
+        return;
+    // A progress bar repaints itself, and the window under it, at once on a new value;
+    // at hundreds of lines a second the bar is drawn with the next window update instead.
+    Gauge1->setUpdatesEnabled(false);
+    Gauge1->setValue(bar);
+    Gauge1->setUpdatesEnabled(true); // schedules the bar's own area
 }
 
 void TNumericDlg::FormClose()

@@ -1,6 +1,5 @@
 #include "measure/widgetlamppanel.h"
 
-#include "ui/controls.h"
 #include "ui/indicators.h"
 
 #include <QApplication>
@@ -17,8 +16,17 @@ LedLamp *WidgetLampPanel::lamp(int lamp) const
     return lamp >= 1 && lamp <= 4 ? m_lamps[size_t(lamp - 1)] : nullptr;
 }
 
-int WidgetLampPanel::lampTag(int n) const { return ui::tag(lamp(n)); }
-void WidgetLampPanel::setLampTag(int n, int code) { ui::setTag(lamp(n), code); }
+int WidgetLampPanel::lampTag(int n) const
+{
+    const LedLamp *l = lamp(n);
+    return l ? l->tag() : 0;
+}
+
+void WidgetLampPanel::setLampTag(int n, int code)
+{
+    if (LedLamp *l = lamp(n))
+        l->setTag(code);
+}
 
 void WidgetLampPanel::setLampLit(int n, bool lit)
 {
@@ -42,13 +50,8 @@ void WidgetLampPanel::setLampColours(int n, LampColour dark, LampColour lit)
     LedLamp *l = lamp(n);
     if (!l)
         return;
-    // The model sets colours on every value; repaint only when they change.
-    const QColor off = colour(dark);
-    const QColor on = colour(lit);
-    if (l->offColour() != off)
-        l->setOffColour(off);
-    if (l->onColour() != on)
-        l->setOnColour(on);
+    l->setOffColour(colour(dark)); // the lamp repaints only on a new colour
+    l->setOnColour(colour(lit));
 }
 
 void WidgetLampPanel::setLampVisible(int n, bool visible)

@@ -14,8 +14,21 @@ void LedLamp::setOn(bool on)
     update();
 }
 
-void LedLamp::setOnColour(const QColor &c) { m_onColour = c; update(); }
-void LedLamp::setOffColour(const QColor &c) { m_offColour = c; update(); }
+void LedLamp::setOnColour(const QColor &c)
+{
+    if (c == m_onColour)
+        return;
+    m_onColour = c;
+    update();
+}
+
+void LedLamp::setOffColour(const QColor &c)
+{
+    if (c == m_offColour)
+        return;
+    m_offColour = c;
+    update();
+}
 
 QColor LedLamp::shownColour() const
 {
@@ -55,6 +68,8 @@ void LevelBar::setRange(double minimum, double maximum)
 
 void LevelBar::setValue(double value)
 {
+    if (value == m_value)
+        return;
     m_value = value;
     update();
 }

@@ -6,6 +6,9 @@
 // A round lamp with an on and an off colour; it can flash.
 class LedLamp : public QWidget {
     Q_OBJECT
+    // The Tag as a member: the lamp model reads it on every measured line, and a
+    // dynamic property costs a name search each time.
+    Q_PROPERTY(int Tag READ tag WRITE setTag)
 public:
     explicit LedLamp(QWidget *parent = nullptr);
     bool isOn() const { return m_on; }
@@ -19,11 +22,14 @@ public:
     bool isFlashing() const { return m_flash.isActive(); }
     void setFlashing(bool flashing, int intervalMs = 500);
     QSize sizeHint() const override { return {16, 16}; }
+    int tag() const { return m_tag; }
+    void setTag(int tag) { m_tag = tag; }
 
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
+    int m_tag = 0;
     bool m_on = false;
     bool m_phase = true; // flashing shows the on colour only in this phase
     QColor m_onColour = Qt::green;
