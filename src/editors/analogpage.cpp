@@ -34,21 +34,7 @@ namespace editors {
 namespace {
 QString trMain(const char *text) { return QCoreApplication::translate("TMainDlg", text); }
 bool typIs(const char *t) { return textIs(Sensor_Typ, t); }
-bool kzrModel() { return typIs("V3") && textIs(Modellvariante, "kzr"); }
-
-// The kzr model keeps its analog limits within this distance of the zero point.
-constexpr double kKzrSpan = 990;
-
-double clampToZeroPoint(double v, const AnalogLimits &l)
-{
-    if (!l.kzr)
-        return v;
-    if (v - l.vn5 > kKzrSpan)
-        return l.vn5 + kKzrSpan;
-    if (v - l.vn5 < -kKzrSpan)
-        return l.vn5 - kKzrSpan;
-    return v;
-}
+double kzrClamp(double v, const AnalogLimits &l) { return l.kzr ? clampToZeroPoint(v, l.vn5) : v; }
 
 // The band's colour between ramp changes (BGR).
 constexpr quint32 kBandColour = 16771790;
@@ -80,7 +66,7 @@ double limitLo(double lo, double hi, const AnalogLimits &l)
         else if (lo < l.fs + 1)
             lo = l.fs + 1;
     }
-    return clampToZeroPoint(lo, l);
+    return kzrClamp(lo, l);
 }
 
 double limitHi(double hi, double lo, double mp, const AnalogLimits &l)
@@ -95,7 +81,7 @@ double limitHi(double hi, double lo, double mp, const AnalogLimits &l)
         hi = l.gt;
     if (l.v5 && hi > l.dr - 1)
         hi = l.dr - 1;
-    return clampToZeroPoint(hi, l);
+    return kzrClamp(hi, l);
 }
 
 SlopeTexts slopeTexts(double lo, double hi, bool falling)

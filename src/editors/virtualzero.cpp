@@ -63,7 +63,6 @@ const char *lockOf(Part p)
     return nullptr;
 }
 
-bool kzrModel() { return textIs(Sensor_Typ, "V3") && textIs(Modellvariante, "kzr"); }
 
 std::optional<double> numberIn(const QWidget *edit)
 {
