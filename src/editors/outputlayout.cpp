@@ -377,7 +377,12 @@ void Handle_IU_D1_D2(QObject *Sender)
         }
         beam->Set_Pos_FS();
         zero->showForModel();
-        zero->Set_Pos_VN();
+        // A new detect range may push the zero point back into range; any other
+        // rebuild (a read above all) shows it as the sensor holds it.
+        if (Sender == beam->Edit_DR)
+            zero->Set_Pos_VN();
+        else
+            zero->showVn();
         if (hooks().Set_Pos_SSC1_SP1)
             hooks().Set_Pos_SSC1_SP1();
         if (hooks().Set_Pos_SSC2_SP1)

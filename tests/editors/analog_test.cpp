@@ -614,4 +614,22 @@ TEST_F(AnalogWindow, MirroredOutputsOfTheYqs)
     EXPECT_DOUBLE_EQ(Wert_XA, 250);
 }
 
+// A new detect range rebuilds the pages: that leaves no page, nothing is mirrored.
+TEST_F(AnalogWindow, DetectRangeEntryKeepsTheYqsD2Edits)
+{
+    Sensor_Familie = QStringLiteral("vrt");
+    Sensor_Typ = QStringLiteral("vrt");
+    Typcode_vrt = QStringLiteral("002");
+    Wert_DR = 500;
+    Wert_XC = 200, Wert_YC = 230, Hysterese_HC = 30;
+    layout(1);
+    pages->setCurrentWidget(pages->TabSheet_D2);
+    type(outputs->output(2).edit[size_t(Point::X)], QStringLiteral("260"));
+    type(MainDlg->beam->Edit_DR, QStringLiteral("450"));
+    EXPECT_DOUBLE_EQ(Wert_DR, 450);
+    EXPECT_EQ(pages->currentWidget(), pages->TabSheet_D2);
+    EXPECT_DOUBLE_EQ(Wert_XA, 260);
+    EXPECT_DOUBLE_EQ(Wert_XC, 200);
+}
+
 } // namespace
