@@ -255,18 +255,16 @@ void AnalogPage::RadioGroup_IUClick()
     if (!Form1)
         return;
     // The flag handlers write while online programming is on; the type alone never writes.
-    QCheckBox *online = Form1->AbColBitBtn_Online;
-    const bool wasOnline = online->isChecked();
-    online->setChecked(false);
-    if (item >= 0 && item <= 2) {
-        setFormBox("CheckBox_qel_FR1_5", item != 0);
-        setFormBox("CheckBox_qel_FR1_6", item != 2);
-    }
-    if (expert::FlagByteEditor *fr1 = Form1->flagEditor("Set_qel_FR1"))
-        for (const char *bit : {"CheckBox_qel_FR1_5", "CheckBox_qel_FR1_6"})
-            if (QCheckBox *b = formBox(bit))
-                fr1->run(b);
-    online->setChecked(wasOnline);
+    withOnlineOff([item] {
+        if (item >= 0 && item <= 2) {
+            setFormBox("CheckBox_qel_FR1_5", item != 0);
+            setFormBox("CheckBox_qel_FR1_6", item != 2);
+        }
+        if (expert::FlagByteEditor *fr1 = Form1->flagEditor("Set_qel_FR1"))
+            for (const char *bit : {"CheckBox_qel_FR1_5", "CheckBox_qel_FR1_6"})
+                if (QCheckBox *b = formBox(bit))
+                    fr1->run(b);
+    });
 }
 
 void AnalogPage::Set_RadioGroup_IU()
@@ -348,8 +346,11 @@ void AnalogPage::Handle_steigendfallend()
     const bool falling = RadioButton_fallend->isChecked();
     const int H = boxHeight();
     const int h = editHeight();
-    setFormBox("F1_0", falling);
-    setFormBox("CheckBox_kiboFlags2_5", falling);
+    // The caller writes the finished set.
+    withOnlineOff([falling] {
+        setFormBox("F1_0", falling);
+        setFormBox("CheckBox_kiboFlags2_5", falling);
+    });
     Wert_AI = falling ? 1 : 0;
     if (Form1)
         Form1->TabSheet_qel_14->Edit_AI->setText(QString::number(Wert_AI));
@@ -365,7 +366,8 @@ void AnalogPage::Handle_steigendfallend()
 void AnalogPage::CheckBox_MPClick()
 {
     const bool on = CheckBox_MP->isChecked();
-    setFormBox("CheckBox_zefaFlags065_3", on);
+    // Written with MP in place: by the click's own write, or at the end of a drag or entry.
+    withOnlineOff([on] { setFormBox("CheckBox_zefaFlags065_3", on); });
     Erase_IU();
     const double d = Wert_DR / 20;
     SwitchOutputs *outputs = MainDlg ? MainDlg->outputs : nullptr;
