@@ -1,13 +1,26 @@
 // Measurement lines decoded and lamps updated per second, against the fastest stream a
 // sensor sends: 38400 baud of 10-byte lines (10 bits a byte) is 384 lines a second.
+// First the pure decoder and lamp model, then the whole path of one line through the
+// program: decoded into the program's values, the main window's lamps and target
+// marker, and the numeric display's number, bar and lamps.
+#include "editors/state.h"
+#include "link/state.h"
 #include "measure/decode.h"
 #include "measure/lamps.h"
+#include "measure/measurement.h"
+#include "measure/measurementpanel.h"
+#include "measure/state.h"
 #include "measure/widgetlamppanel.h"
+#include "model/state.h"
+#include "shell/forms.h"
+#include "shell/mainwindow.h"
+#include "ui/dialogs.h"
 #include "ui/indicators.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
@@ -71,13 +84,57 @@ double run(const Stream &s, measure::LampPanel &panel)
     return lines * 1000.0 / double(clock.elapsed());
 }
 
+// A qel V3 sensor streaming to the shown main window and numeric display; lines per
+// second through the whole per-line path, and with the window events (the repaints)
+// handled between batches of 64 lines as the serial polling does.
+double runWindows(bool events)
+{
+    Sensor_Familie = QStringLiteral("qel");
+    Sensor_Typ = QStringLiteral("V3");
+    Sensor_Bezeichnung = QStringLiteral("V3");
+    Ausgangskonfiguration = 8;
+    Wert_BZ = 100;
+    Wert_DR = 3500;
+    Wert_XA = 500, Wert_YA = 510, Wert_YB = 2000, Wert_XB = 2010;
+    Wert_OM = QStringLiteral("00010");
+    Nachkommastellen = 1;
+    DR_Vergleich = true;
+    NumericDlg->show();
+    QStringList lines;
+    for (int i = 0; i < 64; ++i)
+        lines << QString::asprintf("%05d %05d +25", 1000 + i * 300, 1010 + i * 300);
+
+    QElapsedTimer clock;
+    clock.start();
+    qint64 count = 0;
+    while (clock.elapsed() < 1000) {
+        for (const QString &line : lines) {
+            QString s1, s2, s3, s4, s5;
+            QChar sign;
+            measure::encrypt_zeile(line, s1, s2, s3, s4, s5, sign);
+            Messwert_Vorzeichen = sign;
+            MainDlg->LEDS(Messwert);
+            NumericDlg->DoMeasure();
+            MainDlg->measurement->showMeasurement();
+        }
+        if (events)
+            QCoreApplication::processEvents();
+        count += lines.size();
+    }
+    return count * 1000.0 / double(clock.elapsed());
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quillbridge"));
 
     QWidget window;
     std::array<LedLamp *, 4> leds{};
@@ -92,5 +149,19 @@ int main(int argc, char **argv)
         const double rate = run(s, panel);
         std::printf("%-22s %14.0f %11.0fx\n", s.name, rate, rate / kFastestStream);
     }
+
+    ui::DialogScript dialogs; // no message box may stop the clock
+    ui::DialogScript::setFailureHandler([](const QString &) {});
+    resetProgramState();
+    createAllForms();
+    erster_Start = false;
+    MainDlg->show();
+    MainDlg->measurement->Timer_Refresh->stop();
+    for (bool events : {false, true}) {
+        const double rate = runWindows(events);
+        std::printf("%-22s %14.0f %11.0fx   (goal 1000x)\n", events ? "windows, repainted" : "windows, per line",
+                    rate, rate / kFastestStream);
+    }
+    destroyAllForms();
     return 0;
 }

@@ -1,6 +1,7 @@
 // A full parameter read against the paced simulated sensor: a 500-byte block at
 // 38400 baud and a qelV3 dump. Prints the time next to the line's own minimum
 // (every byte at 10 bits, plus the waits the read prescribes) and their ratio.
+#include "measure/measurementpanel.h"
 #include "line_meter.h"
 #include "sim_bench.h"
 
@@ -81,6 +82,6 @@ int main(int argc, char **argv)
     };
     for (const Run &run : runs)
         runOne(run);
-    readpending::Timer_Refresh()->stop();
+    MainDlg->measurement->Timer_Refresh->stop();
     return 0;
 }

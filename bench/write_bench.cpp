@@ -5,6 +5,7 @@
 // until the reply handling closed the progress dialog with nothing left scheduled,
 // the line's own minimum (every byte at 10 bits at its rate, plus the waits the write
 // prescribes) and their ratio, and whether the write ended green.
+#include "measure/measurementpanel.h"
 #include "line_meter.h"
 #include "sim_bench.h"
 
@@ -70,7 +71,7 @@ void runOne(const Run &run)
     Parameter_gelesen = false;
     Form_Kommunikation->ErkenneSensor();
     WaitUntil([] { return !detecting(); }, 60000);
-    readpending::Timer_Refresh()->stop();
+    MainDlg->measurement->Timer_Refresh->stop();
     if (!Parameter_gelesen) {
         std::printf("%-24s read before the write FAILED\n", run.name);
         Form_Comm->CommClose();

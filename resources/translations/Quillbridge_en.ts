@@ -296,6 +296,29 @@
     </message>
 </context>
 <context>
+    <name>MeasurementPanel</name>
+    <message>
+        <source>AB</source>
+        <translation>AB</translation>
+    </message>
+    <message>
+        <source>aktiv, wenn Messwerte empfangen werden</source>
+        <translation>active while measured values are received</translation>
+    </message>
+    <message>
+        <source>keine Messdaten</source>
+        <translation>no measurement data</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <source>Güte</source>
+        <translation>Quality</translation>
+    </message>
+</context>
+<context>
     <name>Nyl113Page</name>
     <message>
         <source>Messung</source>
@@ -2246,8 +2269,12 @@ nor a V5 sensor has been read?</translation>
 <context>
     <name>TForm_show_measurements</name>
     <message>
-        <source>Messdateien</source>
-        <translation>Measurement files</translation>
+        <source>Textdateien (*.txt);;Alle Dateien (*)</source>
+        <translation>Text files (*.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Datei nicht da</source>
+        <translation>File not found</translation>
     </message>
 </context>
 <context>
@@ -2770,8 +2797,36 @@ No %1 adapter was found</translation>
 <context>
     <name>TMessaskDlg</name>
     <message>
-        <source>Messwerte</source>
-        <translation>Measured values</translation>
+        <source>Messwertdarstellung</source>
+        <translation>Measured value display</translation>
+    </message>
+    <message>
+        <source>Wählen Sie die Art der Messwertdarstellung</source>
+        <translation>Choose how the measured values are displayed</translation>
+    </message>
+    <message>
+        <source>&amp;Numerisch</source>
+        <translation>&amp;Numeric</translation>
+    </message>
+    <message>
+        <source>hier klicken für numerische Darstellung </source>
+        <translation>click here for the numeric display </translation>
+    </message>
+    <message>
+        <source>&amp;Messwertschreiber</source>
+        <translation>&amp;Recorder</translation>
+    </message>
+    <message>
+        <source>hier klicken für Darstellung als Messwertschreiber</source>
+        <translation>click here for the recorder display</translation>
+    </message>
+    <message>
+        <source>&amp;Abbruch</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
     </message>
 </context>
 <context>
@@ -2781,8 +2836,24 @@ No %1 adapter was found</translation>
         <translation>Art. no.</translation>
     </message>
     <message>
-        <source>Messwertanzeige</source>
-        <translation>Measured value display</translation>
+        <source>Numerisch</source>
+        <translation>Numeric</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>&amp;Abbruch</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Bitte warten ...</source>
+        <translation>Please wait ...</translation>
     </message>
 </context>
 <context>

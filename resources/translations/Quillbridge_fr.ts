@@ -296,6 +296,29 @@
     </message>
 </context>
 <context>
+    <name>MeasurementPanel</name>
+    <message>
+        <source>AB</source>
+        <translation>AB</translation>
+    </message>
+    <message>
+        <source>aktiv, wenn Messwerte empfangen werden</source>
+        <translation>actif lorsque des mesures sont reçues</translation>
+    </message>
+    <message>
+        <source>keine Messdaten</source>
+        <translation>aucune donnée de mesure</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <source>Güte</source>
+        <translation>Qualité</translation>
+    </message>
+</context>
+<context>
     <name>Nyl113Page</name>
     <message>
         <source>Messung</source>
@@ -2246,8 +2269,12 @@ ni un capteur V5 n&apos;a été lu ?</translation>
 <context>
     <name>TForm_show_measurements</name>
     <message>
-        <source>Messdateien</source>
-        <translation>Fichiers de mesure</translation>
+        <source>Textdateien (*.txt);;Alle Dateien (*)</source>
+        <translation>Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Datei nicht da</source>
+        <translation>Fichier introuvable</translation>
     </message>
 </context>
 <context>
@@ -2770,8 +2797,36 @@ Aucun adaptateur %1 n&apos;a été trouvé</translation>
 <context>
     <name>TMessaskDlg</name>
     <message>
-        <source>Messwerte</source>
-        <translation>Valeurs mesurées</translation>
+        <source>Messwertdarstellung</source>
+        <translation>Affichage des mesures</translation>
+    </message>
+    <message>
+        <source>Wählen Sie die Art der Messwertdarstellung</source>
+        <translation>Choisissez le mode d&apos;affichage des mesures</translation>
+    </message>
+    <message>
+        <source>&amp;Numerisch</source>
+        <translation>&amp;Numérique</translation>
+    </message>
+    <message>
+        <source>hier klicken für numerische Darstellung </source>
+        <translation>cliquez ici pour l&apos;affichage numérique </translation>
+    </message>
+    <message>
+        <source>&amp;Messwertschreiber</source>
+        <translation>&amp;Enregistreur</translation>
+    </message>
+    <message>
+        <source>hier klicken für Darstellung als Messwertschreiber</source>
+        <translation>cliquez ici pour l&apos;affichage en enregistreur</translation>
+    </message>
+    <message>
+        <source>&amp;Abbruch</source>
+        <translation>&amp;Abandon</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Aide</translation>
     </message>
 </context>
 <context>
@@ -2781,8 +2836,24 @@ Aucun adaptateur %1 n&apos;a été trouvé</translation>
         <translation>Réf.</translation>
     </message>
     <message>
-        <source>Messwertanzeige</source>
-        <translation>Affichage des mesures</translation>
+        <source>Numerisch</source>
+        <translation>Numérique</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>&amp;Abbruch</source>
+        <translation>&amp;Abandon</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Bitte warten ...</source>
+        <translation>Veuillez patienter ...</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "link/detect_tables.h"
 #include "link/job.h"
 #include "link/pending.h"
+#include "measure/measurementpanel.h"
 #include "link/read.h"
 #include "link/telegram.h"
 #include "model/dispatch.h"
@@ -191,7 +192,7 @@ void TForm_Kommunikation::Handle_Memo1Change(QObject *)
         return;
     }
 
-    if (!FormGetPut->isVisible() && CheckBox_Messwerte()->isChecked()) {
+    if (!FormGetPut->isVisible() && MainDlg->measurement->CheckBox_Messwerte->isChecked()) {
         if (Messwert_Teiler > Messwert_Zaehler) {
             ++Messwert_Zaehler;
         } else {
@@ -200,31 +201,12 @@ void TForm_Kommunikation::Handle_Memo1Change(QObject *)
             QChar vorzeichen;
             measure::encrypt_zeile(L, s1, s2, s3, s4, s5, vorzeichen);
             Messwert_Vorzeichen = vorzeichen;
-            LEDS(Messwert);
+            MainDlg->LEDS(Messwert);
             if (NumericDlg && NumericDlg->isVisible())
-                NumericDlg_DoMeasure();
+                NumericDlg->DoMeasure();
             if (SchreibDlg && SchreibDlg->isVisible())
                 SchreibDlg_DoMeasure();
-
-            if (DR_Vergleich) {
-                if (Wert_DR + 1 >= Messwert) {
-                    Panel_Messung()->show();
-                    Panel_Label_Target()->show();
-                } else {
-                    Panel_Messung()->hide();
-                    Panel_Target()->hide();
-                    Panel_Label_Target()->hide();
-                }
-            }
-            const int x = editors::EdittoPos(Messwert) + 133;
-            Panel_Messung()->move(x, Panel_Messung()->y());
-            Panel_Target()->move(x, Panel_Target()->y());
-            Panel_Label_Target()->move(x - Panel_Label_Target()->width() - 10, Panel_Label_Target()->y());
-            Label_Target()->setText(codecs::distanceText(Messwert, Nachkommastellen) + QStringLiteral(" mm"));
-            if (Sensor_Typ == QLatin1String("vrt+") && (Sensor_Typnummer == 7 || Sensor_Typnummer == 21)) {
-                AbBar_Amplitude()->setValue(double(roundEven(Messwert_Amplitude / 9)));
-                AbBar_Guete()->setValue(double(roundEven(Messwert_Guete / 9.0)));
-            }
+            MainDlg->measurement->showMeasurement();
         }
     }
 
@@ -815,7 +797,7 @@ void TForm_Kommunikation::giveUpRead()
     nur_auslesen = false;
     Sendeversuche = 0;
     Abfrage_Sensor_einlesen = true;
-    readpending::Timer_GetParams()->stop();
+    MainDlg->Timer_GetParams->stop();
     closeProgress();
     if (report)
         ui::error(tr("Timeout, Parameter konnten nicht gelesen werden."));
@@ -837,7 +819,7 @@ void TForm_Kommunikation::Timer_GetTimer()
 
     Form1->Label_angFamily->setText(Sensor_Familie);
     Parameter_gelesen = false;
-    readpending::Timer_Refresh()->stop();
+    MainDlg->measurement->Timer_Refresh->stop();
 
     const QString &b = Sensor_Bezeichnung;
     static const char *const kBlockKinds[] = {"welo", "fyrf", "hovf", "vrt+", "q_ta", "gavx", "vqe"};
@@ -872,13 +854,13 @@ void TForm_Kommunikation::readBlockReply()
         return;
     if (at < 0) {
         restartDetection();
-        ui::startTimer(readpending::Timer_Refresh(), 1500);
+        ui::startTimer(MainDlg->measurement->Timer_Refresh, 1500);
         return;
     }
     HexRead = fresh.at(at);
     logSent(HexRead.toLatin1());
     closeProgress();
-    ui::startTimer(readpending::Timer_Refresh(), 1500);
+    ui::startTimer(MainDlg->measurement->Timer_Refresh, 1500);
     // A damaged frame counts as no read: Parameter_gelesen stays clear.
     if (telegram::parseRp(HexRead).sound()) {
         Memo1RPToMemoForm();
@@ -924,7 +906,7 @@ void TForm_Kommunikation::readDumpReply()
     if (!self || !MainDlg)
         return;
     commLog()->clear();
-    ui::startTimer(readpending::Timer_Refresh(), 1500);
+    ui::startTimer(MainDlg->measurement->Timer_Refresh, 1500);
     readEndStep();
 }
 
@@ -970,7 +952,7 @@ void TForm_Kommunikation::readRegisters()
 void TForm_Kommunikation::readEndStep()
 {
     // A re-read after a bad dump check still belongs to the same read.
-    if (!readpending::Timer_GetParams()->isActive())
+    if (!MainDlg->Timer_GetParams->isActive())
         endRequestedRead();
     Abfrage_Sensor_einlesen = true;
     commLog()->clear();
@@ -989,7 +971,7 @@ void TForm_Kommunikation::readEndStep()
         Messwert = 1.1 * Wert_DR;
     } else {
         baud(38400);
-        ui::startTimer(readpending::Timer_Refresh(), 1500);
+        ui::startTimer(MainDlg->measurement->Timer_Refresh, 1500);
     }
 }
 

@@ -22,30 +22,6 @@ quint8 Sendeversuche = 0;
 
 namespace readpending {
 
-namespace {
-QTimer *mainTimer(const char *name, int ms, void (*handler)())
-{
-    if (!MainDlg)
-        return nullptr;
-    if (auto *t = MainDlg->findChild<QTimer *>(QLatin1String(name)))
-        return t;
-    auto *t = new QTimer(MainDlg);
-    t->setObjectName(QLatin1String(name));
-    t->setSingleShot(true);
-    t->setInterval(ms);
-    if (handler)
-        QObject::connect(t, &QTimer::timeout, t, handler);
-    return t;
-}
-} // namespace
-
-QTimer *Timer_Refresh() { return mainTimer("Timer_Refresh", 1500, nullptr); }
-
-QTimer *Timer_GetParams()
-{
-    return MainDlg->Timer_GetParams;
-}
-
 std::optional<Codec> identityCodecFor(const QString &designation, int typeNumber)
 {
     struct Row {
@@ -227,7 +203,7 @@ void Memo1HRToMemoForm()
         if (Sendeversuche < 5) {
             ++Sendeversuche;
             Senden = false;
-            ui::startTimer(readpending::Timer_GetParams(), 2000);
+            ui::startTimer(MainDlg->Timer_GetParams, 2000);
             return;
         }
         Sendeversuche = 0;

@@ -10,8 +10,6 @@
 
 #include "model/dispatch.h"
 
-class QTimer;
-
 // Register replies (Memo2, echo and value lines in pairs) to MemoSensor and MemoParams.
 void Memo1ToMemoSensor();
 // The block reply in Form_Kommunikation->HexRead to the memos, then the take-over.
@@ -24,13 +22,6 @@ void Memo1HRToMemoForm();
 extern quint8 Sendeversuche;
 
 namespace readpending {
-
-// Stands for the main window's measurement watchdog Timer_Refresh (1500 ms); it is
-// found by name on the main window and made there, without a handler, while the
-// measurement display does not carry it yet.
-QTimer *Timer_Refresh();
-// The main window's Timer_GetParams (2000 ms), the re-read after a bad dump check.
-QTimer *Timer_GetParams();
 
 // The codec whose identity reader (Get_NR_VS_DI_VH_*) a declined read runs for a
 // designation; none for a designation without one.

@@ -282,14 +282,19 @@ bool convertTemperature(Temperature t, double n, double *out)
 }
 
 // One distance field: its text goes to `text`, its value is returned; a field that
-// does not convert gives the text "0" and the value 0.
-double distanceField(QStringView field, Distance d, const DecodeContext &c, QString *text)
+// does not convert gives the text "0" and the value 0. `sent` (when given) tells
+// whether the sensor sent a number other than 0, whatever the conversion made of it.
+double distanceField(QStringView field, Distance d, const DecodeContext &c, QString *text, bool *sent = nullptr)
 {
     double n = 0;
+    if (sent)
+        *sent = false;
     if (parseDecimal(field, &n)) {
         const double v = convertDistance(d, n, c);
         if (std::isfinite(v)) {
             *text = field.toString();
+            if (sent)
+                *sent = n != 0.0;
             return v;
         }
     }
@@ -460,6 +465,7 @@ DecodedLine decodeLine(QStringView line, const DecodeContext &ctx, const Measure
     MeasuredValues &v = r.values;
 
     // Distances: A into Messwert, B into Messwert_ungefiltert.
+    bool bSent = false; // field B held a number other than 0
     if (row->extras & kVqeCodes) {
         int value = 0;
         if (!line.isEmpty())
@@ -472,10 +478,10 @@ DecodedLine decodeLine(QStringView line, const DecodeContext &ctx, const Measure
         v.Messwert = distanceField(cut(line, row->a), row->conversion, ctx, &r.texts.str1);
         const Distance bConversion = row->bAsSent ? Distance::AsSent : row->conversion;
         if (row->b.from != 0) {
-            v.Messwert_ungefiltert = distanceField(cut(line, row->b), bConversion, ctx, &r.texts.str2);
+            v.Messwert_ungefiltert = distanceField(cut(line, row->b), bConversion, ctx, &r.texts.str2, &bSent);
         } else if (row->extras & kBFromCaller) {
             const QString passed = r.texts.str2;
-            v.Messwert_ungefiltert = distanceField(passed, bConversion, ctx, &r.texts.str2);
+            v.Messwert_ungefiltert = distanceField(passed, bConversion, ctx, &r.texts.str2, &bSent);
         } else {
             v.Messwert_ungefiltert = 0.0;
         }
@@ -520,9 +526,15 @@ DecodedLine decodeLine(QStringView line, const DecodeContext &ctx, const Measure
     if (row->extras & kZdrDiagnostics)
         r.zdrColumn = zdrColumn(line);
 
-    // The sensors send the unfiltered value first; show the filtered one.
-    if (r.format != LineFormat::Pef && v.Messwert_ungefiltert != 0.0)
-        std::swap(v.Messwert, v.Messwert_ungefiltert);
+    // The sensors send the unfiltered value first; show the filtered one. The test is
+    // on B as sent: an offset conversion turns a B of 0 into a distance that must
+    // not replace A.
+    if (r.format != LineFormat::Pef) {
+        if (bSent)
+            std::swap(v.Messwert, v.Messwert_ungefiltert);
+        else
+            v.Messwert_ungefiltert = 0.0;
+    }
     return r;
 }
 

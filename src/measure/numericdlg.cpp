@@ -1,10 +1,250 @@
 #include "measure/numericdlg.h"
 
+#include "codecs/format.h"
+#include "editors/state.h"
+#include "link/form_comm.h"
+#include "link/formgetput.h"
+#include "link/helpers.h"
+#include "link/state.h"
+#include "measure/measurement.h"
+#include "measure/state.h"
+#include "model/state.h"
+#include "shell/forms.h"
+#include "shell/help.h"
+#include "shell/mainwindow.h"
+#include "shell/state.h"
+#include "ui/controls.h"
+#include "ui/indicators.h"
+#include "ui/statuspanels.h"
+#include "ui/wait.h"
+#include "version.h"
+
+#include <QEvent>
+#include <QFont>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+bool typ(const char *t) { return Sensor_Typ == QLatin1String(t); }
+bool vrtPlus(int n) { return typ("vrt+") && Sensor_Typnummer == n; }
+bool konfig(std::initializer_list<int> values)
+{
+    for (int v : values)
+        if (Ausgangskonfiguration == v)
+            return true;
+    return false;
+}
+
+// The lamps a kind shows and their captions; the first matching row applies.
+struct LampRow {
+    bool (*applies)();
+    std::array<const char *, 4> captions; // null: the lamp stays hidden
+};
+const LampRow kLampRows[] = {
+    {[] { return typ("nyl+"); }, {"+", "0", "-", nullptr}},
+    {[] { return Typcode_vrt == QLatin1String("001") || Typcode_vrt == QLatin1String("002"); },
+     {nullptr, "D", nullptr, nullptr}},
+    {[] { return vrtPlus(10); }, {nullptr, "D", nullptr, nullptr}},
+    {[] { return typ("kibo") || typ("welo") || vrtPlus(6); }, {nullptr, "D", nullptr, nullptr}},
+    {[] { return typ("fyr") || typ("zefa") || typ("hub+"); }, {"D1", "D2", nullptr, nullptr}},
+    {[] { return vrtPlus(8) || typ("q_ta"); }, {"D1", "D2", nullptr, nullptr}},
+    {[] { return vrtPlus(7) || vrtPlus(21); }, {"D1", "D2", nullptr, nullptr}},
+    {[] { return typ("gavm") || typ("gavx") || typ("gav"); }, {nullptr, nullptr, nullptr, nullptr}},
+    {[] { return konfig({1, 2, 4, 8, 16}); }, {"D1", "D2", nullptr, nullptr}},
+    {[] { return konfig({32}); }, {"D1", "D2", "D3", "D4"}},
+    {[] { return konfig({64}); }, {"D1", "D2", "D3", nullptr}},
+    {[] { return true; }, {nullptr, nullptr, nullptr, nullptr}},
+};
+
+void setBackground(QWidget *w, const QColor &c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+} // namespace
 
 TNumericDlg::TNumericDlg(QWidget *parent) : MeasureWindow(tr("Art.Nr"), 50, 50, parent)
 {
     setObjectName(QStringLiteral("NumericDlg"));
-    setWindowTitle(tr("Messwertanzeige"));
+    setWindowTitle(QStringLiteral(QB_PRODUCT_NAME " | ") + tr("Numerisch"));
+    setHelpContext(this, 1);
+
+    LedLamp *lamps[] = {LUMI1, LUMI2, LUMI3, LUMI4};
+    for (int i = 0; i < 4; ++i) {
+        Label_LUMI[size_t(i)] = new QLabel(QStringLiteral("D%1").arg(i + 1), this);
+        Label_LUMI[size_t(i)]->setObjectName(QStringLiteral("Label_LUMI%1").arg(i + 1));
+        lampRow()->insertWidget(lampRow()->indexOf(lamps[i]) + 1, Label_LUMI[size_t(i)]);
+    }
     lampRow()->addStretch();
+
+    Panel_Alert = new QLabel(this);
+    Panel_Alert->setObjectName(QStringLiteral("Panel_Alert"));
+    Panel_Alert->setAlignment(Qt::AlignCenter);
+    setBackground(Panel_Alert, QColor(0xA6, 0xCA, 0xF0)); // sky blue
+    Panel_Alert->hide();
+
+    QFont big(QStringLiteral("Arial"));
+    big.setPixelSize(133);
+    Label_Wert = new QLabel(QStringLiteral("9999,99"), this);
+    Label_Wert->setObjectName(QStringLiteral("Label_Wert"));
+    Label_Wert->setFont(big);
+    Label_Wert->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setBackground(Label_Wert, Qt::white);
+    Label_mm = new QLabel(tr(" mm"), this);
+    Label_mm->setObjectName(QStringLiteral("Label_mm"));
+    Label_mm->setFont(big);
+    Label_mm->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setBackground(Label_mm, Qt::white);
+
+    Gauge1 = new QProgressBar(this);
+    Gauge1->setObjectName(QStringLiteral("Gauge1"));
+    Gauge1->setTextVisible(false);
+    Gauge1->setRange(0, 100);
+    Gauge1->setValue(0);
+
+    CancelBtn = new QPushButton(tr("&Abbruch"), this);
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    HelpBtn = new QPushButton(tr("&Hilfe"), this);
+    HelpBtn->setObjectName(QStringLiteral("HelpBtn"));
+    connect(CancelBtn, &QPushButton::clicked, this, &QWidget::close);
+    connect(HelpBtn, &QPushButton::clicked, this, [] { ShowHelpContext(1); });
+
+    auto *value = new QHBoxLayout;
+    value->addWidget(Label_Wert, 1);
+    value->addWidget(Label_mm);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(CancelBtn);
+    buttons->addWidget(HelpBtn);
+    auto *lay = static_cast<QVBoxLayout *>(layout());
+    lay->insertWidget(0, Panel_Alert);
+    lay->insertLayout(2, value);
+    lay->insertWidget(3, Gauge1);
+    lay->insertLayout(4, buttons);
+    resize(800, 257);
+}
+
+void TNumericDlg::showEvent(QShowEvent *e)
+{
+    FormShow();
+    MeasureWindow::showEvent(e);
+}
+
+bool TNumericDlg::event(QEvent *e)
+{
+    if (e->type() == QEvent::WindowActivate) {
+        // Not inside the activation itself: the start commands wait 200 ms.
+        QTimer::singleShot(0, this, &TNumericDlg::FormActivate);
+    }
+    return MeasureWindow::event(e);
+}
+
+void TNumericDlg::FormShow()
+{
+    if (MainDlg) {
+        MainDlg->BitBtn_Open->setEnabled(false);
+        MainDlg->BitBtn_DF->setEnabled(false);
+    }
+    resize(800, height());
+    if (Form_Comm)
+        Form_Comm->SetBaudrate(38400);
+    const bool noUnit = Sensor_Familie == QLatin1String("vrt")
+        && (Typcode_vrt == QLatin1String("005") || Typcode_vrt == QLatin1String("009"));
+    Label_mm->setText(noUnit ? QString() : tr(" mm"));
+    if (Fensterfarbe.isValid())
+        setBackground(this, Fensterfarbe);
+    for (int i = 0; i < 6; ++i)
+        StatusBar1->setText(i, i < 3 && MainDlg ? MainDlg->StatusBar1->label(i)->text() : QString());
+    Panel_Alert->setText(tr("Bitte warten ..."));
+    Panel_Alert->show();
+    ui::setTag(Panel_Alert, 1);
+    chooseLamps();
+    Label_Wert->clear();
+    Gauge1->setMaximum(int(std::lrint(Wert_DR)));
+    Gauge1->setValue(0);
+    CancelBtn->setFocus();
+}
+
+void TNumericDlg::chooseLamps()
+{
+    measure::resetLamps(lampPanel());
+    std::array<const char *, 4> captions{};
+    for (const LampRow &row : kLampRows)
+        if (row.applies()) {
+            captions = row.captions;
+            break;
+        }
+    if (konfig({4, 8}) && !typ("kibo") && !typ("nyl+"))
+        captions = {"D1", "D2", nullptr, nullptr};
+    LedLamp *lamps[] = {LUMI1, LUMI2, LUMI3, LUMI4};
+    for (int i = 0; i < 4; ++i) {
+        const char *c = captions[size_t(i)];
+        lamps[i]->setVisible(c != nullptr);
+        Label_LUMI[size_t(i)]->setVisible(c != nullptr);
+        Label_LUMI[size_t(i)]->setText(c ? QString::fromLatin1(c) : QString());
+    }
+}
+
+void TNumericDlg::FormActivate()
+{
+    if (!isVisible() || m_activating || !Form_Comm)
+        return;
+    if (FormGetPut && FormGetPut->isVisible())
+        return;
+    // A re-activation during the start commands' own wait sends nothing more.
+    m_activating = true;
+    const QPointer<TNumericDlg> self(this);
+    auto startCommand = [&](const QByteArray &command) {
+        Form_Comm->SetBaudrate(2400);
+        Form_Comm->CommWrite(command);
+        Form_Comm->CommWrite(command);
+        Wait_ms(200);
+        if (self && Form_Comm)
+            Form_Comm->SetBaudrate(Baudrate);
+    };
+    if (Sensor_Familie == QLatin1String("vrt"))
+        startCommand(QByteArrayLiteral("255\r"));
+    else if (IsClassic_qel())
+        startCommand(QByteArrayLiteral("QU\r"));
+    if (!self || !Form_Comm)
+        return;
+    m_activating = false;
+    Form_Comm->SetBaudrate(38400);
+    Panel_Alert->hide();
+    setBackground(Label_Wert, Qt::white);
+}
+
+void TNumericDlg::DoMeasure()
+{
+    LEDS(Messwert);
+    Label_Wert->setText(codecs::distanceText(Messwert, Nachkommastellen));
+    const long v = std::lrint(Messwert);
+    Gauge1->setValue(int(std::max(0L, std::min(v, long(Gauge1->maximum())))));
+}
+
+void TNumericDlg::FormClose()
+{
+    Messwert = 0.0;
+    if (MainDlg) {
+        MainDlg->BitBtn_Open->setEnabled(true);
+        MainDlg->BitBtn_DF->setEnabled(true);
+    }
+}
+
+void TNumericDlg::done(int r)
+{
+    FormClose();
+    MeasureWindow::done(r);
 }

@@ -4,7 +4,6 @@
 #include "link/helpers.h"
 #include "shell/sperren.h"
 
-#include "link/pending.h"
 #include "link/state.h"
 #include "editors/state.h"
 #include "model/blocktext.h"
@@ -326,17 +325,15 @@ void followUp()
                       Sensor_Typnummer == 22 || kind("qrv") || kind("gav") || kind("gak") || kind("pef") ||
                       kind("nyl+") || kind("gavm") || kind("gavx") ||
                       (vrt && (code("005") || code("009") || code("010") || code("011") || code("012")));
-    linkpending::DR_Vergleich = !noDr;
+    DR_Vergleich = !noDr;
     schneller_Messwertstrom = fastStreamKind();
     // The recorder's protocol file is not built yet: it counts as closed, so a
     // fast stream is decimated.
     Messwert_Teiler = schneller_Messwertstrom ? 10 : 0;
 
     const bool bars = kind("vrt+") && (Sensor_Typnummer == 7 || Sensor_Typnummer == 21);
-    for (QWidget *w : {static_cast<QWidget *>(linkpending::AbBar_Amplitude()),
-                       static_cast<QWidget *>(linkpending::AbBar_Guete())})
-        if (w)
-            w->setVisible(bars);
+    setMainVisible("AbBar_Amplitude", bars);
+    setMainVisible("AbBar_Guete", bars);
     setMainVisible("Label_Amplitude", bars);
     setMainVisible("Label_Guete", bars);
 

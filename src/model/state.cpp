@@ -51,6 +51,7 @@ double Wert_HY;
 quint8 Wert_poti;
 quint8 Wert_PH, Wert_DA, Wert_SL, Wert_SH, Wert_RP, Wert_FC, Wert_KP;
 double Wert_ML, Wert_MH;
+bool DR_Vergleich;
 
 namespace modelstate {
 void reset()
@@ -99,6 +100,7 @@ void reset()
     Wert_poti = 0;
     Wert_PH = Wert_DA = Wert_SL = Wert_SH = Wert_RP = Wert_FC = Wert_KP = 0;
     Wert_ML = Wert_MH = 0;
+    DR_Vergleich = false;
 }
 
 const bool kInitialised = [] { reset(); return true; }();

@@ -91,6 +91,9 @@ extern quint8 Wert_PH, Wert_DA, Wert_SL, Wert_SH, Wert_RP, Wert_FC, Wert_KP;
 extern double Wert_ML, Wert_MH;
 extern double Wert_HY;               // teach hysteresis HY of the kibo family
 extern quint8 Wert_poti;             // potentiometer value of the kibo family
+// The measured value is compared with the detect range: the target marker hides
+// beyond it (set by the family dispatch).
+extern bool DR_Vergleich;
 
 namespace modelstate {
 void reset();

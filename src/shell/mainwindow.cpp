@@ -25,6 +25,7 @@
 #include "shell/panels/startscreen.h"
 #include "measure/measurement.h"
 #include "measure/widgetlamppanel.h"
+#include "measure/measurementpanel.h"
 #include "model/paramfiles.h"
 #include "ui/indicators.h"
 #include "shell/pending.h"
@@ -374,6 +375,9 @@ void TMainDlg::buildPages()
     qrv = new QrvSheet;
     TabSheet_debug = new DebugSheet(MemoCOMM, Memo2, Memo3, Memo5, Memo4, Label_CHK_alt, Label_CHK_neu);
     beam = new BeamPanel(central);
+    measurement = new MeasurementPanel(this, Panel_Buttons, beam->Panel_Beam_innen);
+    auto *bar = static_cast<QBoxLayout *>(Panel_Buttons->layout());
+    bar->insertWidget(bar->indexOf(Panel_LED), measurement->Panel_Messwerte);
     PageControl_Main = new OutputPages(qrv, TabSheet_debug, central);
     // The pages' frames have fixed pixel sizes (the distance scale counts in them).
     PageControl_Main->setFixedHeight(OutputPage::kInnerHeight + 30);
@@ -460,6 +464,7 @@ void TMainDlg::FormCreate()
     ColorDialog1->setCurrentColor(ui::bgr(16771790));
 
     wait4blah = true;
+    ui::startTimer(measurement->Timer_Refresh, 1500);
     Kommu = true;
     Senden = DW_send = Do_TK = Do_MS = false;
     BK_tempo = 0;

@@ -15,6 +15,7 @@ class SwitchOutputs;
 class AnalogPage;
 class VirtualZero;
 class LedLamp;
+class MeasurementPanel;
 class QFrame;
 namespace measure {
 class LampPanel;
@@ -131,6 +132,7 @@ public:
     DebugSheet *TabSheet_debug;    // on PageControl_Main; its tab shows only in debug mode
     AddonArea *addon;             // Panel_div and the family add-on panels
     StartScreen *startScreen;     // _StartBild_
+    MeasurementPanel *measurement; // measurement switch, watchdog, target marker
 
     QLabel *Label_CHK_alt; // check computed over a received block (debug page)
     QLabel *Label_CHK_neu; // check of the block built for sending (debug page)

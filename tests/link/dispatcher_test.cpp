@@ -1,5 +1,6 @@
 // The received-line dispatcher against a simulated sensor: banner rows, one-shot
 // answers, measurement decimation, the temperature dialog and the log limit.
+#include "measure/measurementpanel.h"
 #include "simlink.h"
 
 #include "editors/state.h"
@@ -193,7 +194,7 @@ TEST_F(Dispatcher, BannerIsAnsweredOnlyFromTheProgramsOwnWindows)
 TEST_F(Dispatcher, OnlyLeIgnoresNewSensors)
 {
     Form1->CheckBox_le->setChecked(true);
-    linkpending::CheckBox_Messwerte()->setChecked(true);
+    MainDlg->measurement->CheckBox_Messwerte->setChecked(true);
     Messwert_Teiler = 100; // the skip counter shows which lines reach the measured values
     Sensor_Bezeichnung = QStringLiteral("nyl+");
     dispatch(QStringLiteral("<qel> V3"));
@@ -206,7 +207,7 @@ TEST_F(Dispatcher, OnlyLeIgnoresNewSensors)
 
 TEST_F(Dispatcher, VrtPlusIsProbedEvenWhileMeasuring)
 {
-    linkpending::CheckBox_Messwerte()->setChecked(true);
+    MainDlg->measurement->CheckBox_Messwerte->setChecked(true);
     Messwert_Teiler = 100;
     dispatch(QStringLiteral("vrt+ 1.0"));
     EXPECT_EQ(Messwert_Zaehler, 0u);
@@ -229,7 +230,7 @@ TEST_F(Dispatcher, MeasurementLinesAreDecimated)
     // nyl+ lines carry the distance in their second field.
     Sensor_Familie = QStringLiteral("qel");
     Sensor_Typ = QStringLiteral("nyl+");
-    linkpending::CheckBox_Messwerte()->setChecked(true);
+    MainDlg->measurement->CheckBox_Messwerte->setChecked(true);
     struct Case {
         unsigned teiler;
         int lines;
@@ -261,7 +262,7 @@ TEST_F(Dispatcher, MeasurementLinesAreDecimated)
     FormGetPut->show();
     dispatch(QStringLiteral("00120 00777 -25"));
     FormGetPut->hide();
-    linkpending::CheckBox_Messwerte()->setChecked(false);
+    MainDlg->measurement->CheckBox_Messwerte->setChecked(false);
     dispatch(QStringLiteral("00120 00777 -25"));
     EXPECT_EQ(Messwert, 0);
     EXPECT_EQ(LineCounter_new, quint32(dispatched + 2));
@@ -271,20 +272,20 @@ TEST_F(Dispatcher, TargetMarkerFollowsTheMeasuredValue)
 {
     Sensor_Familie = QStringLiteral("qel");
     Sensor_Typ = QStringLiteral("nyl+");
-    linkpending::CheckBox_Messwerte()->setChecked(true);
-    linkpending::DR_Vergleich = true;
+    MainDlg->measurement->CheckBox_Messwerte->setChecked(true);
+    DR_Vergleich = true;
     Nachkommastellen = 1;
     Wert_DR = 300;
     dispatch(QStringLiteral("00120 00301 -25"));
     EXPECT_EQ(Messwert_Vorzeichen, QLatin1Char('-'));
-    EXPECT_FALSE(linkpending::Panel_Messung()->isHidden());
-    EXPECT_FALSE(linkpending::Panel_Label_Target()->isHidden());
-    EXPECT_EQ(linkpending::Label_Target()->text(), QStringLiteral("301,0 mm")); // German separator
+    EXPECT_FALSE(MainDlg->measurement->Panel_Messung->isHidden());
+    EXPECT_FALSE(MainDlg->measurement->Panel_Label_Target->isHidden());
+    EXPECT_EQ(MainDlg->measurement->Label_Target->text(), QStringLiteral("301,0 mm")); // German separator
     dispatch(QStringLiteral("00120 00302 -25"));
-    EXPECT_TRUE(linkpending::Panel_Messung()->isHidden());
-    EXPECT_TRUE(linkpending::Panel_Target()->isHidden());
-    EXPECT_TRUE(linkpending::Panel_Label_Target()->isHidden());
-    EXPECT_EQ(linkpending::Label_Target()->text(), QStringLiteral("302,0 mm"));
+    EXPECT_TRUE(MainDlg->measurement->Panel_Messung->isHidden());
+    EXPECT_TRUE(MainDlg->measurement->Panel_Target->isHidden());
+    EXPECT_TRUE(MainDlg->measurement->Panel_Label_Target->isHidden());
+    EXPECT_EQ(MainDlg->measurement->Label_Target->text(), QStringLiteral("302,0 mm"));
 }
 
 TEST_F(Dispatcher, TemperatureDialogFollowsEveryLine)

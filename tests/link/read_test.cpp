@@ -1,5 +1,6 @@
 // The parameter read against the simulated sensor: block, dump and register
 // replies into the expert form's memos, their failures and the end step.
+#include "measure/measurementpanel.h"
 #include "simlink.h"
 
 #include "link/job.h"
@@ -30,8 +31,8 @@ protected:
     void TearDown() override
     {
         if (MainDlg) {
-            readpending::Timer_Refresh()->stop();
-            readpending::Timer_GetParams()->stop();
+            MainDlg->measurement->Timer_Refresh->stop();
+            MainDlg->Timer_GetParams->stop();
         }
         SimLinkTest::TearDown();
     }
@@ -98,7 +99,7 @@ TEST_F(Read, BlockReplyFillsBothMemosLineByLine)
         EXPECT_TRUE(Parameter_gelesen);
         EXPECT_EQ(sensorMemo()->count(), c.count + 1);
         EXPECT_EQ(Form_Comm->GetBaudrate(), c.baud);
-        EXPECT_TRUE(readpending::Timer_Refresh()->isActive());
+        EXPECT_TRUE(MainDlg->measurement->Timer_Refresh->isActive());
         EXPECT_TRUE(Abfrage_Sensor_einlesen);
         EXPECT_TRUE(comm()->isEmpty());
     }
@@ -120,7 +121,7 @@ TEST_F(Read, SilentBlockSensorRestartsTheDetection)
     sensor->addFault(sim::Fault::silent(QStringLiteral("RD"), true).once());
     read();
     EXPECT_TRUE(Form_Kommunikation->Timer_ErkenneSensor->isActive());
-    EXPECT_TRUE(readpending::Timer_Refresh()->isActive());
+    EXPECT_TRUE(MainDlg->measurement->Timer_Refresh->isActive());
     expectUnchanged();
     stopTimers();
 }
@@ -230,7 +231,7 @@ TEST_F(DumpRead, WholeAndSplitRepliesGiveTheImage)
         EXPECT_TRUE(Parameter_gelesen);
         EXPECT_EQ(Anzahl_Adressen, 100);
         EXPECT_EQ(Form_Comm->GetBaudrate(), 38400);
-        EXPECT_TRUE(readpending::Timer_Refresh()->isActive());
+        EXPECT_TRUE(MainDlg->measurement->Timer_Refresh->isActive());
     }
     const QList<QPair<QByteArray, int>> hr = [this] {
         QList<QPair<QByteArray, int>> out;
@@ -259,7 +260,7 @@ TEST_F(DumpRead, ShortReplyIsNotDecodedAndTheDetectionRestarts)
     sensor->addFault(sim::Fault::dropByte(QStringLiteral("HR"), 10).once());
     read();
     EXPECT_TRUE(Form_Kommunikation->Timer_ErkenneSensor->isActive());
-    EXPECT_FALSE(readpending::Timer_GetParams()->isActive());
+    EXPECT_FALSE(MainDlg->Timer_GetParams->isActive());
     expectUnchanged();
     EXPECT_TRUE(dialogs.shown().isEmpty());
     stopTimers();
@@ -276,10 +277,10 @@ TEST_F(DumpRead, MissingCheckFieldFailsTheCheck)
         Form_Kommunikation->HexRead = QLatin1String(reply);
         Anzahl_Adressen = 2;
         Memo1HRToMemoForm();
-        EXPECT_TRUE(readpending::Timer_GetParams()->isActive()); // read again
+        EXPECT_TRUE(MainDlg->Timer_GetParams->isActive()); // read again
         EXPECT_EQ(Sensor_CHK, 14);
         expectUnchanged();
-        readpending::Timer_GetParams()->stop();
+        MainDlg->Timer_GetParams->stop();
     }
 }
 
@@ -287,11 +288,11 @@ TEST_F(DumpRead, WrongCheckReadsAgainThenGivesUp)
 {
     sensor->addFault(sim::Fault::wrongCheck(QStringLiteral("HR")).once());
     read();
-    EXPECT_TRUE(readpending::Timer_GetParams()->isActive());
+    EXPECT_TRUE(MainDlg->Timer_GetParams->isActive());
     EXPECT_EQ(Sendeversuche, 1);
     EXPECT_EQ(paramsMemo()->list(), QStringList({"previous", "000:002"}));
     EXPECT_FALSE(Parameter_gelesen);
-    readpending::Timer_GetParams()->stop();
+    MainDlg->Timer_GetParams->stop();
 
     // The fifth failed re-read ends with the message.
     Sendeversuche = 5;
@@ -302,7 +303,7 @@ TEST_F(DumpRead, WrongCheckReadsAgainThenGivesUp)
     EXPECT_EQ(dialogs.messages(), QStringList{"Checksumme falsch\rDatenübertragung fehlgeschlagen, "
                                               "\rParameter konnten nicht ausgelesen werden"});
     EXPECT_EQ(Sendeversuche, 0);
-    EXPECT_FALSE(readpending::Timer_GetParams()->isActive());
+    EXPECT_FALSE(MainDlg->Timer_GetParams->isActive());
     EXPECT_EQ(paramsMemo()->list(), QStringList({"previous", "000:002"}));
 }
 
@@ -333,7 +334,7 @@ TEST_F(RegisterRead, VrtAndClassicQelForms)
     // End step of a kind that does not stream: the slow rate, no watchdog.
     EXPECT_EQ(Form_Comm->GetBaudrate(), 2400);
     EXPECT_DOUBLE_EQ(Messwert, 550);
-    EXPECT_FALSE(readpending::Timer_Refresh()->isActive());
+    EXPECT_FALSE(MainDlg->measurement->Timer_Refresh->isActive());
 
     plug(sim::Personality::forFamily(QStringLiteral("qel")));
     sensor->clearReceived();

@@ -72,10 +72,11 @@ TEST(LineFormats, DistancesTemperaturesAndTexts)
         {"vrt 005", vrt("005"), "123 456", 456, 123, -273, -1, nul, "123", "456", ""},
         {"vrt 007", vrt("007"), "100 100", 4.6042344, 4.6042344, -273, -1, nul, "100", "100", ""},
         {"short vrt 009", vrt("009"), "123 999", 123, 0, -273, -1, nul, "123", "", ""},
+        // B as sent is 20, not 0: the exchange shows its converted 0.
         {"kibo", with(kind("kibo"), [](DecodeContext &c) { c.Wert_LT = 20; }), "00500?00020 00320",
-         32.968512, 0, 25.9791, 0, blank, "00500", "00020", "00320"},
+         0, 32.968512, 25.9791, 0, blank, "00500", "00020", "00320"},
         {"welo type 13 counts like kibo", with(kind("welo", 13), [](DecodeContext &c) { c.Wert_LT = 20; }),
-         "00500 00020 00320", 32.968512, 0, 25.9791, 1, blank, "00500", "00020", "00320"},
+         "00500 00020 00320", 0, 32.968512, 25.9791, 1, blank, "00500", "00020", "00320"},
         {"welo type 5", kind("welo", 5), "00500 00020", 1.12304688, 28.076172, -273, 1, blank,
          "00500", "00020", "-273"},
         {"V3", kind("V3"), "05822 11644 +25", 2000, 1000, 25, 1, QChar(u'+'), "05822", "11644", "25"},
@@ -132,6 +133,42 @@ TEST(LineFormats, DistancesTemperaturesAndTexts)
         EXPECT_EQ(r.texts.str1, QLatin1String(c.str1));
         EXPECT_EQ(r.texts.str2, QLatin1String(c.str2));
         EXPECT_EQ(r.texts.str3, QLatin1String(c.str3));
+    }
+}
+
+// The exchange looks at field B as the sensor sent it: the offset conversions turn
+// a B of 0 into a small negative distance, which must not replace A.
+TEST(LineFormats, ExchangeTestsFieldBAsSent)
+{
+    const auto lt20 = [](DecodeContext c) {
+        c.Wert_LT = 20;
+        return c;
+    };
+    const struct {
+        const char *name;
+        DecodeContext ctx;
+        const char *a, *b0, *b123; // A 120, B 0 and B 123 in the format's width
+        double a120, b123v;
+    } cases[] = {
+        {"vrt 000", vrt("000"), "00120", "00000", "00123", 6.724128, 6.9301812},
+        {"vrt 004", vrt("004"), "00120", "00000", "00123", 6.724128, 6.9301812},
+        {"vrt 001", vrt("001"), "00120", "00000", "00123", 5.22028128, 5.388738312},
+        {"vrt 002", vrt("002"), "00120", "00000", "00123", 5.22028128, 5.388738312},
+        {"vrt 003", vrt("003"), "00120", "00000", "00123", 5.22028128, 5.388738312},
+        {"vrt 007", vrt("007"), "120", "000", "123", 5.72728128, 5.895738312},
+        {"kibo", lt20(kind("kibo")), "00120", "00000", "00123", 6.86844, 7.0744932},
+        {"welo", lt20(kind("welo", 5)), "00120", "00000", "00123", 5.6152344, 5.783691432},
+        {"fyrf", lt20(kind("fyrf", 5)), "00120", "00000", "00123", 5.6152344, 5.783691432},
+        {"hovf", lt20(kind("hovf", 5)), "00120", "00000", "00123", 5.6152344, 5.783691432},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const DecodedLine kept = decodeLine(latin1(QByteArray(c.a) + ' ' + c.b0), c.ctx, MeasuredValues{});
+        EXPECT_NEAR(kept.values.Messwert, c.a120, kDistanceTolerance);
+        EXPECT_EQ(kept.values.Messwert_ungefiltert, 0.0);
+        const DecodedLine swapped = decodeLine(latin1(QByteArray(c.a) + ' ' + c.b123), c.ctx, MeasuredValues{});
+        EXPECT_NEAR(swapped.values.Messwert, c.b123v, kDistanceTolerance);
+        EXPECT_NEAR(swapped.values.Messwert_ungefiltert, c.a120, kDistanceTolerance);
     }
 }
 

@@ -213,7 +213,7 @@ TEST_F(Dispatch, MeasurementSettingsFollowTheKind)
         Typcode_vrt = c.typcode;
         Sensor_Typnummer = quint16(c.typnummer);
         run({"none"});
-        EXPECT_EQ(linkpending::DR_Vergleich, c.drVergleich) << c.typ << c.typcode;
+        EXPECT_EQ(DR_Vergleich, c.drVergleich) << c.typ << c.typcode;
         EXPECT_EQ(schneller_Messwertstrom, c.fast) << c.typ << c.typcode;
         EXPECT_EQ(Messwert_Teiler, c.teiler) << c.typ << c.typcode;
     }
