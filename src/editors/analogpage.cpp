@@ -34,21 +34,7 @@ namespace editors {
 namespace {
 QString trMain(const char *text) { return QCoreApplication::translate("TMainDlg", text); }
 bool typIs(const char *t) { return textIs(Sensor_Typ, t); }
-bool kzrModel() { return typIs("V3") && textIs(Modellvariante, "kzr"); }
-
-// The kzr model keeps its analog limits within this distance of the zero point.
-constexpr double kKzrSpan = 990;
-
-double clampToZeroPoint(double v, const AnalogLimits &l)
-{
-    if (!l.kzr)
-        return v;
-    if (v - l.vn5 > kKzrSpan)
-        return l.vn5 + kKzrSpan;
-    if (v - l.vn5 < -kKzrSpan)
-        return l.vn5 - kKzrSpan;
-    return v;
-}
+double kzrClamp(double v, const AnalogLimits &l) { return l.kzr ? clampToZeroPoint(v, l.vn5) : v; }
 
 // The band's colour between ramp changes (BGR).
 constexpr quint32 kBandColour = 16771790;
@@ -80,7 +66,7 @@ double limitLo(double lo, double hi, const AnalogLimits &l)
         else if (lo < l.fs + 1)
             lo = l.fs + 1;
     }
-    return clampToZeroPoint(lo, l);
+    return kzrClamp(lo, l);
 }
 
 double limitHi(double hi, double lo, double mp, const AnalogLimits &l)
@@ -95,7 +81,7 @@ double limitHi(double hi, double lo, double mp, const AnalogLimits &l)
         hi = l.gt;
     if (l.v5 && hi > l.dr - 1)
         hi = l.dr - 1;
-    return clampToZeroPoint(hi, l);
+    return kzrClamp(hi, l);
 }
 
 SlopeTexts slopeTexts(double lo, double hi, bool falling)
@@ -269,18 +255,16 @@ void AnalogPage::RadioGroup_IUClick()
     if (!Form1)
         return;
     // The flag handlers write while online programming is on; the type alone never writes.
-    QCheckBox *online = Form1->AbColBitBtn_Online;
-    const bool wasOnline = online->isChecked();
-    online->setChecked(false);
-    if (item >= 0 && item <= 2) {
-        setFormBox("CheckBox_qel_FR1_5", item != 0);
-        setFormBox("CheckBox_qel_FR1_6", item != 2);
-    }
-    if (expert::FlagByteEditor *fr1 = Form1->flagEditor("Set_qel_FR1"))
-        for (const char *bit : {"CheckBox_qel_FR1_5", "CheckBox_qel_FR1_6"})
-            if (QCheckBox *b = formBox(bit))
-                fr1->run(b);
-    online->setChecked(wasOnline);
+    withOnlineOff([item] {
+        if (item >= 0 && item <= 2) {
+            setFormBox("CheckBox_qel_FR1_5", item != 0);
+            setFormBox("CheckBox_qel_FR1_6", item != 2);
+        }
+        if (expert::FlagByteEditor *fr1 = Form1->flagEditor("Set_qel_FR1"))
+            for (const char *bit : {"CheckBox_qel_FR1_5", "CheckBox_qel_FR1_6"})
+                if (QCheckBox *b = formBox(bit))
+                    fr1->run(b);
+    });
 }
 
 void AnalogPage::Set_RadioGroup_IU()
@@ -362,8 +346,11 @@ void AnalogPage::Handle_steigendfallend()
     const bool falling = RadioButton_fallend->isChecked();
     const int H = boxHeight();
     const int h = editHeight();
-    setFormBox("F1_0", falling);
-    setFormBox("CheckBox_kiboFlags2_5", falling);
+    // The caller writes the finished set.
+    withOnlineOff([falling] {
+        setFormBox("F1_0", falling);
+        setFormBox("CheckBox_kiboFlags2_5", falling);
+    });
     Wert_AI = falling ? 1 : 0;
     if (Form1)
         Form1->TabSheet_qel_14->Edit_AI->setText(QString::number(Wert_AI));
@@ -379,7 +366,8 @@ void AnalogPage::Handle_steigendfallend()
 void AnalogPage::CheckBox_MPClick()
 {
     const bool on = CheckBox_MP->isChecked();
-    setFormBox("CheckBox_zefaFlags065_3", on);
+    // Written with MP in place: by the click's own write, or at the end of a drag or entry.
+    withOnlineOff([on] { setFormBox("CheckBox_zefaFlags065_3", on); });
     Erase_IU();
     const double d = Wert_DR / 20;
     SwitchOutputs *outputs = MainDlg ? MainDlg->outputs : nullptr;

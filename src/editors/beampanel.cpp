@@ -247,12 +247,8 @@ void BeamPanel::Handle_DR()
     if (Form1)
         Form1->TabSheet_qel_14->Edit_SD->setText(QString::number(qint64(Wert_SD)));
 
-    // The pages are rebuilt; the user stays on the page he was on.
-    QTabWidget *pages = MainDlg ? MainDlg->PageControl_Main : nullptr;
-    QWidget *active = pages ? pages->currentWidget() : nullptr;
-    expert::call(expert::outside().Handle_IU_D1_D2);
-    if (pages && active && pages->indexOf(active) >= 0)
-        pages->setCurrentWidget(active);
+    // The pages are rebuilt; with this Sender the user stays on the page he was on.
+    expert::call(expert::outside().Handle_IU_D1_D2, Edit_DR);
     Edit_DR->selectAll();
 }
 

@@ -45,6 +45,19 @@ void setFormBox(const char *name, bool on)
 
 bool onlineProgramming() { return Form1 && Form1->AbColBitBtn_Online->isChecked(); }
 
+void withOnlineOff(const std::function<void()> &fn)
+{
+    if (!Form1) {
+        fn();
+        return;
+    }
+    QCheckBox *online = Form1->AbColBitBtn_Online;
+    const bool wasOnline = online->isChecked();
+    online->setChecked(false);
+    fn();
+    online->setChecked(wasOnline);
+}
+
 void writeIfOnline()
 {
     if (onlineProgramming())

@@ -48,6 +48,9 @@ void setFormBox(const char *name, bool on);
 
 // Online programming is on: the expert form's "Onlineprogrammierung" is ticked.
 bool onlineProgramming();
+// Runs fn with online programming off: for flag boxes set by a handler that ends in
+// its own write, so the sensor never gets the half-changed state in between.
+void withOnlineOff(const std::function<void()> &fn);
 // The write at the end of a user's change: PutPara while online programming is
 // on, through the expert form's one write operation (tests record it there);
 // inside a handler that writes once at its end, it waits for that end.

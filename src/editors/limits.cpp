@@ -1,4 +1,5 @@
 #include "editors/limits.h"
+#include "link/state.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -20,6 +21,14 @@ QString threeTimesMessage()
 } // namespace
 
 bool textIs(const QString &s, const char *t) { return s == QLatin1String(t); }
+
+bool kzrModel() { return textIs(Sensor_Typ, "V3") && textIs(Modellvariante, "kzr"); }
+
+double clampToZeroPoint(double v, double vn5)
+{
+    constexpr double kSpan = 990;
+    return qBound(vn5 - kSpan, v, vn5 + kSpan);
+}
 
 bool zefaOrHub(const QString &typ) { return textIs(typ, "zefa") || textIs(typ, "hub+"); }
 

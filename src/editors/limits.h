@@ -20,6 +20,11 @@ bool zefaOrHub(const QString &typ);
 // Kinds whose near switch points stay at KT or beyond, and which keep their
 // touch key in window mode: V3, fyr, zefa, hub+, the kibo family, vrt+ and q_ta.
 bool isKtKind(const QString &typ);
+// The connected sensor is the kzr model: a V3 whose points are relative to the
+// virtual zero point Wert_VN5.
+bool kzrModel();
+// The kzr model keeps its points within 990 mm of the zero point.
+double clampToZeroPoint(double v, double vn5);
 
 struct FsInput {
     QString typ;     // Sensor_Typ

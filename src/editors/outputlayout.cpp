@@ -343,7 +343,7 @@ void Handle_IU_D1_D2(QObject *Sender)
                           pages->TabSheet_Festzielausblendung, pages->TabSheet_zdr})
         pages->setPageVisible(page, false);
     beam->Label_RR1->setVisible(true);
-    beam->Edit_DR->setEnabled(true);
+    beam->Edit_DR->setEnabled(sperren::inputAllowed("Edit_DR"));
     MainDlg->addon->Panel_div->setVisible(ui::tag(MainDlg->Button_ADDON) != 0);
 
     if (vrtPlus(k, 7) || vrtPlus(k, 21)) {
@@ -377,7 +377,12 @@ void Handle_IU_D1_D2(QObject *Sender)
         }
         beam->Set_Pos_FS();
         zero->showForModel();
-        zero->Set_Pos_VN();
+        // A new detect range may push the zero point back into range; any other
+        // rebuild (a read above all) shows it as the sensor holds it.
+        if (Sender == beam->Edit_DR)
+            zero->Set_Pos_VN();
+        else
+            zero->showVn();
         if (hooks().Set_Pos_SSC1_SP1)
             hooks().Set_Pos_SSC1_SP1();
         if (hooks().Set_Pos_SSC2_SP1)
@@ -385,9 +390,10 @@ void Handle_IU_D1_D2(QObject *Sender)
         if (remembered && pages->indexOf(remembered) >= 0)
             pages->setCurrentWidget(remembered);
     }
-    // Enabling the controls above must not undo a lock.
+    // Enabling the controls above must not undo a lock; what was disabled for
+    // other reasons stays disabled.
     if (Sperren)
-        Sperren->Do_Sperren();
+        Sperren->disableLocked();
 }
 
 } // namespace editors

@@ -11,7 +11,7 @@ double kzrBound(double x, const SwitchLimits &l)
 {
     if (!l.kzr)
         return x;
-    return qBound(l.vn5 - 990, x, l.vn5 + 990);
+    return clampToZeroPoint(x, l.vn5);
 }
 } // namespace
 

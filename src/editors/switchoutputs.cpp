@@ -99,7 +99,6 @@ const OutputRow &rowOf(int n)
 QString trMain(const char *text) { return QCoreApplication::translate("TMainDlg", text); }
 bool typIs(const char *t) { return textIs(Sensor_Typ, t); }
 bool channels() { return hasSwitchingChannels(Sensor_Typ); }
-bool kzrModel() { return typIs("V3") && textIs(Modellvariante, "kzr"); }
 bool v5Above58() { return V5_Protokoll && VS_Nummer > 58; }
 bool vrt001or002() { return textIs(Sensor_Familie, "vrt") && (textIs(Typcode_vrt, "001") || textIs(Typcode_vrt, "002")); }
 

@@ -63,7 +63,6 @@ const char *lockOf(Part p)
     return nullptr;
 }
 
-bool kzrModel() { return textIs(Sensor_Typ, "V3") && textIs(Modellvariante, "kzr"); }
 
 std::optional<double> numberIn(const QWidget *edit)
 {
@@ -244,8 +243,15 @@ void VirtualZero::Handle_VN()
         }
     }
 
-    const QString shown = expert::fixedText(vn, Nachkommastellen);
-    Pos_VN = EdittoPos(vn);
+    showVn();
+}
+
+void VirtualZero::showVn()
+{
+    if (!kzrModel())
+        return;
+    const QString shown = expert::fixedText(Wert_VN5, Nachkommastellen);
+    Pos_VN = EdittoPos(Wert_VN5);
     for (size_t i = 0; i < 5; ++i) {
         Edit_VN[i]->setText(shown);
         Edit_VN[i]->move(Pos_VN + OutputPage::kInnerLeft, Edit_VN[i]->y());

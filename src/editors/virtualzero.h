@@ -48,8 +48,12 @@ public:
     std::array<editors::Marker *, 5> marker{};
     int Pos_VN = 0;
 
+    // Keeps the zero point such that every point stays in range, moving the points with it.
     void Handle_VN();
     void Set_Pos_VN();
+    // Places the markers and edits at Wert_VN5 as it stands: after a read they show
+    // what the sensor holds, nothing is moved.
+    void showVn();
     // Shows the markers for the kzr model only, enabled while every output they move is unlocked.
     void showForModel();
 

@@ -4,6 +4,7 @@
 #include "editors/scale.h"
 #include "editors/state.h"
 #include "link/formgetput.h"
+#include "link/job.h"
 #include "link/state.h"
 #include "measure/state.h"
 #include "model/state.h"
@@ -104,7 +105,7 @@ void MeasurementPanel::Timer_RefreshTimer()
     if (!MainDlg || MainDlg->startScreen->isVisible())
         return;
     // A read or write sets its own rates; a tick must not switch them under it.
-    if (FormGetPut && FormGetPut->isVisible())
+    if (TransferJob::running() || (FormGetPut && FormGetPut->isVisible()))
         return;
     AbLED4->setOn(!AbLED4->isOn());
     if (LineCounter_new == LineCounter_old) {

@@ -133,7 +133,8 @@ void TMessaskDlg::showEvent(QShowEvent *e)
         p.setColor(QPalette::Window, Fensterfarbe);
         setPalette(p);
     }
-    if (Sensor_Familie == QLatin1String("vrt"))
+    // A restore from minimised is no new request for a display.
+    if (Sensor_Familie == QLatin1String("vrt") && !e->spontaneous())
         QTimer::singleShot(0, this, &TMessaskDlg::resetAdapter); // once the choice is on screen
     if (IsClassic_qel())
         Parameter_gelesen = false;
@@ -142,32 +143,36 @@ void TMessaskDlg::showEvent(QShowEvent *e)
 
 void TMessaskDlg::resetAdapter()
 {
-    if (!isVisible() || !MainDlg || !FormGetPut)
+    if (m_resetting || !isVisible() || !MainDlg || !FormGetPut)
         return;
     const QPointer<TMessaskDlg> self(this);
+    m_resetting = true;
     Antwort_unterdruecken = true;
     FormGetPut->show();
-    Lines *log = MainDlg->MemoCOMM->lines();
-    log->clear();
-    const qint64 mark = log->mark();
+    MainDlg->MemoCOMM->lines()->clear();
+    // Counted, not looked up in the log: a banner line may empty the log as it arrives.
+    const quint32 before = LineCounter_new;
     const QString prompt =
         QCoreApplication::translate("TForm_Kommunikation", "Betätigen Sie die RESET-Taste am %1-Adapter.")
             .arg(QStringLiteral(QB_PRODUCT_NAME));
     DebugSheet *d = MainDlg->TabSheet_debug;
     const QList<QPushButton *> rates = {d->Button2400, d->Button38400, d->Button19200};
-    auto heard = [&] { return !MainDlg || !MainDlg->MemoCOMM->lines()->linesSince(mark).isEmpty(); };
-    while (!heard() && !Abbruch) {
+    auto heard = [&] { return !MainDlg || LineCounter_new != before; };
+    // Closing the choice ends the wait too.
+    while (self && self->isVisible() && !heard() && !Abbruch) {
         // The progress window writes its own prompt when it becomes active.
         if (FormGetPut)
             FormGetPut->Label_Warn->setText(prompt);
         for (QPushButton *b : rates) {
             b->click();
             Wait_ms(100);
-            if (!MainDlg)
-                return;
+            if (!MainDlg || !self)
+                break;
         }
         QCoreApplication::processEvents();
     }
+    if (self)
+        m_resetting = false;
     if (!MainDlg)
         return;
     MainDlg->TabSheet_debug->Button2400->click();

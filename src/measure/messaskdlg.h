@@ -31,6 +31,9 @@ public:
     // or the user aborts. No time limit.
     void resetAdapter();
 
+private:
+    bool m_resetting = false; // a show during the wait must not start a second one
+
 protected:
     void showEvent(QShowEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;

@@ -297,7 +297,7 @@ bool fastStreamKind()
 
 void followUp()
 {
-    expert::call(expert::outside().Handle_IU_D1_D2);
+    expert::call(expert::outside().Handle_IU_D1_D2, nullptr);
 
     // A text that does not convert means no codec filled it: nothing to look up.
     bool ok = false;

@@ -139,19 +139,25 @@ void TSperren::setLocks(const quilbini::Locks &allowed)
         Boxen[i]->setChecked(allowed[i]);
 }
 
-void TSperren::Do_Sperren(QObject *)
+void TSperren::Do_Sperren(QObject *) { applyLocks(true); }
+
+void TSperren::disableLocked() { applyLocks(false); }
+
+void TSperren::applyLocks(bool enableAllowed)
 {
     if (!MainDlg)
         return;
     const QList<sperren::Row> &rows = sperren::table();
     for (int i = 0; i < int(rows.size()); ++i) {
         const bool allowed = Boxen[size_t(i)]->isChecked();
+        if (allowed && !enableAllowed)
+            continue;
         for (const char *name : rows[i].controls)
             if (QWidget *w = MainDlg->findChild<QWidget *>(QLatin1String(name)))
                 w->setEnabled(allowed);
     }
-    // The lock enables every edit of an output; "Hysterese fix" decides again which
-    // points stay with the user, and its shapes follow the lock too.
+    // "Hysterese fix" decides again which points of an output stay with the user,
+    // and its shapes follow the lock too.
     if (MainDlg->outputs)
         for (int n = 1; n <= 4; ++n)
             MainDlg->outputs->CheckBox_HystereseClick(n);

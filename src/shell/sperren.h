@@ -33,6 +33,10 @@ public:
     // Enables each listed main-window control exactly while its box is checked;
     // touches nothing else. Controls the main window does not have are skipped.
     void Do_Sperren(QObject *Sender = nullptr);
+    // Disables each listed control whose box is unchecked and enables none of them
+    // (what is disabled for other reasons stays so): for code that has just enabled
+    // controls which may be locked. "Hysterese fix" decides the output points again.
+    void disableLocked();
 
     void FormShow();
     void BitBtn1Click();
@@ -40,6 +44,9 @@ public:
 
 protected:
     void showEvent(QShowEvent *e) override;
+
+private:
+    void applyLocks(bool enableAllowed);
 };
 
 namespace sperren {

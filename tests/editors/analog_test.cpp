@@ -216,7 +216,10 @@ protected:
     void SetUp() override
     {
         FormsTest::SetUp();
-        expert::outside().PutPara = [this] { ++writes; };
+        expert::outside().PutPara = [this] {
+            ++writes;
+            writtenMp << Wert_MP;
+        };
         Sensor_Familie = QStringLiteral("qel");
         Sensor_Typ = QStringLiteral("qel");
         Wert_BZ = 30;
@@ -281,6 +284,7 @@ protected:
     }
 
     int writes = 0;
+    QList<double> writtenMp; // the end value at each write
     OutputPages *pages = nullptr;
     AnalogPage *analog = nullptr;
     SwitchOutputs *outputs = nullptr;
@@ -391,9 +395,18 @@ TEST_F(AnalogWindow, DetectRangeEntryKeepsThePageAndTheLocks)
     Sperren->box(QStringLiteral("CheckBox_D2"))->setChecked(false);
     Wert_XA = 300, Wert_YA = 320, Hysterese_HA = 20;
 
+    // Disabled for other reasons than a lock: before any read nothing may be written.
+    const char *const disabled[] = {"BitBtn_PutPara", "BitBtn_Save", "BitBtn_Temp"};
+    for (const char *name : disabled)
+        MainDlg->findChild<QWidget *>(QLatin1String(name))->setEnabled(false);
+
     type(MainDlg->beam->Edit_DR, QStringLiteral("900"));
     EXPECT_DOUBLE_EQ(Wert_DR, 900);
     EXPECT_EQ(pages->currentWidget(), pages->TabSheet_IU);
+    for (const char *name : disabled) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(MainDlg->findChild<QWidget *>(QLatin1String(name))->isEnabled());
+    }
     const SwitchOutputs::Output &d2 = outputs->output(2);
     EXPECT_FALSE(d2.shape[size_t(Point::X)]->isEnabled());
     EXPECT_FALSE(d2.edit[size_t(Point::X)]->isEnabled());
@@ -402,6 +415,38 @@ TEST_F(AnalogWindow, DetectRangeEntryKeepsThePageAndTheLocks)
     EXPECT_DOUBLE_EQ(Wert_XA, 300);
     drag(d2.shape[size_t(Point::X)], 500);
     EXPECT_DOUBLE_EQ(Wert_XA, 300);
+}
+
+TEST_F(AnalogWindow, DetectRangeEditFollowsItsLockAndTheChannelKinds)
+{
+    struct Case {
+        const char *typ;
+        bool unlocked, enabled;
+    };
+    const Case cases[] = {{"qel", true, true}, {"qel", false, false}, {"vrt+", true, false}, {"q_ta", true, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.typ) + (c.unlocked ? "" : " locked"));
+        Sensor_Typ = QLatin1String(c.typ);
+        Sperren->box(QStringLiteral("_Tastweite"))->setChecked(c.unlocked);
+        layout(16);
+        EXPECT_EQ(MainDlg->beam->Edit_DR->isEnabled(), c.enabled);
+    }
+}
+
+// Online, the limit box and a drag of MP beyond DR each write once, the finished state.
+TEST_F(AnalogWindow, EndValueLimitWritesOnceWithTheEndValueInPlace)
+{
+    Wert_DR = 566; // 1 mm per pixel
+    layout(4);
+    setOnline(true);
+    QTest::mouseClick(analog->CheckBox_MP, Qt::LeftButton, {}, QPoint(4, analog->CheckBox_MP->height() / 2));
+    ASSERT_TRUE(analog->CheckBox_MP->isChecked());
+    EXPECT_EQ(writtenMp, QList<double>{566 - 566 / 20.0});
+
+    writtenMp.clear();
+    drag(analog->Shape_MP, 600);
+    EXPECT_FALSE(analog->CheckBox_MP->isChecked());
+    EXPECT_EQ(writtenMp, QList<double>{9998});
 }
 
 TEST_F(AnalogWindow, EndValueLimit)
@@ -612,6 +657,24 @@ TEST_F(AnalogWindow, MirroredOutputsOfTheYqs)
     Wert_XC = 210;
     pages->setCurrentWidget(pages->TabSheet_D2);
     EXPECT_DOUBLE_EQ(Wert_XA, 250);
+}
+
+// A new detect range rebuilds the pages: that leaves no page, nothing is mirrored.
+TEST_F(AnalogWindow, DetectRangeEntryKeepsTheYqsD2Edits)
+{
+    Sensor_Familie = QStringLiteral("vrt");
+    Sensor_Typ = QStringLiteral("vrt");
+    Typcode_vrt = QStringLiteral("002");
+    Wert_DR = 500;
+    Wert_XC = 200, Wert_YC = 230, Hysterese_HC = 30;
+    layout(1);
+    pages->setCurrentWidget(pages->TabSheet_D2);
+    type(outputs->output(2).edit[size_t(Point::X)], QStringLiteral("260"));
+    type(MainDlg->beam->Edit_DR, QStringLiteral("450"));
+    EXPECT_DOUBLE_EQ(Wert_DR, 450);
+    EXPECT_EQ(pages->currentWidget(), pages->TabSheet_D2);
+    EXPECT_DOUBLE_EQ(Wert_XA, 260);
+    EXPECT_DOUBLE_EQ(Wert_XC, 200);
 }
 
 } // namespace

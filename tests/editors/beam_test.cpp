@@ -188,9 +188,10 @@ TEST_F(Beam, ABadTextKeepsTheValue)
 TEST_F(Beam, DetectRangeEntry)
 {
     int pagesRebuilt = 0;
-    expert::outside().Handle_IU_D1_D2 = [&] {
+    QObject *rebuiltBy = nullptr;
+    expert::outside().Handle_IU_D1_D2 = [&](QObject *Sender) {
         ++pagesRebuilt;
-        MainDlg->PageControl_Main->setCurrentIndex(0);
+        rebuiltBy = Sender;
     };
     Wert_RR = 2000;
     OutputPages *pages = MainDlg->PageControl_Main;
@@ -205,7 +206,7 @@ TEST_F(Beam, DetectRangeEntry)
     EXPECT_EQ(beam->Label_RR1->text(), QStringLiteral("8 ms"));
     EXPECT_EQ(Form1->TabSheet_qel_14->Edit_SD->text(), QStringLiteral("1000"));
     EXPECT_EQ(pagesRebuilt, 1);
-    EXPECT_EQ(pages->currentWidget(), pages->TabSheet_IU) << "the page the user was on";
+    EXPECT_EQ(rebuiltBy, beam->Edit_DR) << "the layout keeps the page the user was on";
 
     dialogs.answer(ui::Answer::Ok);
     beam->Edit_DR->setText(QStringLiteral("10000"));

@@ -713,7 +713,7 @@ void TForm1::Handle_fyr_Einwegschranke()
     const WriteBatch batch;
     setMainVisible("PageControl_Main", true);
     setMainVisible("Panel_ADDON_qel", true);
-    call(outside().Handle_IU_D1_D2);
+    call(outside().Handle_IU_D1_D2, nullptr);
     auto *barrier = findChild<QCheckBox *>(QStringLiteral("CheckBox_Flags_fyr_2"));
     if (!barrier || !barrier->isChecked())
         return;
@@ -743,7 +743,7 @@ void TForm1::Handle_fyr_Einwegschranke()
     Wert_YC = 9999;
     Wert_XD = 9999;
     Wert_YD = 9998;
-    call(outside().Handle_IU_D1_D2);
+    call(outside().Handle_IU_D1_D2, nullptr);
     if (!Debugmodus)
         setMainVisible("Panel_div", false);
 }

@@ -460,7 +460,7 @@ void TForm1::ComboBox_OTChange()
     if (i >= 0 && i < int(std::size(kOutputItems)))
         Ausgangskonfiguration = kOutputItems[i].configuration;
     Edit_OT->setText(QString::number(Ausgangskonfiguration));
-    expert::call(outside().Handle_IU_D1_D2);
+    expert::call(outside().Handle_IU_D1_D2, nullptr);
 }
 
 void TForm1::ComboBox_DIChange()
@@ -508,7 +508,7 @@ void TForm1::SpinEdit_Nachkommastellen1Change()
     Nachkommastellen = SpinEdit_Nachkommastellen1->value();
     expert::setMainText("Edit_DR", expert::fixedText(Wert_DR, Nachkommastellen));
     expert::setMainText("Edit_BZ", expert::fixedText(Wert_BZ, Nachkommastellen));
-    expert::call(outside().Handle_IU_D1_D2);
+    expert::call(outside().Handle_IU_D1_D2, nullptr);
 }
 
 quint8 TForm1::Get_TS()

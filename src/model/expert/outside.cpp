@@ -55,7 +55,7 @@ OutsideHooks defaults()
         if (MainDlg)
             MainDlg->PutPara();
     };
-    h.Handle_IU_D1_D2 = [] { editors::Handle_IU_D1_D2(); };
+    h.Handle_IU_D1_D2 = [](QObject *Sender) { editors::Handle_IU_D1_D2(Sender); };
     h.Berechne_Zykluszeit = [] {
         if (MainDlg)
             MainDlg->beam->Berechne_Zykluszeit();

@@ -17,8 +17,9 @@ class QWidget;
 namespace expert {
 
 struct OutsideHooks {
-    // Main window: output pages, cycle time, status bar panels.
-    std::function<void()> Handle_IU_D1_D2;
+    // Main window: output pages (Sender Edit_DR: after a new detect range), cycle
+    // time, status bar panels.
+    std::function<void(QObject *Sender)> Handle_IU_D1_D2;
     std::function<void()> Berechne_Zykluszeit;
     std::function<void(int panel, const QString &text)> setStatusPanel;
     // vrt-group codecs: the blind zone as sensor timer value (callers keep 16 bits).

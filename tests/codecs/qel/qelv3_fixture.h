@@ -27,7 +27,7 @@ protected:
         ParamDirTest::SetUp();
         // The codec alone: placing the decoded points on the output pages applies
         // the editors' limits to them, which the editors' own tests cover.
-        expert::outside().Handle_IU_D1_D2 = [] {};
+        expert::outside().Handle_IU_D1_D2 = [](QObject *) {};
         ASSERT_TRUE(Open_Dlg->GetQuilb_lst());
     }
     void TearDown() override

@@ -60,3 +60,22 @@ TEST_F(RoundTrip, DetectRangeSettlesAfterTheFirstTrip)
 }
 
 } // namespace
+
+namespace {
+
+// The real layout after a read: it shows the kzr zero point where the sensor
+// holds it, even below the foreground suppression, and moves no point with it.
+TEST_F(RoundTrip, KzrZeroPointAndItsPointsSurviveTheLayout)
+{
+    expert::resetOutside();
+    const QStringList block = fixture("qelV3_kzr");
+    decode(block);
+    EXPECT_LT(Wert_VN5, Wert_FS) << "as the sensor holds it";
+    const std::optional<QStringList> written = write();
+    ASSERT_TRUE(written);
+    // The zero point, the analog limits and the D2 points.
+    for (int a : {67, 68, 41, 42, 43, 44, 49, 50, 71, 72})
+        EXPECT_EQ(at(*written, a), at(block, a)) << "address " << a;
+}
+
+} // namespace

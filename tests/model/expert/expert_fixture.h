@@ -20,7 +20,7 @@ protected:
         FormsTest::SetUp();
         expert::resetOutside();
         expert::OutsideHooks &o = expert::outside();
-        o.Handle_IU_D1_D2 = [this] { calls << QStringLiteral("Handle_IU_D1_D2"); };
+        o.Handle_IU_D1_D2 = [this](QObject *) { calls << QStringLiteral("Handle_IU_D1_D2"); };
         o.Berechne_Zykluszeit = [this] { calls << QStringLiteral("Berechne_Zykluszeit"); };
         o.setStatusPanel = [this](int panel, const QString &text) { status[panel] = text; };
         o.SetBaudrate = [this](int baud) { calls << QStringLiteral("SetBaudrate %1").arg(baud); };
