@@ -24,13 +24,15 @@ QString flagString(quint32 value, int width)
 
 QString distanceText(double mm, int decimals)
 {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    if (!std::isfinite(mm) || std::fabs(mm) >= 1e7)
-        return locale.toString(mm, 'e', 6);
-    // Seven significant digits first, then the decimals shown.
-    const double significant = QString::number(mm, 'g', 7).toDouble();
-    return locale.toString(significant, 'f', qBound(0, decimals, 15));
+    thread_local NumberTextMemo memo;
+    return memo.text(mm, decimals, [&](QLocale locale) {
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
+        if (!std::isfinite(mm) || std::fabs(mm) >= 1e7)
+            return locale.toString(mm, 'e', 6);
+        // Seven significant digits first, then the decimals shown.
+        const double significant = QString::number(mm, 'g', 7).toDouble();
+        return locale.toString(significant, 'f', qBound(0, decimals, 15));
+    });
 }
 
 QString generalText(double value)

@@ -2,9 +2,11 @@
 // What every family codec shares: the byte formatters of the writers, the flag-string
 // and distance display forms, the positional reading of an address line with the
 // spare slot of each family, and the one bounds-checked access to the image.
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <bit>
 #include <optional>
 
 // The bytes of a 32-bit value in the three-digit value form, bits 0-7, 8-15, 16-23
@@ -23,6 +25,36 @@ QString flagString(quint32 value, int width = 8);
 // decimals, the locale's separator and no group separator; a value of more than
 // seven integer digits in scientific notation.
 QString distanceText(double mm, int decimals);
+
+// The last number one place formatted, in the locale then in force. A measured line
+// shows the same values in several windows, and every formatting call in the system
+// locale asks it for its symbols again, which costs more than the rest of the line.
+class NumberTextMemo {
+public:
+    // `format` makes the text of `value` in the given locale.
+    template <class Format>
+    const QString &text(double value, int decimals, Format format)
+    {
+        const QLocale locale;
+        const auto bits = std::bit_cast<quint64>(value); // tells -0 from 0
+        if (!m_valid || bits != m_bits || decimals != m_decimals || locale != m_locale) {
+            m_text = format(locale);
+            m_bits = bits;
+            m_decimals = decimals;
+            m_locale = locale;
+            m_valid = true;
+        }
+        return m_text;
+    }
+
+private:
+    bool m_valid = false;
+    quint64 m_bits = 0;
+    int m_decimals = 0;
+    QLocale m_locale;
+    QString m_text;
+};
+
 // A number with as many decimals as it needs (the general number format).
 QString generalText(double value);
 

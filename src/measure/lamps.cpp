@@ -1,5 +1,6 @@
 #include "measure/lamps.h"
 
+#include "codecs/format.h"
 #include <QLocale>
 #include <initializer_list>
 #include <optional>
@@ -62,9 +63,10 @@ public:
             u = 10 - u;
             i = 16 - i;
         }
-        const QLocale locale;
-        m_panel.setAnalogReadout(locale.toString(u, 'f', 1) + QStringLiteral(" V"),
-                                 locale.toString(i + 4, 'f', 1) + QStringLiteral(" mA"));
+        thread_local codecs::NumberTextMemo volts, milliamps;
+        m_panel.setAnalogReadout(
+            volts.text(u, 1, [u](const QLocale &l) { return l.toString(u, 'f', 1) + QStringLiteral(" V"); }),
+            milliamps.text(i + 4, 1, [i](const QLocale &l) { return l.toString(i + 4, 'f', 1) + QStringLiteral(" mA"); }));
     }
 
 private:

@@ -2,6 +2,8 @@
 #include "model/state.h"
 #include "support/fixtures.h"
 
+#include <QLocale>
+
 namespace {
 
 TEST(CodecFormatters, LongwordBytes)
@@ -36,6 +38,17 @@ TEST(CodecFormatters, DistanceDisplayForm)
     EXPECT_EQ(codecs::distanceText(-1, 0), QStringLiteral("-1"));
     EXPECT_EQ(codecs::distanceText(123456.789, 3), QStringLiteral("123456,800"));
     EXPECT_TRUE(codecs::distanceText(12345678.0, 1).contains(QLatin1Char('E'), Qt::CaseInsensitive));
+}
+
+// A number shown again after the locale changed is shown in the new locale.
+TEST(CodecFormatters, DistanceFollowsALocaleChange)
+{
+    const QLocale before;
+    EXPECT_EQ(codecs::distanceText(2.5, 1), QStringLiteral("2,5"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(codecs::distanceText(2.5, 1), QStringLiteral("2.5"));
+    QLocale::setDefault(before);
+    EXPECT_EQ(codecs::distanceText(2.5, 1), QStringLiteral("2,5"));
 }
 
 // An address line read by its columns; what does not parse goes to the family's spare slot.

@@ -1,5 +1,6 @@
 #include "measure/measurement.h"
 #include "shell/forms.h"
+#include "shell/mainwindow.h"
 #include "ui/statuspanels.h"
 #include "measure/state.h"
 #include "editors/state.h"
@@ -12,6 +13,7 @@
 #include "ui/controls.h"
 #include "ui/indicators.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 
@@ -176,4 +178,27 @@ TEST_F(MeasurementWrapper, LampsFollowTheChosenOutputConfiguration)
     measure::LEDS(50, panel);
     EXPECT_FALSE(MainDlg->LUMI1->isOn());
     EXPECT_TRUE(MainDlg->LUMI2->isOn());
+}
+
+// The boxes the decoder and the lamps read are the ones of the forms in place, also
+// after the forms are built anew (a new form starts with its boxes clear).
+TEST_F(MeasurementWrapper, BoxesAreReadFromTheFormsInPlace)
+{
+    const auto box = [](QWidget *form, const char *name) {
+        auto *b = form->findChild<QAbstractButton *>(QLatin1String(name));
+        EXPECT_TRUE(b) << name;
+        return b;
+    };
+    const auto ticked = [] {
+        return std::pair{measure::currentDecodeContext().CheckBox_qel_FR1_7,
+                         measure::currentLampContext().RadioButton_fallend};
+    };
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(ticked(), std::pair(false, false)) << round;
+        box(Form1, "CheckBox_qel_FR1_7")->setChecked(true);
+        box(MainDlg, "RadioButton_fallend")->setChecked(true);
+        EXPECT_EQ(ticked(), std::pair(true, true)) << round;
+        destroyAllForms();
+        createAllForms();
+    }
 }
