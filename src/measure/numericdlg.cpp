@@ -144,6 +144,7 @@ TNumericDlg::TNumericDlg(QWidget *parent) : MeasureWindow(tr("Art.Nr"), 50, 50, 
 
     auto *value = new QHBoxLayout;
     value->addWidget(new SizeHolder(Label_Wert, this), 1);
+    m_longestValue = Label_Wert->text().size();
     value->addWidget(Label_mm);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -250,7 +251,15 @@ void TNumericDlg::FormActivate()
 void TNumericDlg::DoMeasure()
 {
     LEDS(Messwert);
-    Label_Wert->setText(codecs::distanceText(Messwert, Nachkommastellen));
+    const QString text = codecs::distanceText(Messwert, Nachkommastellen);
+    Label_Wert->setText(text);
+    // A number longer than any before may need a wider window, as the label would have
+    // asked for itself.
+    if (text.size() > m_longestValue) {
+        m_longestValue = text.size();
+        QWidget *holder = Label_Wert->parentWidget();
+        holder->setMinimumSize(holder->minimumSize().expandedTo(Label_Wert->minimumSizeHint()));
+    }
     const long v = std::lrint(Messwert);
     const int bar = int(std::max(0L, std::min(v, long(Gauge1->maximum()))));
     if (bar == Gauge1->value())

@@ -40,4 +40,5 @@ protected:
 private:
     void chooseLamps();
     bool m_activating = false;
+    qsizetype m_longestValue = 0; // characters of the longest number the label was sized for
 };

@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLayout>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QTemporaryDir>
@@ -234,6 +235,17 @@ TEST_F(Displays, NumericDisplayShowsValueAndBar)
     NumericDlg->DoMeasure();
     EXPECT_EQ(NumericDlg->Label_Wert->text(), QLatin1String("123.46"));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
+
+// A number longer than the display was laid out for widens the window to show it whole.
+TEST_F(Displays, NumericDisplayWidensForALongerNumber)
+{
+    NumericDlg->show();
+    Nachkommastellen = 3;
+    Messwert = 1234567.891;
+    NumericDlg->DoMeasure();
+    NumericDlg->layout()->activate();
+    EXPECT_GE(NumericDlg->Label_Wert->width(), NumericDlg->Label_Wert->minimumSizeHint().width());
 }
 
 TEST_F(Displays, NumericDisplayChoosesLampsAndUnitByKind)
