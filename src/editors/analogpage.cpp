@@ -232,12 +232,7 @@ AnalogLimits AnalogPage::limits()
     l.vsNummer = VS_Nummer;
     l.v5 = V5_Protokoll;
     l.kzr = kzrModel();
-    l.bz = Wert_BZ;
-    l.fs = Wert_FS;
-    l.dr = Wert_DR;
-    l.kt = Wert_KT;
-    l.gt = Wert_GT;
-    l.vn5 = Wert_VN5;
+    editorstate::takeLimitDistances(l);
     return l;
 }
 

@@ -18,4 +18,15 @@ extern double Wert_VN5; // virtual zero point of the kzr model
 
 namespace editorstate {
 void reset();
+
+// The distances every point limit is checked against, copied into a limits record.
+template <class Limits> void takeLimitDistances(Limits &l)
+{
+    l.bz = Wert_BZ;
+    l.fs = Wert_FS;
+    l.dr = Wert_DR;
+    l.kt = Wert_KT;
+    l.gt = Wert_GT;
+    l.vn5 = Wert_VN5;
+}
 }

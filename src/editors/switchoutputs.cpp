@@ -434,12 +434,7 @@ void SwitchOutputs::Handle(int n, Point p, QObject *Edit)
 {
     Output &o = output(n);
     SwitchLimits l = switchLimitsFor(Sensor_Typ, kzrModel());
-    l.bz = Wert_BZ;
-    l.fs = Wert_FS;
-    l.dr = Wert_DR;
-    l.kt = Wert_KT;
-    l.gt = Wert_GT;
-    l.vn5 = Wert_VN5;
+    editorstate::takeLimitDistances(l);
     const OutputLimitRules &r = o.row->limits;
     const bool window = o.Fenster->isChecked();
     const SwitchValues v = values(o);

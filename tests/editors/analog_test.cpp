@@ -19,6 +19,7 @@
 #include "support/fixtures.h"
 #include "ui/controls.h"
 #include "ui/statuspanels.h"
+#include "markerdrag.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -269,13 +270,6 @@ protected:
         e->setFocus();
         e->setText(text);
         QTest::keyClick(e, Qt::Key_Return);
-    }
-    void drag(MarkerShape *s, double mm)
-    {
-        const int pressedLeft = s->x();
-        QTest::mousePress(s, Qt::LeftButton, {}, QPoint(s->Halbe, 10));
-        QTest::mouseMove(s, QPoint(editors::EdittoPos(mm) - pressedLeft, 10));
-        QTest::mouseRelease(s, Qt::LeftButton, {}, QPoint(s->Halbe, 10));
     }
     void setOnline(bool on)
     {

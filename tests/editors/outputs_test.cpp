@@ -12,6 +12,7 @@
 #include "shell/sperren.h"
 #include "support/fixtures.h"
 #include "ui/indicators.h"
+#include "markerdrag.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -151,15 +152,6 @@ protected:
         ASSERT_TRUE(e->isEnabled()) << e->objectName().toStdString();
         e->setText(text);
         QTest::keyClick(e, Qt::Key_Return);
-    }
-
-    // A drag of a point's shape so that its centre ends at `mm`.
-    void drag(MarkerShape *s, double mm)
-    {
-        const int pressedLeft = s->x();
-        QTest::mousePress(s, Qt::LeftButton, {}, QPoint(s->Halbe, 10));
-        QTest::mouseMove(s, QPoint(editors::EdittoPos(mm) - pressedLeft, 10));
-        QTest::mouseRelease(s, Qt::LeftButton, {}, QPoint(s->Halbe, 10));
     }
 
     // A click as the user makes it: on the button's page, in front.

@@ -229,14 +229,7 @@ protected:
     void SetUp() override
     {
         ServiceSim::SetUp();
-        ASSERT_TRUE(tmp.isValid());
-        const QString folder = tmp.filePath(QStringLiteral("Parameter"));
-        QDir().mkpath(folder);
-        const QDir src(QStringLiteral(QB_SUPPORT_DIR "/params"));
-        for (const QString &f : src.entryList(QDir::Files))
-            ASSERT_TRUE(QFile::copy(src.filePath(f), QDir(folder).filePath(f)));
-        Parameter_Path = folder + QLatin1Char('/');
-        ASSERT_TRUE(Open_Dlg->GetQuilb_lst());
+        ASSERT_NO_FATAL_FAILURE(useParameterFolder(tmp));
     }
     QTemporaryDir tmp;
 };

@@ -12,7 +12,9 @@
 #include "model/expert/page_abgleich_qel.h"
 #include "model/expert/page_abgleich_zefa.h"
 #include "model/expert/page_kibo.h"
+#include "model/open_dlg.h"
 #include "shell/appsettings.h"
+#include "shell/state.h"
 #include "sim/sensor.h"
 #include "support/fixtures.h"
 #include "ui/controls.h"
@@ -20,11 +22,13 @@
 #include "ui/wait.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -74,6 +78,20 @@ protected:
     }
 
     Lines *comm() { return MainDlg->MemoCOMM->lines(); }
+
+    // The shipped parameter files copied into a folder of `tmp`, which becomes the
+    // parameter folder, with the sensor list read from it.
+    void useParameterFolder(const QTemporaryDir &tmp)
+    {
+        ASSERT_TRUE(tmp.isValid());
+        const QString folder = tmp.filePath(QStringLiteral("Parameter"));
+        QDir().mkpath(folder);
+        const QDir src(QStringLiteral(QB_SUPPORT_DIR "/params"));
+        for (const QString &f : src.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(src.filePath(f), QDir(folder).filePath(f)));
+        Parameter_Path = folder + QLatin1Char('/');
+        ASSERT_TRUE(Open_Dlg->GetQuilb_lst());
+    }
 
     // Every timer of the detection window stopped (nothing runs on after a check).
     void stopTimers()

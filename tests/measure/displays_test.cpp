@@ -130,13 +130,7 @@ TEST_F(Displays, ReadThenStreamThenSilence)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QTemporaryDir tmp;
-    const QString folder = tmp.filePath(QStringLiteral("Parameter"));
-    QDir().mkpath(folder);
-    const QDir src(QStringLiteral(QB_SUPPORT_DIR "/params"));
-    for (const QString &f : src.entryList(QDir::Files))
-        ASSERT_TRUE(QFile::copy(src.filePath(f), QDir(folder).filePath(f)));
-    Parameter_Path = folder + QLatin1Char('/');
-    ASSERT_TRUE(Open_Dlg->GetQuilb_lst());
+    ASSERT_NO_FATAL_FAILURE(useParameterFolder(tmp));
     ASSERT_TRUE(sensor->loadBlockFile(sim::fixtureBlockPath(family())));
     MainDlg->Timer_Set_Kommu->stop();
     MainDlg->Timer_Set_KommuTimer();
