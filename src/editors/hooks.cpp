@@ -3,6 +3,8 @@
 #include "model/expert/flageditor.h"
 #include "model/expert/outside.h"
 #include "shell/forms.h"
+#include "shell/mainwindow.h"
+#include "shell/panels/filterpanel.h"
 
 #include <QCheckBox>
 
@@ -14,6 +16,10 @@ Hooks defaults()
     Hooks h;
     h.ParamStrToMm_vrtplus = &ParamStrToMm_vrtplus;
     h.MmToWordStr_vrtplus = &MmToWordStr_vrtplus;
+    h.Show_MWTime = [] {
+        if (MainDlg && MainDlg->filter)
+            MainDlg->filter->Show_MWTime();
+    };
     return h;
 }
 } // namespace
