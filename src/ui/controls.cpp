@@ -1,7 +1,9 @@
 #include "ui/controls.h"
 
+#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QEvent>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QRadioButton>
 #include <climits>
@@ -68,6 +70,25 @@ void setButtonColour(QWidget *button, ButtonColour c)
 ButtonColour buttonColour(const QWidget *button)
 {
     return ButtonColour(button->property(kColour).toInt());
+}
+
+void addToArea(QWidget *area, QWidget *w)
+{
+    QLayout *l = area->layout();
+    if (!l)
+        l = new QVBoxLayout(area);
+    if (auto *box = qobject_cast<QBoxLayout *>(l)) {
+        int at = box->count();
+        if (at > 0 && box->itemAt(at - 1)->spacerItem())
+            --at;
+        box->insertWidget(at, w);
+    } else if (auto *grid = qobject_cast<QGridLayout *>(l)) {
+        grid->addWidget(w, grid->rowCount(), 0, 1, qMax(1, grid->columnCount()));
+    } else if (auto *form = qobject_cast<QFormLayout *>(l)) {
+        form->addRow(w);
+    } else {
+        l->addWidget(w);
+    }
 }
 
 } // namespace ui

@@ -17,6 +17,10 @@ class QGridLayout;
 
 namespace ui {
 
+// Puts w into area's layout, whatever its kind, before a closing stretch; an area
+// without a layout gets a vertical one. Several panels share some areas.
+void addToArea(QWidget *area, QWidget *w);
+
 // Every control and window carries an integer Tag.
 int tag(const QObject *o);
 void setTag(QObject *o, int value);

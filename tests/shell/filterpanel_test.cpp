@@ -12,9 +12,11 @@
 #include "model/expert/page_divs.h"
 #include "model/expert/page_qel_14.h"
 #include "model/expert/page_qelv5.h"
+#include "model/expert/page_vrtfilter.h"
 #include "model/state.h"
 #include "shell/mainwindow.h"
 #include "shell/panels/filterpanel.h"
+#include "shell/state.h"
 #include "ui/controls.h"
 
 #include <QCheckBox>
@@ -25,6 +27,8 @@
 #include <QLocale>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextStream>
 
 namespace {
 
@@ -264,6 +268,29 @@ TEST_F(FilterControls, FilterTypeAndStrength)
     p->ComboBox_Filtertyp->setCurrentIndex(2);
     p->Set_ComboBox_Filtertyp();
     EXPECT_EQ(p->ComboBox_Filtertyp->currentIndex(), 2);
+}
+
+// A filter table whose cell is no number is reported, and nothing half applied is written.
+TEST_F(FilterControls, FilterTableWithABadCellWritesNothing)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    QFile f(tmp.filePath(QStringLiteral("vrtFilter")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Text));
+    QTextStream(&f) << "h\n1\t0\t2\t5\t0\t0\t0\t1\t0\t0\t\n1\tx\t2\t6\t0\t0\t0\t1\t0\t0\t\n";
+    f.close();
+    Parameter_Path = tmp.path() + QLatin1Char('/');
+    Form1->TabSheet_vrtFilter->Set_Filter_Tabelle_vrt();
+
+    Form1->AbColBitBtn_Online->setChecked(true);
+    identity("vrt", "000");
+    p->Set_ComboBox_Filtertyp();
+    dialogs.answer(ui::Answer::Ok);
+    choose(p->ComboBox_Filtertyp, 1);
+    dialogs.answer(ui::Answer::Ok);
+    choose(p->ComboBox_Filterparameter, 0);
+    EXPECT_EQ(writes, 0);
+    EXPECT_EQ(dialogs.messages().size(), 2);
 }
 
 TEST_F(FilterControls, SwitchOnDelay)

@@ -165,6 +165,23 @@ TEST_F(Links, TemperatureBoxEnablesTheAdjustmentAndWritesOnce)
     EXPECT_EQ(Wert_EN & 1, 1);
 }
 
+// zefa keeps the key in two bits; online both reach the sensor in one write.
+TEST_F(Links, TouchKeyOnZefaWritesBothBitsOnce)
+{
+    identity("qel", "zefa");
+    Form1->AbColBitBtn_Online->setChecked(true);
+    QCheckBox *tap = panel->CheckBox_TapSense;
+    for (const bool state : {false, true}) {
+        SCOPED_TRACE(state ? "on" : "off");
+        quietly("CheckBox_TapSense", !state);
+        quietly("CheckBox_zefaFlags029_4", false);
+        quietly("CheckBox_zefaFlags029_5", true);
+        writes = 0;
+        tap->setChecked(state);
+        EXPECT_EQ(writes, 1);
+    }
+}
+
 // The touch key to each family's bit, some inverted, both ways of the box.
 TEST_F(Links, TouchKeyToTheFamilyBits)
 {

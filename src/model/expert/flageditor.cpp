@@ -11,6 +11,7 @@
 #include "model/state.h"
 #include "shell/forms.h"
 #include "shell/mainwindow.h"
+#include "ui/controls.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -653,27 +654,6 @@ void FlagByteEditor::afterStore(quint32 value)
     }
 }
 
-namespace {
-// Adds a widget to a page or inner page, whatever layout it has, before a closing stretch.
-void addToArea(QWidget *area, QWidget *w)
-{
-    QLayout *l = area->layout();
-    if (!l)
-        l = new QVBoxLayout(area);
-    if (auto *box = qobject_cast<QBoxLayout *>(l)) {
-        int at = box->count();
-        if (at > 0 && box->itemAt(at - 1)->spacerItem())
-            --at;
-        box->insertWidget(at, w);
-    } else if (auto *grid = qobject_cast<QGridLayout *>(l)) {
-        grid->addWidget(w, grid->rowCount(), 0, 1, qMax(1, grid->columnCount()));
-    } else if (auto *form = qobject_cast<QFormLayout *>(l)) {
-        form->addRow(w);
-    } else {
-        l->addWidget(w);
-    }
-}
-} // namespace
 
 void buildFlagEditors(TForm1 *form)
 {
@@ -695,7 +675,7 @@ void buildFlagEditors(TForm1 *form)
                 grid = new QGridLayout(holder);
                 grid->setContentsMargins(0, 0, 0, 0);
                 scroll->setWidget(holder);
-                addToArea(area, scroll);
+                ui::addToArea(area, scroll);
             }
             group = new QGroupBox(translated(row.group), grid->parentWidget());
             const int n = grid->count();

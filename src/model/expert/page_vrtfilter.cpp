@@ -90,7 +90,7 @@ void VrtFilterPage::showDirectControls()
     expert::setMainPosition("ScrollBar_TB", Wert_TB);
 }
 
-void VrtFilterPage::Change_vrt_Filter()
+bool VrtFilterPage::Change_vrt_Filter()
 {
     const FilterTable::Forward found = m_table.lookup(expert::mainItemIndex("ComboBox_Filtertyp"),
                                                       expert::mainItemIndex("ComboBox_Filterparameter"));
@@ -108,7 +108,7 @@ void VrtFilterPage::Change_vrt_Filter()
     }
     if (found.bad) {
         expert::reportInvalidInteger(found.bad->text);
-        return;
+        return false;
     }
 
     struct Bits {
@@ -134,6 +134,7 @@ void VrtFilterPage::Change_vrt_Filter()
         });
     }
     showDirectControls();
+    return true;
 }
 
 void VrtFilterPage::Set_new_vrt_Filter()

@@ -23,8 +23,9 @@ public:
 
     // Loads the table (file or built in) and shows it.
     void Set_Filter_Tabelle_vrt();
-    // Type and strength chosen on the main window to the filter values and flag bits.
-    void Change_vrt_Filter();
+    // Type and strength chosen on the main window to the filter values and flag bits;
+    // false when a table cell does not convert (reported; nothing should be written).
+    bool Change_vrt_Filter();
     // The values of a read sensor to type and strength, or to the direct controls.
     void Set_new_vrt_Filter();
     void Set_new_kibo_Filter() { Set_new_vrt_Filter(); }

@@ -18,7 +18,6 @@
 #include "shell/mainwindow.h"
 #include "shell/panels/addonpanel.h"
 #include "shell/panels/filtersteps.h"
-#include "shell/panels/place.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 
@@ -185,7 +184,7 @@ void FilterPanel::buildPanelFilter(QWidget *area)
     ComboBox_Einschaltverzoegerung->addItems(numbered("t", 21));
     grid->addWidget(ComboBox_Einschaltverzoegerung, 0, 5, 2, 1);
     grid->setColumnStretch(6, 1);
-    panels::addTo(area, Panel_Filter);
+    ui::addToArea(area, Panel_Filter);
 
     connect(ComboBox_Filtertyp, &QComboBox::activated, this, [this] { ComboBox_FiltertypChange(ComboBox_Filtertyp); });
     connect(ComboBox_Filterparameter, &QComboBox::activated, this, &FilterPanel::ComboBox_FilterparameterChange);
@@ -215,7 +214,7 @@ void FilterPanel::buildVrtplus(QWidget *area)
     Edit_vrtplus_MD = named<QLineEdit>("Edit_vrtplus_MD", box);
     Edit_vrtplus_MD->setText(QStringLiteral("2"));
     grid->addWidget(Edit_vrtplus_MD, 2, 1);
-    panels::addTo(area, box);
+    ui::addToArea(area, box);
 
     connect(ComboBox_vrtplus_Filtertyp, &QComboBox::activated, this, &FilterPanel::ComboBox_vrtplus_FiltertypChange);
     connect(ComboBox_vrtplus_Filterstaerke, &QComboBox::activated, this,
@@ -243,8 +242,8 @@ void FilterPanel::buildOutputDelays(SwitchOutputs *outputs)
         auto *label = new QLabel(tr(s.caption), tab);
         SpinEdit *spin = this->*s.spin = named<SpinEdit>(s.name, tab);
         spin->setLimits(0, 20);
-        panels::addTo(tab, label);
-        panels::addTo(tab, spin);
+        ui::addToArea(tab, label);
+        ui::addToArea(tab, spin);
         connect(spin, &SpinEdit::valueChanged, this, [mirror = s.mirror](int v) {
             if (Form1)
                 (Form1->TabSheet_qelV5->*mirror)->setValue(v);
@@ -418,10 +417,11 @@ void FilterPanel::Set_ComboBox_Filtertyp()
     ComboBox_Filtertyp->setUpdatesEnabled(true);
 }
 
-void FilterPanel::ComboBox_FiltertypChange(QObject *)
+bool FilterPanel::ComboBox_FiltertypChange(QObject *)
 {
+    bool applied = true;
     // The flag bits of the lookup and the write reach an online sensor as one write.
-    expert::runAsOneWrite([this] {
+    expert::runAsOneWrite([&] {
         const int index = ComboBox_Filtertyp->currentIndex();
         if (index == 0)
             ComboBox_Filterparameter->setCurrentIndex(0);
@@ -431,18 +431,22 @@ void FilterPanel::ComboBox_FiltertypChange(QObject *)
             // "---": the vrt list has no filter there.
             if (index == 3 || index == 4)
                 return;
-            if (Form1)
-                Form1->TabSheet_vrtFilter->Change_vrt_Filter();
+            // A table cell that does not convert leaves the values half applied: no write.
+            if (Form1 && !Form1->TabSheet_vrtFilter->Change_vrt_Filter()) {
+                applied = false;
+                return;
+            }
         }
         editors::writeIfOnline();
     });
+    return applied;
 }
 
 void FilterPanel::ComboBox_FilterparameterChange()
 {
     Filterparameter = quint8(qMax(ComboBox_Filterparameter->currentIndex(), 0));
-    ComboBox_FiltertypChange(nullptr);
-    editors::writeIfOnline();
+    if (ComboBox_FiltertypChange(nullptr))
+        editors::writeIfOnline();
 }
 
 void FilterPanel::ComboBox_EinschaltverzoegerungChange(QObject *)

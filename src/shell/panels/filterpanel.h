@@ -71,7 +71,8 @@ public:
     void Show_DelayTimes();
     void Show_MWTime();
     void Set_ComboBox_Filtertyp();
-    void ComboBox_FiltertypChange(QObject *Sender);
+    // False when the filter table could not be applied; nothing is written then.
+    bool ComboBox_FiltertypChange(QObject *Sender);
     void ComboBox_FilterparameterChange();
     void ComboBox_EinschaltverzoegerungChange(QObject *Sender);
     void ComboBox_vrtplus_FiltertypChange();

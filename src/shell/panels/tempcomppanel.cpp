@@ -11,7 +11,6 @@
 #include "model/state.h"
 #include "shell/forms.h"
 #include "shell/mainwindow.h"
-#include "shell/panels/place.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 
@@ -276,7 +275,7 @@ TempCompPanel::TempCompPanel(QWidget *area) : QWidget(area)
         lay->addWidget(g);
         g->hide();
     }
-    panels::addTo(area, this);
+    ui::addToArea(area, this);
 
     connect(CheckBox_TC, &QCheckBox::toggled, this, &TempCompPanel::CheckBox_TCClick);
     connect(CheckBox_TapSense, &QCheckBox::toggled, this, &TempCompPanel::CheckBox_TapSenseClick);
@@ -299,7 +298,9 @@ void TempCompPanel::CheckBox_TCClick()
 
 void TempCompPanel::CheckBox_TapSenseClick()
 {
-    expert::call(expert::outside().Handle_TapSense, CheckBox_TapSense);
+    // zefa/hub+ keep the key in two bits: set one by one, each would be written on its
+    // own, the first with a pair nobody chose.
+    expert::runAsOneWrite([this] { expert::call(expert::outside().Handle_TapSense, CheckBox_TapSense); });
 }
 
 void TempCompPanel::measurementFlag(int bit, bool on)
@@ -328,8 +329,10 @@ void TempCompPanel::spliceLimits(QCheckBox *clicked, QCheckBox *other)
     }
     const bool upper = CheckBox_obererGW->isChecked();
     const bool lower = CheckBox_untererGW->isChecked();
-    editors::setFormBox("F8gak_3", upper && lower);
-    editors::setFormBox("F8gak_5", upper && !lower);
+    expert::runAsOneWrite([&] {
+        editors::setFormBox("F8gak_3", upper && lower);
+        editors::setFormBox("F8gak_5", upper && !lower);
+    });
 }
 
 void TempCompPanel::CheckBox_obererGWClick() { spliceLimits(CheckBox_obererGW, CheckBox_untererGW); }
