@@ -85,6 +85,9 @@ QelAddonPanel::QelAddonPanel(QFrame *area, QObject *parent) : QObject(parent)
 
     Panel_Sync_Multiplex = expert::groupBox("Panel_Sync_Multiplex", trMain("Sync/Multiplex"), area);
     CheckBox_SyncMux_active = new SettingCheckBox("CheckBox_SyncMux_active", trMain("aktiv"), Panel_Sync_Multiplex);
+    // Ticked, the writer takes the address shown, which a read fills: a set goes
+    // back with the sensor's own address until a window set-up decides otherwise.
+    CheckBox_SyncMux_active->setChecked(true);
     SpinEdit_MA = named<SpinEdit>("SpinEdit_MA", Panel_Sync_Multiplex);
     SpinEdit_MA->setLimits(0, kSyncOff);
     // Every change writes while online: a typed address counts when it is confirmed.
