@@ -29,6 +29,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QPainter>
 #include <QRadioButton>
 #include <QTest>
@@ -321,6 +322,41 @@ TEST_F(Panels, WindowWritesOnceForTheUsersChangeOnly)
     analog->RadioButton_steigendMouseUp(nullptr);
     EXPECT_EQ(Wert_AI, 0);
     EXPECT_EQ(writes, 1);
+}
+
+// A held button steps the end many times; the ramp goes to the sensor once, when
+// the user lets go. A typed start goes when it is confirmed.
+TEST_F(Panels, RampWritesWhenTheUserIsDone)
+{
+    ASSERT_NO_FATAL_FAILURE(showOnline());
+    Sensor_Typ = QStringLiteral("V3");
+    ST_Flag = true;
+    ramp->setRampVisible(true);
+    QToolButton *up = ramp->AbSpinButton_End->upButton;
+    // The repeat's steps are sent here by hand, not raced against its timer.
+    up->setAutoRepeat(false);
+    QTest::mousePress(up, Qt::LeftButton);
+    emit up->clicked();
+    emit up->clicked();
+    EXPECT_EQ(ramp->ComboBox_VH_End->currentIndex(), 3);
+    EXPECT_EQ(writes, 0);
+    QTest::mouseRelease(up, Qt::LeftButton);
+    EXPECT_EQ(ramp->ComboBox_VH_End->currentIndex(), 4);
+    EXPECT_EQ(plus->ComboBox_Hold->currentIndex(), 4);
+    EXPECT_EQ(writes, 1);
+
+    writes = 0;
+    SpinEdit *start = ramp->SpinEdit_StrobeWay;
+    start->setFocus();
+    ASSERT_TRUE(eventually([start] { return start->hasFocus(); }));
+    start->selectAll();
+    QTest::keyClicks(start, QStringLiteral("250"));
+    EXPECT_EQ(plus->SpinEdit_Strobetime->value(), 1456) << "the ramp follows every digit";
+    EXPECT_EQ(writes, 0);
+    QTest::keyClick(start, Qt::Key_Return);
+    EXPECT_EQ(writes, 1);
+    QTest::keyClick(start, Qt::Key_Return);
+    EXPECT_EQ(writes, 1) << "nothing new to write";
 }
 
 TEST_F(Panels, VrtPlusPageKeepsTheInvertedFlagBoxes)
