@@ -1,16 +1,14 @@
 #include "shell/panels/gainramppanel.h"
 #include "editors/analogpage.h"
-#include "editors/state.h"
-#include "link/state.h"
-#include "model/dispatch.h"
 #include "editors/beampanel.h"
 #include "editors/hooks.h"
 #include "editors/outputpages.h"
 #include "editors/scale.h"
 #include "editors/switchoutputs.h"
 #include "editors/widgets.h"
+#include "link/state.h"
+#include "model/dispatch.h"
 #include "model/expert/common.h"
-#include "model/expert/flageditor.h"
 #include "model/expert/form1.h"
 #include "model/expert/gainramp.h"
 #include "model/expert/page_qel_plus.h"
@@ -30,12 +28,12 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <cmath>
 
 namespace {
