@@ -106,6 +106,89 @@
     </message>
 </context>
 <context>
+    <name>FilterPanel</name>
+    <message>
+        <source>Filtermethode</source>
+        <translation>Filter method</translation>
+    </message>
+    <message>
+        <source>kein</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Toleranzband</source>
+        <translation>Tolerance band</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Mittelwert</source>
+        <translation>Mean value</translation>
+    </message>
+    <message>
+        <source>Dämpfung bei Objekt Entfernung</source>
+        <translation>Damping on object moving away</translation>
+    </message>
+    <message>
+        <source>Dämpfung bei Objekt Annäherung</source>
+        <translation>Damping on object approaching</translation>
+    </message>
+    <message>
+        <source>Mittelwertdämpfung</source>
+        <translation>Mean value damping</translation>
+    </message>
+    <message>
+        <source>Messwert-</source>
+        <translation>Measured value</translation>
+    </message>
+    <message>
+        <source>filter</source>
+        <translation>filter</translation>
+    </message>
+    <message>
+        <source>Filterstärke</source>
+        <translation>Filter strength</translation>
+    </message>
+    <message>
+        <source>Einschalt-</source>
+        <translation>Switch-on</translation>
+    </message>
+    <message>
+        <source>verzögerung</source>
+        <translation>delay</translation>
+    </message>
+    <message>
+        <source>Messwertfilter</source>
+        <translation>Measured value filter</translation>
+    </message>
+    <message>
+        <source>Maximale Objektgeschw.</source>
+        <translation>Maximum object speed</translation>
+    </message>
+    <message>
+        <source>Einschaltverzögerung</source>
+        <translation>Switch-on delay</translation>
+    </message>
+    <message>
+        <source>Ausschaltverzögerung</source>
+        <translation>Switch-off delay</translation>
+    </message>
+    <message>
+        <source>bitte Tastweite DR eintragen!</source>
+        <translation>please enter detect range DR!</translation>
+    </message>
+    <message>
+        <source>Diese Einschaltverzögerung wird deaktiviert,</source>
+        <translation>This switch-on delay is being deactivated,</translation>
+    </message>
+    <message>
+        <source>Sie finden nun die Ein-/Ausschaltverzögerungen in den Einstellungen der Schaltausgänge.</source>
+        <translation>You now find the switch-on/switch-off delays in the settings of the switching outputs.</translation>
+    </message>
+</context>
+<context>
     <name>FyrPage</name>
     <message>
         <source>geschützten Bereich auslesen</source>
@@ -2793,6 +2876,10 @@ No %1 adapter was found</translation>
         <source>virtueller Nullpunkt</source>
         <translation>virtual zero point</translation>
     </message>
+    <message>
+        <source>fehlt in beiden Richtungen</source>
+        <translation>missing in both directions</translation>
+    </message>
 </context>
 <context>
     <name>TMessaskDlg</name>
@@ -3189,6 +3276,49 @@ No %1 adapter was found</translation>
     <message>
         <source>Messprotokoll</source>
         <translation>Measurement log</translation>
+    </message>
+</context>
+<context>
+    <name>TempCompPanel</name>
+    <message>
+        <source>Temperatur Komp.</source>
+        <translation>Temperature comp.</translation>
+    </message>
+    <message>
+        <source>Temperaturkompensation Ein/Aus</source>
+        <translation>Temperature compensation on/off</translation>
+    </message>
+    <message>
+        <source>TapSense</source>
+        <translation>TapSense</translation>
+    </message>
+    <message>
+        <source>TapSense AN/AUS</source>
+        <translation>TapSense ON/OFF</translation>
+    </message>
+    <message>
+        <source>ADD ON</source>
+        <translation>ADD ON</translation>
+    </message>
+    <message>
+        <source>Temperaturkompensation</source>
+        <translation>Temperature compensation</translation>
+    </message>
+    <message>
+        <source>Linearisierung</source>
+        <translation>Linearisation</translation>
+    </message>
+    <message>
+        <source>Spleißsensor schaltet auf</source>
+        <translation>Splice sensor switches on</translation>
+    </message>
+    <message>
+        <source>oberen Grenzwert</source>
+        <translation>upper limit</translation>
+    </message>
+    <message>
+        <source>unteren Grenzwert</source>
+        <translation>lower limit</translation>
     </message>
 </context>
 <context>

@@ -106,6 +106,89 @@
     </message>
 </context>
 <context>
+    <name>FilterPanel</name>
+    <message>
+        <source>Filtermethode</source>
+        <translation>Méthode de filtrage</translation>
+    </message>
+    <message>
+        <source>kein</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Toleranzband</source>
+        <translation>Bande de tolérance</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Mittelwert</source>
+        <translation>Valeur moyenne</translation>
+    </message>
+    <message>
+        <source>Dämpfung bei Objekt Entfernung</source>
+        <translation>Amortissement à l&apos;éloignement de l&apos;objet</translation>
+    </message>
+    <message>
+        <source>Dämpfung bei Objekt Annäherung</source>
+        <translation>Amortissement à l&apos;approche de l&apos;objet</translation>
+    </message>
+    <message>
+        <source>Mittelwertdämpfung</source>
+        <translation>Amortissement par valeur moyenne</translation>
+    </message>
+    <message>
+        <source>Messwert-</source>
+        <translation>Filtre de</translation>
+    </message>
+    <message>
+        <source>filter</source>
+        <translation>mesure</translation>
+    </message>
+    <message>
+        <source>Filterstärke</source>
+        <translation>Force du filtre</translation>
+    </message>
+    <message>
+        <source>Einschalt-</source>
+        <translation>Temporisation</translation>
+    </message>
+    <message>
+        <source>verzögerung</source>
+        <translation>à l&apos;enclenchement</translation>
+    </message>
+    <message>
+        <source>Messwertfilter</source>
+        <translation>Filtre de mesure</translation>
+    </message>
+    <message>
+        <source>Maximale Objektgeschw.</source>
+        <translation>Vitesse max. de l&apos;objet</translation>
+    </message>
+    <message>
+        <source>Einschaltverzögerung</source>
+        <translation>Temporisation à l&apos;enclenchement</translation>
+    </message>
+    <message>
+        <source>Ausschaltverzögerung</source>
+        <translation>Temporisation au déclenchement</translation>
+    </message>
+    <message>
+        <source>bitte Tastweite DR eintragen!</source>
+        <translation>veuillez saisir la portée DR !</translation>
+    </message>
+    <message>
+        <source>Diese Einschaltverzögerung wird deaktiviert,</source>
+        <translation>Cette temporisation à l&apos;enclenchement est désactivée,</translation>
+    </message>
+    <message>
+        <source>Sie finden nun die Ein-/Ausschaltverzögerungen in den Einstellungen der Schaltausgänge.</source>
+        <translation>Les temporisations à l&apos;enclenchement et au déclenchement se trouvent désormais dans les réglages des sorties de commutation.</translation>
+    </message>
+</context>
+<context>
     <name>FyrPage</name>
     <message>
         <source>geschützten Bereich auslesen</source>
@@ -2793,6 +2876,10 @@ Aucun adaptateur %1 n&apos;a été trouvé</translation>
         <source>virtueller Nullpunkt</source>
         <translation>point zéro virtuel</translation>
     </message>
+    <message>
+        <source>fehlt in beiden Richtungen</source>
+        <translation>manque dans les deux sens</translation>
+    </message>
 </context>
 <context>
     <name>TMessaskDlg</name>
@@ -3189,6 +3276,49 @@ Aucun adaptateur %1 n&apos;a été trouvé</translation>
     <message>
         <source>Messprotokoll</source>
         <translation>Journal de mesure</translation>
+    </message>
+</context>
+<context>
+    <name>TempCompPanel</name>
+    <message>
+        <source>Temperatur Komp.</source>
+        <translation>Comp. température</translation>
+    </message>
+    <message>
+        <source>Temperaturkompensation Ein/Aus</source>
+        <translation>Compensation de température marche/arrêt</translation>
+    </message>
+    <message>
+        <source>TapSense</source>
+        <translation>TapSense</translation>
+    </message>
+    <message>
+        <source>TapSense AN/AUS</source>
+        <translation>TapSense MARCHE/ARRÊT</translation>
+    </message>
+    <message>
+        <source>ADD ON</source>
+        <translation>ADD ON</translation>
+    </message>
+    <message>
+        <source>Temperaturkompensation</source>
+        <translation>Compensation de température</translation>
+    </message>
+    <message>
+        <source>Linearisierung</source>
+        <translation>Linéarisation</translation>
+    </message>
+    <message>
+        <source>Spleißsensor schaltet auf</source>
+        <translation>Le capteur d&apos;épissure commute sur</translation>
+    </message>
+    <message>
+        <source>oberen Grenzwert</source>
+        <translation>valeur limite supérieure</translation>
+    </message>
+    <message>
+        <source>unteren Grenzwert</source>
+        <translation>valeur limite inférieure</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "shell/forms.h"
 #include "shell/mainwindow.h"
 #include "shell/panels/addonpanel.h"
+#include "shell/panels/filterpanel.h"
 #include "shell/panels/gainramppanel.h"
 #include "shell/panels/qeladdonpanel.h"
 #include "shell/panels/vrtplusmainpage.h"
@@ -30,6 +31,10 @@ Hooks defaults()
     h.Draw_Verstaerkungsband = &panels::Draw_Verstaerkungsband;
     h.ParamStrToMm_vrtplus = &ParamStrToMm_vrtplus;
     h.MmToWordStr_vrtplus = &MmToWordStr_vrtplus;
+    h.Show_MWTime = [] {
+        if (MainDlg && MainDlg->filter)
+            MainDlg->filter->Show_MWTime();
+    };
     return h;
 }
 } // namespace

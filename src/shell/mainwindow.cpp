@@ -21,6 +21,8 @@
 #include "shell/panels/addonpanel.h"
 #include "shell/panels/debugsheet.h"
 #include "shell/panels/betriebsartsheet.h"
+#include "shell/panels/filterpanel.h"
+#include "shell/panels/tempcomppanel.h"
 #include "shell/panels/qrvsheet.h"
 #include "shell/panels/startscreen.h"
 #include "measure/measurement.h"
@@ -58,6 +60,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QStatusTipEvent>
 #include <QTabWidget>
@@ -417,6 +420,9 @@ void TMainDlg::buildPages()
     // Lies over the pages until a parameter set is shown; placed by FormShow.
     startScreen = new StartScreen(central);
     startScreen->raise();
+
+    filter = new FilterPanel(addon, outputs, this);
+    tempcomp = new TempCompPanel(betriebsart);
 }
 
 void TMainDlg::setDebugPageVisible(bool visible)
@@ -481,6 +487,9 @@ void TMainDlg::FormCreate()
     // A picture the library lacks stays empty; the start goes on.
     (void)TSplashForm::lade_bmp(QStringLiteral("start"), startScreen->Image_Start);
     (void)TSplashForm::lade_bmp(QStringLiteral("Sensor_default"), betriebsart->Image_Sensor);
+
+    filter->ScrollBar_OnDelay->setMaximum(2000);
+    filter->ScrollBar_OffDelay->setMaximum(2000);
 
     editors::fixHalfWidths(this);
     editors::noContextMenus(this);

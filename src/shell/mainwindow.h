@@ -9,6 +9,8 @@
 #include <optional>
 
 class AddonArea;
+class FilterPanel;
+class TempCompPanel;
 class BeamPanel;
 class OutputPages;
 class SwitchOutputs;
@@ -133,6 +135,10 @@ public:
     AddonArea *addon;             // Panel_div and the family add-on panels
     StartScreen *startScreen;     // _StartBild_
     MeasurementPanel *measurement; // measurement switch, watchdog, target marker
+    FilterPanel *filter = nullptr;     // filter and delay controls
+    TempCompPanel *tempcomp = nullptr; // temperature compensation and touch key
+    // The touch key box and the families' touch-key bits in step, both ways.
+    void Handle_TapSense(QObject *Sender);
 
     QLabel *Label_CHK_alt; // check computed over a received block (debug page)
     QLabel *Label_CHK_neu; // check of the block built for sending (debug page)

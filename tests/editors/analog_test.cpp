@@ -438,6 +438,7 @@ TEST_F(AnalogWindow, EndValueLimitWritesOnceWithTheEndValueInPlace)
     EXPECT_EQ(writtenMp, QList<double>{566 - 566 / 20.0});
 
     writtenMp.clear();
+    dialogs.answer(ui::Answer::Ok); // the touch key is back
     drag(analog->Shape_MP, 600);
     EXPECT_FALSE(analog->CheckBox_MP->isChecked());
     EXPECT_EQ(writtenMp, QList<double>{9998});
@@ -467,6 +468,9 @@ TEST_F(AnalogWindow, EndValueLimit)
         Sensor_Typ = QLatin1String(c.typ);
         Wert_XA = 250;
         analog->CheckBox_MP->setChecked(true);
+        // A classic qel gets its touch key back and says so.
+        if (Sensor_Typ == QLatin1String("qel"))
+            dialogs.answer(ui::Answer::Ok);
         type(analog->Edit_MP, QStringLiteral("2500"));
         EXPECT_FALSE(analog->CheckBox_MP->isChecked());
         EXPECT_DOUBLE_EQ(Wert_MP, c.mp);

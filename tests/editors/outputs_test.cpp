@@ -309,6 +309,9 @@ TEST_F(Outputs, WindowOffParksTheFarPointsByFamily)
         Sensor_Typ = QLatin1String(c.typ);
         setUpOutput(c.n, c.start, true, true);
         setValues(c.n, c.start); // as loaded, also beyond the range
+        // A classic qel gets its touch key back and says so.
+        if (Sensor_Typ == QLatin1String("qel"))
+            dialogs.answer(ui::Answer::Ok);
         click(fenster(c.n));
         EXPECT_FALSE(fenster(c.n)->isChecked());
         EXPECT_DOUBLE_EQ(*vars(c.n).Y2, c.Y2);

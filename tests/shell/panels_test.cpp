@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QImage>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -91,6 +92,29 @@ protected:
     QelPlusPage *plus = nullptr;
     QeltaEmpfindlichkeitPage *qelta = nullptr;
 };
+
+// The add-on areas are shared with the filter controls: every panel is laid out there.
+TEST_F(Panels, SharedAreasLayOutEveryPanel)
+{
+    const struct {
+        QWidget *area;
+        const char *control;
+    } rows[] = {
+        {MainDlg->addon->Panel_ADDON_qel, "ComboBox_Filtertyp"},
+        {MainDlg->addon->Panel_ADDON_qel, "ComboBox_Display"},
+        {MainDlg->addon->Panel_ADDON_qel, "SpinEdit_MA"},
+        {MainDlg->addon->TabSheet_ADDON_vrtplus_main, "ComboBox_vrtplus_Filtertyp"},
+        {MainDlg->addon->TabSheet_ADDON_vrtplus_main, "ComboBox_Pin2"},
+        {MainDlg->addon->TabSheet_ADDON_vrtplus_main, "ComboBox_qelta_VH_End"},
+    };
+    for (const auto &r : rows) {
+        auto *w = r.area->findChild<QWidget *>(QLatin1String(r.control));
+        ASSERT_NE(w, nullptr) << r.control;
+        while (w->parentWidget() != r.area)
+            w = w->parentWidget();
+        EXPECT_GE(r.area->layout()->indexOf(w), 0) << r.control;
+    }
+}
 
 TEST_F(Panels, GainRampStartCarriesTheChosenEntryIntoTheExpertForm)
 {

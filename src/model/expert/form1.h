@@ -132,6 +132,8 @@ public:
     // The fyr one-way barrier mode: when its bit is ticked, the bits and main-window
     // settings that do not go with it are cleared and fixed values set.
     void Handle_fyr_Einwegschranke();
+    // The main window's temperature box and the family's temperature bit in step, both ways.
+    void Handle_TempComp(QObject *Sender);
     // Bit 3 ("Sender an") of the nyl113 measurement flags.
     void CheckBox_SenderClick();
     // Reichweitentyp from the range class; "nyl+" is 255.

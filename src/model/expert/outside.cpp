@@ -7,6 +7,7 @@
 #include "model/expert/form1.h"
 #include "model/expert/page_vrtfilter.h"
 #include "shell/mainwindow.h"
+#include "shell/panels/filterpanel.h"
 #include "shell/forms.h"
 #include "shell/versioninfo.h"
 #include "ui/statuspanels.h"
@@ -71,6 +72,18 @@ OutsideHooks defaults()
     h.Handle_D2nonc = ofOutput(&SwitchOutputs::Handle_nonc, 2);
     h.Handle_D1Windowmode = ofOutput(&SwitchOutputs::Handle_Windowmode, 1);
     h.Handle_D2Windowmode = ofOutput(&SwitchOutputs::Handle_Windowmode, 2);
+    h.Handle_TempComp = [](QObject *Sender) {
+        if (Form1)
+            Form1->Handle_TempComp(Sender);
+    };
+    h.Handle_TapSense = [](QObject *Sender) {
+        if (MainDlg)
+            MainDlg->Handle_TapSense(Sender);
+    };
+    h.ComboBox_EMChange = [] {
+        if (MainDlg && MainDlg->filter)
+            MainDlg->filter->ComboBox_EMChange();
+    };
     h.Set_old_vrt_Filter = [](QObject *Sender) {
         if (Form1)
             Form1->TabSheet_vrtFilter->Set_old_vrt_Filter(Sender);

@@ -5,6 +5,7 @@
 #include "model/state.h"
 #include "shell/panels/gainramppanel.h"
 #include "shell/panels/panelcontrols.h"
+#include "shell/panels/place.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/wait.h"
@@ -17,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -112,12 +112,9 @@ QelAddonPanel::QelAddonPanel(QFrame *area, QObject *parent) : QObject(parent)
     Timer_MultiplexAdress->setSingleShot(true);
     Timer_MultiplexAdress->setInterval(500);
 
-    auto *lay = new QVBoxLayout(area);
-    lay->setContentsMargins(2, 2, 2, 2);
     for (QWidget *w : std::initializer_list<QWidget *>{Panel_Stromsparmodus, Panel_Display, sensitivity,
                                                         Panel_Sync_Multiplex})
-        lay->addWidget(w);
-    lay->addStretch(1);
+        panels::addTo(area, w);
 
     panels::onUserChoice(ComboBox_Stromsparmodus, [this] { ComboBox_StromsparmodusChange(); });
     panels::onUserChoice(ComboBox_Display, [this] { ComboBox_DisplayClick(); });

@@ -7,6 +7,7 @@
 #include "shell/forms.h"
 #include "shell/panels/gainramppanel.h"
 #include "shell/panels/panelcontrols.h"
+#include "shell/panels/place.h"
 #include "ui/controls.h"
 
 #include <QComboBox>
@@ -74,11 +75,14 @@ void showMuxCount(const QComboBox *address, QComboBox *count)
 
 } // namespace panels
 
-VrtplusMainPage::VrtplusMainPage(QWidget *page, QObject *parent) : QObject(parent)
+VrtplusMainPage::VrtplusMainPage(QWidget *sheet, QObject *parent) : QObject(parent)
 {
     using expert::named;
     setObjectName(QStringLiteral("vrtplusMain"));
 
+    // The page is shared with other panels: this one's controls sit in a frame of their own.
+    auto *frame = named<QFrame>("Panel_vrtplus_main", sheet);
+    QWidget *page = frame;
     CheckBox_LEDModus = new SettingCheckBox("CheckBox_LEDModus", trMain("LED deaktivieren"), page);
     CheckBox_LEDModus->setToolTip(trMain("Anzeige LED Ein/Aus"));
     CheckBox_vrtplus_Tempkomp = new SettingCheckBox("CheckBox_vrtplus_Tempkomp", trMain("Temperatur Komp."), page);
@@ -108,7 +112,7 @@ VrtplusMainPage::VrtplusMainPage(QWidget *page, QObject *parent) : QObject(paren
     mux->addWidget(ComboBox_MuxAdresse);
     mux->addWidget(ComboBox_MuxAnzahl);
 
-    sensitivity = new SensitivityPanel(SensitivityPanel::Kind::Qelta, page);
+    sensitivity = new SensitivityPanel(SensitivityPanel::Kind::Qelta, sheet);
     sensitivity->hide();
 
     auto *grid = new QGridLayout(page);
@@ -121,8 +125,8 @@ VrtplusMainPage::VrtplusMainPage(QWidget *page, QObject *parent) : QObject(paren
     grid->addWidget(CheckBox_vrtplus_Teach_Taster, 4, 0, 1, 2);
     grid->addWidget(Panel_RWM_Pin2, 5, 0, 1, 2);
     grid->addWidget(GroupBox_SyncMux, 6, 0, 1, 2);
-    grid->addWidget(sensitivity, 7, 0, 1, 2);
-    grid->setRowStretch(8, 1);
+    panels::addTo(sheet, frame);
+    panels::addTo(sheet, sensitivity);
     SpinEdit_RefTemp->hide();
     Label_RefTemp->hide();
     ComboBox_MuxAdresseChange();

@@ -12,11 +12,13 @@
 #include "shell/panels/addonpanel.h"
 #include "shell/panels/gainramppanel.h"
 #include "shell/panels/qeladdonpanel.h"
+#include "shell/panels/tempcomppanel.h"
 #include "shell/state.h"
 #include "ui/indicators.h"
 #include "ui/statuspanels.h"
 
 #include <QComboBox>
+#include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -169,6 +171,36 @@ TEST_F(QelV3EndToEnd, SensitivityIsWrittenOnlineAsOneDump)
                 changed << a;
         EXPECT_EQ(changed, QList<int>{96});
         EXPECT_EQ(sensor->image().value(96), s.value);
+    }
+}
+
+// The temperature box with online programming on: one write that changes the
+// compensation bit and nothing else, both ways.
+TEST_F(QelV3EndToEnd, TemperatureBoxWritesItsBitOnline)
+{
+    sensor->loadBlock(QStringLiteral("qelV3\n029:004\n"));
+    ASSERT_NO_FATAL_FAILURE(pressRead());
+    QCheckBox *tc = MainDlg->tempcomp->CheckBox_TC;
+    EXPECT_FALSE(tc->isChecked());
+    Form1->AbColBitBtn_Online->setChecked(true);
+
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        QList<int> expected = sensor->image().values(0, 256);
+        expected[29] = on ? 5 : 4;
+        MainDlg->Timer_Set_Kommu->stop();
+        MainDlg->Timer_Set_KommuTimer();
+        sensor->clearReceived();
+        tc->setChecked(on);
+        ASSERT_TRUE(eventually([&] {
+            return sensor->image().values(0, 256) == expected && !busy() && !MainDlg->Timer_Putpara->isActive();
+        }, 30000)) << "register 29 is " << sensor->image().value(29);
+        int writes = 0;
+        for (const sim::Received &r : sensor->received())
+            if (QStringList{"HW", "DW", "TK", "XW", "YW"}.contains(r.rule))
+                ++writes;
+        EXPECT_EQ(writes, 1);
+        EXPECT_TRUE(Form1->AbLED1->isOn() && Form1->AbLED1->onColour() == QColor(Qt::green));
     }
 }
 
