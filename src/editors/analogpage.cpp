@@ -135,16 +135,8 @@ void AnalogPage::build()
     cl->addWidget(RadioButton_steigend);
     cl->addWidget(RadioButton_fallend);
     lay->addWidget(characteristic);
-    // The user's choice: a click on the checked button changes nothing and writes nothing.
     for (QRadioButton *b : {RadioButton_steigend, RadioButton_fallend})
-        connect(b, &QRadioButton::clicked, this, [this] {
-            if (Wert_AI == (RadioButton_fallend->isChecked() ? 1 : 0))
-                return;
-            expert::runAsOneWrite([this] {
-                Handle_steigendfallend();
-                writeIfOnline();
-            });
-        });
+        connect(b, &QRadioButton::clicked, this, [this, b] { RadioButton_steigendMouseUp(b); });
 
     CheckBox_MP = new QCheckBox(trMain("Endwertbegrenzung"), Panel_IU);
     CheckBox_MP->setObjectName(QStringLiteral("CheckBox_MP"));
@@ -356,6 +348,18 @@ void AnalogPage::Handle_steigendfallend()
     if (CheckBox_MP->isChecked())
         placeMpEdit();
     Redraw_IU();
+}
+
+void AnalogPage::RadioButton_steigendMouseUp(QObject *Sender)
+{
+    // A click on the checked button changes nothing and writes nothing.
+    if (Wert_AI == (RadioButton_fallend->isChecked() ? 1 : 0))
+        return;
+    expert::runAsOneWrite([this, Sender] {
+        Handle_steigendfallend();
+        if (Sender == RadioButton_steigend || Sender == RadioButton_fallend)
+            writeIfOnline();
+    });
 }
 
 void AnalogPage::CheckBox_MPClick()

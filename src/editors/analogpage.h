@@ -74,6 +74,8 @@ public:
     void Erase_IU();
     void Redraw_IU();
     void Handle_steigendfallend();
+    // The user's choice of the characteristic; writes only with a radio button as Sender.
+    void RadioButton_steigendMouseUp(QObject *Sender);
     void CheckBox_MPClick();
     void Handle_LO();
     void Handle_HI();

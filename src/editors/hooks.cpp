@@ -4,16 +4,31 @@
 #include "model/expert/outside.h"
 #include "shell/forms.h"
 #include "shell/mainwindow.h"
+#include "shell/panels/addonpanel.h"
 #include "shell/panels/filterpanel.h"
+#include "shell/panels/gainramppanel.h"
+#include "shell/panels/qeladdonpanel.h"
+#include "shell/panels/vrtplusmainpage.h"
 
 #include <QCheckBox>
 
 namespace editors {
 
 namespace {
+// The gain-ramp rebuild of the qel or the qelta sensitivity panel.
+template <class Panel>
+void valueHold(Panel *AddonArea::*panel)
+{
+    if (MainDlg)
+        (MainDlg->addon->*panel)->sensitivity->Handle_Value_Hold();
+}
+
 Hooks defaults()
 {
     Hooks h;
+    h.Handle_Value_Hold = [] { valueHold(&AddonArea::qel); };
+    h.Handle_Value_Hold_qelta = [] { valueHold(&AddonArea::vrtplusMain); };
+    h.Draw_Verstaerkungsband = &panels::Draw_Verstaerkungsband;
     h.ParamStrToMm_vrtplus = &ParamStrToMm_vrtplus;
     h.MmToWordStr_vrtplus = &MmToWordStr_vrtplus;
     h.Show_MWTime = [] {

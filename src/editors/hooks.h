@@ -17,6 +17,10 @@ struct Hooks {
     // value-hold controls; q_ta has its own).
     std::function<void()> Handle_Value_Hold;
     std::function<void()> Handle_Value_Hold_qelta;
+    // The rwm sensors' ramp: recoloured and redrawn after a new qelta start.
+    std::function<void()> Handle_Value_Hold_rwm;
+    // The qel V3 power-saving choice into the display flag bits.
+    std::function<void()> Handle_Stromsparmodus_qelV3;
     // vrt+ distance conversions: a count text of the sensor's unit to millimetres
     // (nullopt when the text is no whole number) and millimetres to the
     // "%3.3d" count text.

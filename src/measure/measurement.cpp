@@ -10,6 +10,8 @@
 #include "model/state.h"
 #include "shell/forms.h"
 #include "shell/mainwindow.h"
+#include "shell/panels/addonpanel.h"
+#include "shell/panels/vrtplusmainpage.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -131,8 +133,10 @@ LampContext currentLampContext()
     ctx.Wert_AI = Wert_AI;
     static NamedButton fallend("RadioButton_fallend");
     ctx.RadioButton_fallend = fallend.ticked(MainDlg);
-    // Placeholder: the nyl+ window spin edits and the main window's ComboBox_Pin2 have
-    // no owner in the program yet; the neutral values of LampContext stand in for them.
+    if (MainDlg)
+        ctx.ComboBox_Pin2 = MainDlg->addon->vrtplusMain->ComboBox_Pin2->currentIndex();
+    // Placeholder: the nyl+ window spin edits have no owner in the program yet; the
+    // neutral values of LampContext stand in for them.
     return ctx;
 }
 

@@ -527,7 +527,12 @@ void fillCommon(Model model)
     expert::selectMainItem("ComboBox_Filtertyp", Filtertyp);
     expert::selectMainItem("ComboBox_Filterparameter", Filterparameter);
     plus->SpinEdit_Strobetime->setValue(Wert_ST);
+    // Shown only: the window set-up rebuilds the ramp from it, the strobe time stays as read.
+    if (QWidget *strobeWay = expert::mainControl("SpinEdit_StrobeWay"))
+        ui::setTag(strobeWay, 1);
     setMainSpin("SpinEdit_StrobeWay", int(roundEven(Wert_ST / kCounts)));
+    if (QWidget *strobeWay = expert::mainControl("SpinEdit_StrobeWay"))
+        ui::setTag(strobeWay, 0);
     const std::pair<SpinEdit *, quint8> sensitivity[] = {
         {plus->SpinEdit_Hold_hoch, Wert_Hold_hoch},     {plus->SpinEdit_Value_hoch, Wert_Value_hoch},
         {plus->SpinEdit_Hold_mittel, Wert_Hold_mittel}, {plus->SpinEdit_Value_mittel, Wert_Value_mittel},

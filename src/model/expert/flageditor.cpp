@@ -40,7 +40,7 @@ constexpr int kNoElement = -1;
 // The bit boxes of a register.
 enum class Shape {
     Byte,        // eight boxes
-    DisplayUnit, // two boxes, bits 0 ("mm") and 1 ("%")
+    DisplayUnit, // three boxes, bits 0 ("mm"), 1 ("%") and 2 ("-")
     Word32,      // 32-bit register, boxes for bits 0 to 18
 };
 // Which boxes run the editor when their state changes; the others only when a
@@ -463,7 +463,7 @@ int boxCountOf(Shape s)
 {
     switch (s) {
     case Shape::Byte: return 8;
-    case Shape::DisplayUnit: return 2;
+    case Shape::DisplayUnit: return 3;
     case Shape::Word32: return 19;
     }
     return 8;

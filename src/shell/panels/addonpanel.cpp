@@ -1,4 +1,7 @@
 #include "shell/panels/addonpanel.h"
+#include "shell/panels/addonswitches.h"
+#include "shell/panels/qeladdonpanel.h"
+#include "shell/panels/vrtplusmainpage.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -32,9 +35,13 @@ AddonArea::AddonArea(QWidget *parent) : QWidget(parent)
     Panel_ADDON_old_Filtersettings->hide();
     Panel_ADDON_qel = panel(this, "Panel_ADDON_qel");
     Panel_ADDON_qel->hide();
+    qel = new QelAddonPanel(Panel_ADDON_qel, this);
+    vrtplusMain = new VrtplusMainPage(TabSheet_ADDON_vrtplus_main, this);
+    switches = new AddonSwitches(this);
 
     auto *lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
+    lay->addWidget(switches);
     lay->addWidget(Panel_div);
     lay->addWidget(Panel_ADDON_old_Filtersettings);
     lay->addWidget(Panel_ADDON_qel);

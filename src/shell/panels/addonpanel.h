@@ -2,6 +2,9 @@
 #include <QFrame>
 
 class QTabWidget;
+class AddonSwitches;
+class QelAddonPanel;
+class VrtplusMainPage;
 
 // The add-on area beside the pages: `Panel_div` with the vrt+ pages (toggled by
 // `Button_ADDON`) and the family add-on panels that the family codecs show.
@@ -15,4 +18,7 @@ public:
     QWidget *TabSheet_ADDON_vrtplus_main;
     QFrame *Panel_ADDON_old_Filtersettings;
     QFrame *Panel_ADDON_qel;
+    QelAddonPanel *qel;           // fills Panel_ADDON_qel
+    VrtplusMainPage *vrtplusMain; // fills TabSheet_ADDON_vrtplus_main
+    AddonSwitches *switches;      // noise suppression, copy master
 };

@@ -9,11 +9,15 @@
 #include "model/paramfiles.h"
 #include "model/textfile.h"
 #include "shell/mainwindow.h"
+#include "shell/panels/addonpanel.h"
+#include "shell/panels/gainramppanel.h"
+#include "shell/panels/qeladdonpanel.h"
 #include "shell/panels/tempcomppanel.h"
 #include "shell/state.h"
 #include "ui/indicators.h"
 #include "ui/statuspanels.h"
 
+#include <QComboBox>
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
@@ -36,6 +40,7 @@ protected:
     {
         MainDlg->Timer_GetParams->stop();
         MainDlg->Timer_Set_Kommu->stop();
+        MainDlg->Timer_Strobecolor->stop();
         if (QTimer *t = MainDlg->findChild<QTimer *>(QStringLiteral("Timer_Refresh")))
             t->stop();
         SimLinkTest::TearDown();
@@ -128,6 +133,45 @@ TEST_F(QelV3EndToEnd, ReadSaveReopenAndADeclinedRead)
     expected[5] = "004:090";
     expected[6] = "005:057";
     EXPECT_EQ(written(), expected);
+}
+
+// The sensitivity chosen in the main window, online: one dump write that changes
+// the sensor's sensitivity register and nothing else.
+TEST_F(QelV3EndToEnd, SensitivityIsWrittenOnlineAsOneDump)
+{
+    ASSERT_NO_FATAL_FAILURE(pressRead());
+    ASSERT_EQ(sensor->image().value(96), 2) << "the fixture's sensitivity is \"standard\"";
+    auto dumpWrites = [this] {
+        int n = 0;
+        for (const sim::Received &r : sensor->received())
+            n += r.rule == QLatin1String("HW");
+        return n;
+    };
+
+    Form1->AbColBitBtn_Online->setChecked(true);
+    QComboBox *combo = MainDlg->addon->qel->sensitivity->ComboBox_Empfindlichkeit;
+    const struct {
+        int item;
+        int value;
+    } steps[] = {{0, 1}, {1, 2}}; // "hoch", then "standard" again
+    for (const auto &s : steps) {
+        SCOPED_TRACE(s.item);
+        MainDlg->Timer_Set_Kommu->stop();
+        MainDlg->Timer_Set_KommuTimer();
+        sensor->clearReceived();
+        const QList<int> before = sensor->image().values(0, 256);
+        combo->setCurrentIndex(s.item);
+        emit combo->activated(s.item);
+        ASSERT_TRUE(eventually([&] { return dumpWrites() > 0 && !busy(); }, 30000)) << "nothing was written";
+        EXPECT_EQ(dumpWrites(), 1);
+        const QList<int> after = sensor->image().values(0, 256);
+        QList<int> changed;
+        for (int a = 0; a < after.size(); ++a)
+            if (after.at(a) != before.at(a))
+                changed << a;
+        EXPECT_EQ(changed, QList<int>{96});
+        EXPECT_EQ(sensor->image().value(96), s.value);
+    }
 }
 
 // The temperature box with online programming on: one write that changes the
