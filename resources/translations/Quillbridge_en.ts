@@ -2880,6 +2880,282 @@ No %1 adapter was found</translation>
         <source>fehlt in beiden Richtungen</source>
         <translation>missing in both directions</translation>
     </message>
+    <message>
+        <source>Störgeräuschfilter</source>
+        <translation>Noise filter</translation>
+    </message>
+    <message>
+        <source>Filterung / Unterdrückung von Störgeräuschen</source>
+        <translation>Filtering / suppression of interfering noise</translation>
+    </message>
+    <message>
+        <source>PairCopy Master</source>
+        <translation>PairCopy master</translation>
+    </message>
+    <message>
+        <source>Sensor wird zum Master für PairCopy Funktion</source>
+        <translation>Sensor becomes the master for the PairCopy function</translation>
+    </message>
+    <message>
+        <source>Diese Funktion wird im IO-Link Modus nicht unterstützt!</source>
+        <translation>This function is not supported in IO-Link mode!</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>standard</source>
+        <translation>standard</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>Einstellung der Verstärkerempfindlichkeit</source>
+        <translation>Setting of the amplifier sensitivity</translation>
+    </message>
+    <message>
+        <source>Beginn des Verstärkungsanstiegs</source>
+        <translation>Start of the gain ramp</translation>
+    </message>
+    <message>
+        <source>Ende des Verstärkungsanstiegs</source>
+        <translation>End of the gain ramp</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Empfindlichkeit</source>
+        <translation>Sensitivity</translation>
+    </message>
+    <message>
+        <source>variabel</source>
+        <translation>variable</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>gedimmt</source>
+        <translation>dimmed</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>+Sync aus</source>
+        <translation>+Sync off</translation>
+    </message>
+    <message>
+        <source>Displayhelligkeit einstellen</source>
+        <translation>Set the display brightness</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>7-Segment-Anzeige in mm, 0..100 % oder 100...0 %.</source>
+        <translation>7-segment display in mm, 0..100 % or 100...0 %.</translation>
+    </message>
+    <message>
+        <source>Anzeigemodus</source>
+        <translation>Display mode</translation>
+    </message>
+    <message>
+        <source>Sync/Multiplex</source>
+        <translation>Sync/multiplex</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>active</translation>
+    </message>
+    <message>
+        <source>Adresse Multiplex</source>
+        <translation>Multiplex address</translation>
+    </message>
+    <message>
+        <source>Wahl der höchsten Adresse im Multiplexbetrieb </source>
+        <translation>Choice of the highest address in multiplex mode </translation>
+    </message>
+    <message>
+        <source>höchste Adresse</source>
+        <translation>highest address</translation>
+    </message>
+    <message>
+        <source>Synchronisation aktiv!</source>
+        <translation>Synchronisation active!</translation>
+    </message>
+    <message>
+        <source>nicht erlaubt</source>
+        <translation>not allowed</translation>
+    </message>
+    <message>
+        <source>Multiplexbetrieb</source>
+        <translation>Multiplex mode</translation>
+    </message>
+    <message>
+        <source>Synchronbetrieb</source>
+        <translation>Synchronous mode</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Sync aktiv</source>
+        <translation>Sync active</translation>
+    </message>
+    <message>
+        <source>Multiplex Adresse %1</source>
+        <translation>Multiplex address %1</translation>
+    </message>
+    <message>
+        <source>IO-Link-Sync</source>
+        <translation>IO-Link sync</translation>
+    </message>
+    <message>
+        <source>Teilnehmeranzahl = %1</source>
+        <translation>Number of devices = %1</translation>
+    </message>
+    <message>
+        <source>LED deaktivieren</source>
+        <translation>Deactivate LED</translation>
+    </message>
+    <message>
+        <source>Anzeige LED Ein/Aus</source>
+        <translation>LED display on/off</translation>
+    </message>
+    <message>
+        <source>Temperatur Komp.</source>
+        <translation>Temperature comp.</translation>
+    </message>
+    <message>
+        <source>Hier die Mess-Umgebungstemperatur eintragen</source>
+        <translation>Enter the ambient temperature of the measurement here</translation>
+    </message>
+    <message>
+        <source>Ref.Temp. [°C]</source>
+        <translation>Ref. temp. [°C]</translation>
+    </message>
+    <message>
+        <source>ext. Teach Pin 5</source>
+        <translation>ext. teach pin 5</translation>
+    </message>
+    <message>
+        <source>Teach Taster</source>
+        <translation>Teach button</translation>
+    </message>
+    <message>
+        <source>TeachIn  Ein/Aus</source>
+        <translation>Teach-in on/off</translation>
+    </message>
+    <message>
+        <source>I/U automatisch</source>
+        <translation>I/U automatic</translation>
+    </message>
+    <message>
+        <source>Push-Pull</source>
+        <translation>Push-pull</translation>
+    </message>
+    <message>
+        <source>Funktion Pin2</source>
+        <translation>Pin 2 function</translation>
+    </message>
+    <message>
+        <source>Ausgangstyp</source>
+        <translation>Output type</translation>
+    </message>
+    <message>
+        <source>Charakteristik</source>
+        <translation>Characteristic</translation>
+    </message>
+    <message>
+        <source>steigend</source>
+        <translation>rising</translation>
+    </message>
+    <message>
+        <source>fallend</source>
+        <translation>falling</translation>
+    </message>
+    <message>
+        <source>Endwertbegrenzung</source>
+        <translation>End value limit</translation>
+    </message>
+    <message>
+        <source>Setzt Endwert auf Anfangswert</source>
+        <translation>Sets the end value to the start value</translation>
+    </message>
+    <message>
+        <source>Modus</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>EV / AV</source>
+        <translation>On / off delay</translation>
+    </message>
+    <message>
+        <source>Fensterbetrieb</source>
+        <translation>Window mode</translation>
+    </message>
+    <message>
+        <source>Fensterbetrieb wählen</source>
+        <translation>Choose window mode</translation>
+    </message>
+    <message>
+        <source>Hysterese fix</source>
+        <translation>Fixed hysteresis</translation>
+    </message>
+    <message>
+        <source>Schließer</source>
+        <translation>Normally open</translation>
+    </message>
+    <message>
+        <source>Schaltausgang hat Schließerfunktion</source>
+        <translation>Switching output works as normally open</translation>
+    </message>
+    <message>
+        <source>Öffner</source>
+        <translation>Normally closed</translation>
+    </message>
+    <message>
+        <source>Schaltausgang hat Öffnerfunktion</source>
+        <translation>Switching output works as normally closed</translation>
+    </message>
+    <message>
+        <source>Empfindlichkeitshysterese für D2</source>
+        <translation>Sensitivity hysteresis for D2</translation>
+    </message>
+    <message>
+        <source>Absenkung der Verstärkung im Bereich einer Reflexschranke bzw. Erhöhung der Verstärkung im Zweipunkt/- und Einzelpunktbetrieb, wenn Schaltausgang D2/SSC1 geschaltet ist.</source>
+        <translation>Lowers the gain in the range of a reflective barrier, or raises the gain in two-point and single-point mode, while switching output D2/SSC1 is switched.</translation>
+    </message>
+    <message>
+        <source>TapSense deaktiviert</source>
+        <translation>TapSense deactivated</translation>
+    </message>
+    <message>
+        <source>wegen Topmark</source>
+        <translation>because of Topmark</translation>
+    </message>
+    <message>
+        <source>wegen Fensterbetrieb</source>
+        <translation>because of window mode</translation>
+    </message>
+    <message>
+        <source>TapSense wurde wieder aktiviert</source>
+        <translation>TapSense was activated again</translation>
+    </message>
 </context>
 <context>
     <name>TMessaskDlg</name>

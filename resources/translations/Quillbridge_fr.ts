@@ -2880,6 +2880,282 @@ Aucun adaptateur %1 n&apos;a été trouvé</translation>
         <source>fehlt in beiden Richtungen</source>
         <translation>manque dans les deux sens</translation>
     </message>
+    <message>
+        <source>Störgeräuschfilter</source>
+        <translation>Filtre anti-parasites</translation>
+    </message>
+    <message>
+        <source>Filterung / Unterdrückung von Störgeräuschen</source>
+        <translation>Filtrage / suppression des bruits parasites</translation>
+    </message>
+    <message>
+        <source>PairCopy Master</source>
+        <translation>Maître PairCopy</translation>
+    </message>
+    <message>
+        <source>Sensor wird zum Master für PairCopy Funktion</source>
+        <translation>Le capteur devient maître pour la fonction PairCopy</translation>
+    </message>
+    <message>
+        <source>Diese Funktion wird im IO-Link Modus nicht unterstützt!</source>
+        <translation>Cette fonction n&apos;est pas prise en charge en mode IO-Link !</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>haute</translation>
+    </message>
+    <message>
+        <source>standard</source>
+        <translation>standard</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>Einstellung der Verstärkerempfindlichkeit</source>
+        <translation>Réglage de la sensibilité de l&apos;amplificateur</translation>
+    </message>
+    <message>
+        <source>Beginn des Verstärkungsanstiegs</source>
+        <translation>Début de la rampe de gain</translation>
+    </message>
+    <message>
+        <source>Ende des Verstärkungsanstiegs</source>
+        <translation>Fin de la rampe de gain</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Empfindlichkeit</source>
+        <translation>Sensibilité</translation>
+    </message>
+    <message>
+        <source>variabel</source>
+        <translation>variable</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>gedimmt</source>
+        <translation>atténué</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>arrêt</translation>
+    </message>
+    <message>
+        <source>+Sync aus</source>
+        <translation>+Sync arrêt</translation>
+    </message>
+    <message>
+        <source>Displayhelligkeit einstellen</source>
+        <translation>Régler la luminosité de l&apos;afficheur</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Afficheur</translation>
+    </message>
+    <message>
+        <source>7-Segment-Anzeige in mm, 0..100 % oder 100...0 %.</source>
+        <translation>Afficheur 7 segments en mm, 0..100 % ou 100...0 %.</translation>
+    </message>
+    <message>
+        <source>Anzeigemodus</source>
+        <translation>Mode d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>Sync/Multiplex</source>
+        <translation>Synchro/multiplex</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>actif</translation>
+    </message>
+    <message>
+        <source>Adresse Multiplex</source>
+        <translation>Adresse multiplex</translation>
+    </message>
+    <message>
+        <source>Wahl der höchsten Adresse im Multiplexbetrieb </source>
+        <translation>Choix de l&apos;adresse la plus haute en mode multiplex </translation>
+    </message>
+    <message>
+        <source>höchste Adresse</source>
+        <translation>adresse la plus haute</translation>
+    </message>
+    <message>
+        <source>Synchronisation aktiv!</source>
+        <translation>Synchronisation active !</translation>
+    </message>
+    <message>
+        <source>nicht erlaubt</source>
+        <translation>non autorisé</translation>
+    </message>
+    <message>
+        <source>Multiplexbetrieb</source>
+        <translation>Mode multiplex</translation>
+    </message>
+    <message>
+        <source>Synchronbetrieb</source>
+        <translation>Mode synchrone</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Sync aktiv</source>
+        <translation>Sync active</translation>
+    </message>
+    <message>
+        <source>Multiplex Adresse %1</source>
+        <translation>Adresse multiplex %1</translation>
+    </message>
+    <message>
+        <source>IO-Link-Sync</source>
+        <translation>Sync IO-Link</translation>
+    </message>
+    <message>
+        <source>Teilnehmeranzahl = %1</source>
+        <translation>Nombre de participants = %1</translation>
+    </message>
+    <message>
+        <source>LED deaktivieren</source>
+        <translation>Désactiver la LED</translation>
+    </message>
+    <message>
+        <source>Anzeige LED Ein/Aus</source>
+        <translation>Affichage LED marche/arrêt</translation>
+    </message>
+    <message>
+        <source>Temperatur Komp.</source>
+        <translation>Comp. température</translation>
+    </message>
+    <message>
+        <source>Hier die Mess-Umgebungstemperatur eintragen</source>
+        <translation>Saisir ici la température ambiante de mesure</translation>
+    </message>
+    <message>
+        <source>Ref.Temp. [°C]</source>
+        <translation>Temp. réf. [°C]</translation>
+    </message>
+    <message>
+        <source>ext. Teach Pin 5</source>
+        <translation>Teach ext. broche 5</translation>
+    </message>
+    <message>
+        <source>Teach Taster</source>
+        <translation>Bouton teach</translation>
+    </message>
+    <message>
+        <source>TeachIn  Ein/Aus</source>
+        <translation>Teach-in marche/arrêt</translation>
+    </message>
+    <message>
+        <source>I/U automatisch</source>
+        <translation>I/U automatique</translation>
+    </message>
+    <message>
+        <source>Push-Pull</source>
+        <translation>Push-pull</translation>
+    </message>
+    <message>
+        <source>Funktion Pin2</source>
+        <translation>Fonction broche 2</translation>
+    </message>
+    <message>
+        <source>Ausgangstyp</source>
+        <translation>Type de sortie</translation>
+    </message>
+    <message>
+        <source>Charakteristik</source>
+        <translation>Caractéristique</translation>
+    </message>
+    <message>
+        <source>steigend</source>
+        <translation>croissante</translation>
+    </message>
+    <message>
+        <source>fallend</source>
+        <translation>décroissante</translation>
+    </message>
+    <message>
+        <source>Endwertbegrenzung</source>
+        <translation>Limitation de la valeur finale</translation>
+    </message>
+    <message>
+        <source>Setzt Endwert auf Anfangswert</source>
+        <translation>Met la valeur finale à la valeur initiale</translation>
+    </message>
+    <message>
+        <source>Modus</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>EV / AV</source>
+        <translation>Temp. encl. / décl.</translation>
+    </message>
+    <message>
+        <source>Fensterbetrieb</source>
+        <translation>Mode fenêtre</translation>
+    </message>
+    <message>
+        <source>Fensterbetrieb wählen</source>
+        <translation>Choisir le mode fenêtre</translation>
+    </message>
+    <message>
+        <source>Hysterese fix</source>
+        <translation>Hystérésis fixe</translation>
+    </message>
+    <message>
+        <source>Schließer</source>
+        <translation>Contact NO</translation>
+    </message>
+    <message>
+        <source>Schaltausgang hat Schließerfunktion</source>
+        <translation>La sortie de commutation fonctionne en contact NO</translation>
+    </message>
+    <message>
+        <source>Öffner</source>
+        <translation>Contact NF</translation>
+    </message>
+    <message>
+        <source>Schaltausgang hat Öffnerfunktion</source>
+        <translation>La sortie de commutation fonctionne en contact NF</translation>
+    </message>
+    <message>
+        <source>Empfindlichkeitshysterese für D2</source>
+        <translation>Hystérésis de sensibilité pour D2</translation>
+    </message>
+    <message>
+        <source>Absenkung der Verstärkung im Bereich einer Reflexschranke bzw. Erhöhung der Verstärkung im Zweipunkt/- und Einzelpunktbetrieb, wenn Schaltausgang D2/SSC1 geschaltet ist.</source>
+        <translation>Abaisse le gain dans la zone d&apos;une barrière réflex ou augmente le gain en mode deux points et un point lorsque la sortie de commutation D2/SSC1 est commutée.</translation>
+    </message>
+    <message>
+        <source>TapSense deaktiviert</source>
+        <translation>TapSense désactivé</translation>
+    </message>
+    <message>
+        <source>wegen Topmark</source>
+        <translation>à cause de Topmark</translation>
+    </message>
+    <message>
+        <source>wegen Fensterbetrieb</source>
+        <translation>à cause du mode fenêtre</translation>
+    </message>
+    <message>
+        <source>TapSense wurde wieder aktiviert</source>
+        <translation>TapSense a été réactivé</translation>
+    </message>
 </context>
 <context>
     <name>TMessaskDlg</name>

@@ -32,7 +32,6 @@
 namespace editors {
 
 namespace {
-QString trMain(const char *text) { return QCoreApplication::translate("TMainDlg", text); }
 bool typIs(const char *t) { return textIs(Sensor_Typ, t); }
 double kzrClamp(double v, const AnalogLimits &l) { return l.kzr ? clampToZeroPoint(v, l.vn5) : v; }
 
@@ -116,21 +115,21 @@ void AnalogPage::build()
     auto *lay = new QVBoxLayout(Panel_IU);
     lay->setContentsMargins(2, 2, 2, 2);
     lay->setSpacing(1);
-    RadioGroup_IU = new RadioGroup(trMain("Ausgangstyp"),
-                                   {trMain("automatisch"), trMain("Spannung"), trMain("Strom")}, Panel_IU);
+    RadioGroup_IU = new RadioGroup(QCoreApplication::translate("TMainDlg", "Ausgangstyp"),
+                                   {QCoreApplication::translate("TMainDlg", "automatisch"), QCoreApplication::translate("TMainDlg", "Spannung"), QCoreApplication::translate("TMainDlg", "Strom")}, Panel_IU);
     RadioGroup_IU->setObjectName(QStringLiteral("RadioGroup_IU"));
     connect(RadioGroup_IU, &RadioGroup::clicked, this, &AnalogPage::RadioGroup_IUClick);
     lay->addWidget(RadioGroup_IU);
 
-    auto *characteristic = new QGroupBox(trMain("Charakteristik"), Panel_IU);
+    auto *characteristic = new QGroupBox(QCoreApplication::translate("TMainDlg", "Charakteristik"), Panel_IU);
     characteristic->setObjectName(QStringLiteral("GroupBox_Charakteristik"));
     auto *cl = new QVBoxLayout(characteristic);
     cl->setContentsMargins(2, 2, 2, 2);
     cl->setSpacing(0);
-    RadioButton_steigend = new QRadioButton(trMain("steigend"), characteristic);
+    RadioButton_steigend = new QRadioButton(QCoreApplication::translate("TMainDlg", "steigend"), characteristic);
     RadioButton_steigend->setObjectName(QStringLiteral("RadioButton_steigend"));
     RadioButton_steigend->setChecked(true);
-    RadioButton_fallend = new QRadioButton(trMain("fallend"), characteristic);
+    RadioButton_fallend = new QRadioButton(QCoreApplication::translate("TMainDlg", "fallend"), characteristic);
     RadioButton_fallend->setObjectName(QStringLiteral("RadioButton_fallend"));
     cl->addWidget(RadioButton_steigend);
     cl->addWidget(RadioButton_fallend);
@@ -138,9 +137,9 @@ void AnalogPage::build()
     for (QRadioButton *b : {RadioButton_steigend, RadioButton_fallend})
         connect(b, &QRadioButton::clicked, this, [this, b] { RadioButton_steigendMouseUp(b); });
 
-    CheckBox_MP = new QCheckBox(trMain("Endwertbegrenzung"), Panel_IU);
+    CheckBox_MP = new QCheckBox(QCoreApplication::translate("TMainDlg", "Endwertbegrenzung"), Panel_IU);
     CheckBox_MP->setObjectName(QStringLiteral("CheckBox_MP"));
-    CheckBox_MP->setToolTip(trMain("Setzt Endwert auf Anfangswert"));
+    CheckBox_MP->setToolTip(QCoreApplication::translate("TMainDlg", "Setzt Endwert auf Anfangswert"));
     connect(CheckBox_MP, &QCheckBox::toggled, this, &AnalogPage::CheckBox_MPClick);
     connect(CheckBox_MP, &QCheckBox::clicked, this, [] { writeIfOnline(); });
     lay->addWidget(CheckBox_MP);
@@ -180,7 +179,7 @@ void AnalogPage::build()
     for (const MarkerRow &r : rows) {
         const QString name = QLatin1String(r.name);
         *r.edit = new ValueEdit(QStringLiteral("Edit_") + name, ValueEdit::kWidth, page);
-        (*r.edit)->setToolTip(trMain(r.hint));
+        (*r.edit)->setToolTip(QCoreApplication::translate("TMainDlg", r.hint));
         *r.shape = new MarkerShape(QStringLiteral("Shape_") + name, kShapeWidth, OutputPage::kInnerHeight / 2,
                                    page->panelInnen);
         (*r.shape)->colour = r.colour;

@@ -96,7 +96,6 @@ const OutputRow &rowOf(int n)
 }
 
 // The main window's texts, in its translation context.
-QString trMain(const char *text) { return QCoreApplication::translate("TMainDlg", text); }
 bool typIs(const char *t) { return textIs(Sensor_Typ, t); }
 bool channels() { return hasSwitchingChannels(Sensor_Typ); }
 bool v5Above58() { return V5_Protokoll && VS_Nummer > 58; }
@@ -226,31 +225,31 @@ void SwitchOutputs::build(int n, OutputPage *page)
     o.modeColumn->setGeometry(0, 0, OutputPage::kInnerLeft - 2, OutputPage::kInnerHeight);
     o.TabSheet_Modus = named<QWidget>(QStringLiteral("TabSheet_%1A").arg(D), nullptr);
     o.TabSheet_EVAV = named<QWidget>(QStringLiteral("TabSheet_%1B").arg(D), nullptr);
-    o.modeColumn->addTab(o.TabSheet_Modus, trMain("Modus"));
-    o.modeColumn->addTab(o.TabSheet_EVAV, trMain("EV / AV"));
+    o.modeColumn->addTab(o.TabSheet_Modus, QCoreApplication::translate("TMainDlg", "Modus"));
+    o.modeColumn->addTab(o.TabSheet_EVAV, QCoreApplication::translate("TMainDlg", "EV / AV"));
     auto *lay = new QVBoxLayout(o.TabSheet_Modus);
     lay->setContentsMargins(4, 4, 4, 4);
     lay->setSpacing(2);
 
     auto *fenster = named<ModeCheckBox>(QStringLiteral("CheckBox_%1Fenster").arg(D), o.TabSheet_Modus);
-    fenster->setText(trMain("Fensterbetrieb"));
-    fenster->setToolTip(trMain("Fensterbetrieb wählen"));
+    fenster->setText(QCoreApplication::translate("TMainDlg", "Fensterbetrieb"));
+    fenster->setToolTip(QCoreApplication::translate("TMainDlg", "Fensterbetrieb wählen"));
     fenster->onChange = [this, n] { CheckBox_FensterMouseUp(n); };
     if (n == 2)
         fenster->beforeChange = [this] { CheckBox_D2FensterMouseDown(); };
     o.Fenster = fenster;
     o.Hysterese = named<QCheckBox>(QStringLiteral("CheckBox_Hysterese_%1").arg(D), o.TabSheet_Modus);
-    o.Hysterese->setText(trMain("Hysterese fix"));
+    o.Hysterese->setText(QCoreApplication::translate("TMainDlg", "Hysterese fix"));
     o.Hysterese->setChecked(n == 2);
     connect(o.Hysterese, &QCheckBox::toggled, this, [this, n] { CheckBox_HystereseClick(n); });
 
     auto *schliesser = named<ModeRadioButton>(QStringLiteral("RadioButton_%1Schliesser").arg(D), o.TabSheet_Modus);
-    schliesser->setText(trMain("Schließer"));
-    schliesser->setToolTip(trMain("Schaltausgang hat Schließerfunktion"));
+    schliesser->setText(QCoreApplication::translate("TMainDlg", "Schließer"));
+    schliesser->setToolTip(QCoreApplication::translate("TMainDlg", "Schaltausgang hat Schließerfunktion"));
     schliesser->setChecked(true);
     auto *oeffner = named<ModeRadioButton>(QStringLiteral("RadioButton_%1Oeffner").arg(D), o.TabSheet_Modus);
-    oeffner->setText(trMain("Öffner"));
-    oeffner->setToolTip(trMain("Schaltausgang hat Öffnerfunktion"));
+    oeffner->setText(QCoreApplication::translate("TMainDlg", "Öffner"));
+    oeffner->setToolTip(QCoreApplication::translate("TMainDlg", "Schaltausgang hat Öffnerfunktion"));
     o.Schliesser = schliesser;
     o.Oeffner = oeffner;
     for (ModeRadioButton *b : {schliesser, oeffner}) {
@@ -264,8 +263,8 @@ void SwitchOutputs::build(int n, OutputPage *page)
         lay->addWidget(w);
     if (n == 2) {
         CheckBox_Mute = named<QCheckBox>(QStringLiteral("CheckBox_Mute"), o.TabSheet_Modus);
-        CheckBox_Mute->setText(trMain("Empfindlichkeitshysterese für D2"));
-        CheckBox_Mute->setToolTip(trMain("Absenkung der Verstärkung im Bereich einer Reflexschranke bzw. Erhöhung der "
+        CheckBox_Mute->setText(QCoreApplication::translate("TMainDlg", "Empfindlichkeitshysterese für D2"));
+        CheckBox_Mute->setToolTip(QCoreApplication::translate("TMainDlg", "Absenkung der Verstärkung im Bereich einer Reflexschranke bzw. Erhöhung der "
                                      "Verstärkung im Zweipunkt/- und Einzelpunktbetrieb, wenn Schaltausgang "
                                      "D2/SSC1 geschaltet ist."));
         CheckBox_Mute->setVisible(false);
@@ -286,7 +285,7 @@ void SwitchOutputs::build(int n, OutputPage *page)
         o.editName[i] = QStringLiteral("Edit_%1").arg(name).toLatin1();
         ValueEdit *edit = new ValueEdit(QLatin1String(o.editName[i]), ValueEdit::kWidth, page);
         edit->move(OutputPage::kInnerLeft, hasShape(p) ? kPointEditY : kHysteresisEditY);
-        edit->setToolTip(trMain(kHints[i]));
+        edit->setToolTip(QCoreApplication::translate("TMainDlg", kHints[i]));
         o.edit[i] = edit;
 
         Marker::Setup s;
@@ -760,13 +759,13 @@ void SwitchOutputs::Handle_TapSense_Fenster(bool Fenster)
         if (tap->isChecked()) {
             tap->setChecked(false);
             expert::call(expert::outside().Handle_TapSense, tap);
-            ui::information(trMain("TapSense deaktiviert") + QLatin1Char('\r')
-                            + (Ausgangskonfiguration == 4 ? trMain("wegen Topmark") : trMain("wegen Fensterbetrieb")));
+            ui::information(QCoreApplication::translate("TMainDlg", "TapSense deaktiviert") + QLatin1Char('\r')
+                            + (Ausgangskonfiguration == 4 ? QCoreApplication::translate("TMainDlg", "wegen Topmark") : QCoreApplication::translate("TMainDlg", "wegen Fensterbetrieb")));
         }
     } else if (sperren::inputAllowed("CheckBox_TapSense")) {
         tap->setEnabled(true);
         tap->setChecked(true);
         expert::call(expert::outside().Handle_TapSense, tap);
-        ui::information(trMain("TapSense wurde wieder aktiviert"));
+        ui::information(QCoreApplication::translate("TMainDlg", "TapSense wurde wieder aktiviert"));
     }
 }

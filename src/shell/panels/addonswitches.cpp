@@ -13,8 +13,6 @@
 
 namespace {
 
-QString trMain(const char *text) { return QCoreApplication::translate("TMainDlg", text); }
-
 // The noise-suppression bit of each family that has one.
 struct NoiseBox {
     const char *typ;
@@ -41,10 +39,10 @@ const NoiseBox *noiseBox()
 AddonSwitches::AddonSwitches(QWidget *parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("Panel_AddonSwitches"));
-    CheckBox_noise_supression = new SettingCheckBox("CheckBox_noise_supression", trMain("Störgeräuschfilter"), this);
-    CheckBox_noise_supression->setToolTip(trMain("Filterung / Unterdrückung von Störgeräuschen"));
-    CheckBox_DN = new SettingCheckBox("CheckBox_DN", trMain("PairCopy Master"), this);
-    CheckBox_DN->setToolTip(trMain("Sensor wird zum Master für PairCopy Funktion"));
+    CheckBox_noise_supression = new SettingCheckBox("CheckBox_noise_supression", QCoreApplication::translate("TMainDlg", "Störgeräuschfilter"), this);
+    CheckBox_noise_supression->setToolTip(QCoreApplication::translate("TMainDlg", "Filterung / Unterdrückung von Störgeräuschen"));
+    CheckBox_DN = new SettingCheckBox("CheckBox_DN", QCoreApplication::translate("TMainDlg", "PairCopy Master"), this);
+    CheckBox_DN->setToolTip(QCoreApplication::translate("TMainDlg", "Sensor wird zum Master für PairCopy Funktion"));
     CheckBox_DN->setEnabled(false);
     auto *lay = new QVBoxLayout(this);
     lay->setContentsMargins(2, 2, 2, 2);
@@ -65,7 +63,7 @@ void AddonSwitches::CheckBox_noise_supressionClick()
 void AddonSwitches::CheckBox_noise_supressionUserClick(bool checked)
 {
     if (checked && (Sensor_Typ == QLatin1String("zefa") || Sensor_Typ == QLatin1String("hub+")))
-        ui::showMessage(trMain("Diese Funktion wird im IO-Link Modus nicht unterstützt!"));
+        ui::showMessage(QCoreApplication::translate("TMainDlg", "Diese Funktion wird im IO-Link Modus nicht unterstützt!"));
 }
 
 void AddonSwitches::CheckBox_DNClick()

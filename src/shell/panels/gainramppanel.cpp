@@ -38,8 +38,6 @@
 
 namespace {
 
-QString trMain(const char *text) { return QCoreApplication::translate("TMainDlg", text); }
-
 constexpr quint32 kSkyBlue = 0xF0CAA6; // clSkyBlue (BGR): a ramp that has just changed
 constexpr double kCountsPerMm = 5.822;
 
@@ -183,24 +181,24 @@ SensitivityPanel::SensitivityPanel(Kind kind, QWidget *parent) : QFrame(parent),
     setObjectName(QLatin1String(n.panel));
 
     ComboBox_Empfindlichkeit = named<QComboBox>(n.combo, this);
-    ComboBox_Empfindlichkeit->addItems({trMain("hoch"), trMain("standard"), trMain("gering")});
-    ComboBox_Empfindlichkeit->setToolTip(trMain("Einstellung der Verstärkerempfindlichkeit"));
+    ComboBox_Empfindlichkeit->addItems({QCoreApplication::translate("TMainDlg", "hoch"), QCoreApplication::translate("TMainDlg", "standard"), QCoreApplication::translate("TMainDlg", "gering")});
+    ComboBox_Empfindlichkeit->setToolTip(QCoreApplication::translate("TMainDlg", "Einstellung der Verstärkerempfindlichkeit"));
     SpinEdit_StrobeWay = named<SpinEdit>(n.start, this);
     SpinEdit_StrobeWay->setLimits(0, 9000);
-    SpinEdit_StrobeWay->setToolTip(trMain("Beginn des Verstärkungsanstiegs"));
+    SpinEdit_StrobeWay->setToolTip(QCoreApplication::translate("TMainDlg", "Beginn des Verstärkungsanstiegs"));
     ComboBox_VH_End = named<QComboBox>(n.end, this);
-    ComboBox_VH_End->setToolTip(trMain("Ende des Verstärkungsanstiegs"));
+    ComboBox_VH_End->setToolTip(QCoreApplication::translate("TMainDlg", "Ende des Verstärkungsanstiegs"));
     AbSpinButton_End = new SpinButton(n.buttons, this);
-    Label_Start = expert::label(n.startLabel, trMain("Start"), this);
+    Label_Start = expert::label(n.startLabel, QCoreApplication::translate("TMainDlg", "Start"), this);
     Label_StartUnit = expert::label(n.startUnit, QStringLiteral("mm"), this);
-    Label_End = expert::label(n.endLabel, trMain("End"), this);
+    Label_End = expert::label(n.endLabel, QCoreApplication::translate("TMainDlg", "End"), this);
     Label_EndUnit = expert::label(n.endUnit, QStringLiteral("mm"), this);
     fillEndItems(int(expert::gainRampTable().size()), 0);
     ComboBox_VH_End->setCurrentIndex(1);
 
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(2, 2, 2, 2);
-    grid->addWidget(expert::label(n.comboLabel, trMain("Empfindlichkeit"), this), 0, 0);
+    grid->addWidget(expert::label(n.comboLabel, QCoreApplication::translate("TMainDlg", "Empfindlichkeit"), this), 0, 0);
     grid->addWidget(ComboBox_Empfindlichkeit, 0, 1, 1, 3);
     grid->addWidget(Label_Start, 1, 0);
     grid->addWidget(SpinEdit_StrobeWay, 1, 1);
@@ -241,7 +239,7 @@ void SensitivityPanel::ComboBox_EmpfindlichkeitChange()
         MainDlg->beam->Check_ST();
     setRampVisible(false);
     // Only the fillers put "variabel" in place of "gering", where the sensor has a ramp.
-    if (Empfindlichkeit == 3 && ComboBox_Empfindlichkeit->itemText(2) == trMain("variabel")) {
+    if (Empfindlichkeit == 3 && ComboBox_Empfindlichkeit->itemText(2) == QCoreApplication::translate("TMainDlg", "variabel")) {
         setRampVisible(true);
         for (QWidget *w : std::initializer_list<QWidget *>{SpinEdit_StrobeWay, ComboBox_VH_End, AbSpinButton_End})
             w->setEnabled(true);

@@ -5,7 +5,6 @@
 #include "model/state.h"
 #include "shell/panels/gainramppanel.h"
 #include "shell/panels/panelcontrols.h"
-#include "shell/panels/place.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/wait.h"
@@ -20,8 +19,6 @@
 #include <QTimer>
 
 namespace {
-
-QString trMain(const char *text) { return QCoreApplication::translate("TMainDlg", text); }
 
 constexpr int kSyncOff = 11; // Wert_MA: synchronisation and multiplex off
 constexpr int kHighestAddress = 10;
@@ -71,20 +68,20 @@ QelAddonPanel::QelAddonPanel(QFrame *area, QObject *parent) : QObject(parent)
     setObjectName(QStringLiteral("qelAddon"));
 
     ComboBox_Stromsparmodus = named<QComboBox>("ComboBox_Stromsparmodus", area);
-    ComboBox_Stromsparmodus->addItems({trMain("hell"), trMain("gedimmt"), trMain("aus"), trMain("+Sync aus")});
-    ComboBox_Stromsparmodus->setToolTip(trMain("Displayhelligkeit einstellen"));
-    Panel_Stromsparmodus = comboPanel("Panel_Stromsparmodus", "Label_Stromsparmodus", trMain("Display"),
+    ComboBox_Stromsparmodus->addItems({QCoreApplication::translate("TMainDlg", "hell"), QCoreApplication::translate("TMainDlg", "gedimmt"), QCoreApplication::translate("TMainDlg", "aus"), QCoreApplication::translate("TMainDlg", "+Sync aus")});
+    ComboBox_Stromsparmodus->setToolTip(QCoreApplication::translate("TMainDlg", "Displayhelligkeit einstellen"));
+    Panel_Stromsparmodus = comboPanel("Panel_Stromsparmodus", "Label_Stromsparmodus", QCoreApplication::translate("TMainDlg", "Display"),
                                       ComboBox_Stromsparmodus, area);
 
     ComboBox_Display = named<QComboBox>("ComboBox_Display", area);
     ComboBox_Display->addItems({QStringLiteral("mm"), QStringLiteral("0..100 %"), QStringLiteral("100...0 %")});
-    ComboBox_Display->setToolTip(trMain("7-Segment-Anzeige in mm, 0..100 % oder 100...0 %."));
-    Panel_Display = comboPanel("Panel_Display", "Label_Display", trMain("Anzeigemodus"), ComboBox_Display, area);
+    ComboBox_Display->setToolTip(QCoreApplication::translate("TMainDlg", "7-Segment-Anzeige in mm, 0..100 % oder 100...0 %."));
+    Panel_Display = comboPanel("Panel_Display", "Label_Display", QCoreApplication::translate("TMainDlg", "Anzeigemodus"), ComboBox_Display, area);
 
     sensitivity = new SensitivityPanel(SensitivityPanel::Kind::Qel, area);
 
-    Panel_Sync_Multiplex = expert::groupBox("Panel_Sync_Multiplex", trMain("Sync/Multiplex"), area);
-    CheckBox_SyncMux_active = new SettingCheckBox("CheckBox_SyncMux_active", trMain("aktiv"), Panel_Sync_Multiplex);
+    Panel_Sync_Multiplex = expert::groupBox("Panel_Sync_Multiplex", QCoreApplication::translate("TMainDlg", "Sync/Multiplex"), area);
+    CheckBox_SyncMux_active = new SettingCheckBox("CheckBox_SyncMux_active", QCoreApplication::translate("TMainDlg", "aktiv"), Panel_Sync_Multiplex);
     // Ticked, the writer takes the address shown, which a read fills: a set goes
     // back with the sensor's own address until a window set-up decides otherwise.
     CheckBox_SyncMux_active->setChecked(true);
@@ -92,12 +89,12 @@ QelAddonPanel::QelAddonPanel(QFrame *area, QObject *parent) : QObject(parent)
     SpinEdit_MA->setLimits(0, kSyncOff);
     // Every change writes while online: a typed address counts when it is confirmed.
     SpinEdit_MA->setKeyboardTracking(false);
-    Label_AdrMUX = expert::label("Label_AdrMUX", trMain("Adresse Multiplex"), Panel_Sync_Multiplex);
+    Label_AdrMUX = expert::label("Label_AdrMUX", QCoreApplication::translate("TMainDlg", "Adresse Multiplex"), Panel_Sync_Multiplex);
     SpinEdit_MM = named<SpinEdit>("SpinEdit_MM", Panel_Sync_Multiplex);
     SpinEdit_MM->setLimits(1, kHighestAddress);
-    SpinEdit_MM->setToolTip(trMain("Wahl der höchsten Adresse im Multiplexbetrieb "));
-    Label_MM = expert::label("Label_MM", trMain("höchste Adresse"), Panel_Sync_Multiplex);
-    Label_Syncactive = expert::label("Label_Syncactive", trMain("Synchronisation aktiv!"), Panel_Sync_Multiplex);
+    SpinEdit_MM->setToolTip(QCoreApplication::translate("TMainDlg", "Wahl der höchsten Adresse im Multiplexbetrieb "));
+    Label_MM = expert::label("Label_MM", QCoreApplication::translate("TMainDlg", "höchste Adresse"), Panel_Sync_Multiplex);
+    Label_Syncactive = expert::label("Label_Syncactive", QCoreApplication::translate("TMainDlg", "Synchronisation aktiv!"), Panel_Sync_Multiplex);
     auto *grid = new QGridLayout(Panel_Sync_Multiplex);
     grid->setContentsMargins(2, 2, 2, 2);
     grid->addWidget(CheckBox_SyncMux_active, 0, 0, 1, 2);
@@ -114,7 +111,7 @@ QelAddonPanel::QelAddonPanel(QFrame *area, QObject *parent) : QObject(parent)
 
     for (QWidget *w : std::initializer_list<QWidget *>{Panel_Stromsparmodus, Panel_Display, sensitivity,
                                                         Panel_Sync_Multiplex})
-        panels::addTo(area, w);
+        ui::addToArea(area, w);
 
     panels::onUserChoice(ComboBox_Stromsparmodus, [this] { ComboBox_StromsparmodusChange(); });
     panels::onUserChoice(ComboBox_Display, [this] { ComboBox_DisplayClick(); });
@@ -151,7 +148,7 @@ void QelAddonPanel::Handle_RadioGroup_Display()
     const int i = panels::displayItem(editors::formChecked(kDisplayBoxes[0]), editors::formChecked(kDisplayBoxes[1]),
                                       editors::formChecked(kDisplayBoxes[2]));
     if (i < 0) {
-        ui::showMessage(trMain("nicht erlaubt"));
+        ui::showMessage(QCoreApplication::translate("TMainDlg", "nicht erlaubt"));
         return;
     }
     ComboBox_Display->setCurrentIndex(i);
@@ -193,7 +190,7 @@ void QelAddonPanel::SpinEdit_MAChange()
             SpinEdit_MA->setValue(kSyncOff);
         if (SpinEdit_MA->value() < 0)
             SpinEdit_MA->setValue(0);
-        Label_Syncactive->setText(SpinEdit_MA->value() != 0 ? trMain("Multiplexbetrieb") : trMain("Synchronbetrieb"));
+        Label_Syncactive->setText(SpinEdit_MA->value() != 0 ? QCoreApplication::translate("TMainDlg", "Multiplexbetrieb") : QCoreApplication::translate("TMainDlg", "Synchronbetrieb"));
         setLabelHighlighted(true);
         ui::startTimer(Timer_MultiplexAdress, 500);
         Wert_MA = quint8(SpinEdit_MA->value());

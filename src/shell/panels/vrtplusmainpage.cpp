@@ -7,7 +7,6 @@
 #include "shell/forms.h"
 #include "shell/panels/gainramppanel.h"
 #include "shell/panels/panelcontrols.h"
-#include "shell/panels/place.h"
 #include "ui/controls.h"
 
 #include <QComboBox>
@@ -20,8 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString trMain(const char *text) { return QCoreApplication::translate("TMainDlg", text); }
 
 constexpr int kMuxOff = 0;
 constexpr int kMuxSync = 1;
@@ -55,12 +52,12 @@ namespace panels {
 
 void fillMuxCombos(QComboBox *address, QComboBox *count, bool nyl113)
 {
-    address->addItems({trMain("Aus"), trMain("Sync aktiv")});
+    address->addItems({QCoreApplication::translate("TMainDlg", "Aus"), QCoreApplication::translate("TMainDlg", "Sync aktiv")});
     for (int n = 1; n <= 10; ++n)
-        address->addItem(trMain("Multiplex Adresse %1").arg(n));
-    address->addItem(nyl113 ? QString() : trMain("IO-Link-Sync"));
+        address->addItem(QCoreApplication::translate("TMainDlg", "Multiplex Adresse %1").arg(n));
+    address->addItem(nyl113 ? QString() : QCoreApplication::translate("TMainDlg", "IO-Link-Sync"));
     for (int n = 2; n <= 10; ++n)
-        count->addItem(trMain("Teilnehmeranzahl = %1").arg(n));
+        count->addItem(QCoreApplication::translate("TMainDlg", "Teilnehmeranzahl = %1").arg(n));
 }
 
 bool muxCountShown(int addressIndex)
@@ -83,27 +80,27 @@ VrtplusMainPage::VrtplusMainPage(QWidget *sheet, QObject *parent) : QObject(pare
     // The page is shared with other panels: this one's controls sit in a frame of their own.
     auto *frame = named<QFrame>("Panel_vrtplus_main", sheet);
     QWidget *page = frame;
-    CheckBox_LEDModus = new SettingCheckBox("CheckBox_LEDModus", trMain("LED deaktivieren"), page);
-    CheckBox_LEDModus->setToolTip(trMain("Anzeige LED Ein/Aus"));
-    CheckBox_vrtplus_Tempkomp = new SettingCheckBox("CheckBox_vrtplus_Tempkomp", trMain("Temperatur Komp."), page);
+    CheckBox_LEDModus = new SettingCheckBox("CheckBox_LEDModus", QCoreApplication::translate("TMainDlg", "LED deaktivieren"), page);
+    CheckBox_LEDModus->setToolTip(QCoreApplication::translate("TMainDlg", "Anzeige LED Ein/Aus"));
+    CheckBox_vrtplus_Tempkomp = new SettingCheckBox("CheckBox_vrtplus_Tempkomp", QCoreApplication::translate("TMainDlg", "Temperatur Komp."), page);
     SpinEdit_RefTemp = named<SpinEdit>("SpinEdit_RefTemp", page);
     SpinEdit_RefTemp->setLimits(-25, 70);
-    SpinEdit_RefTemp->setToolTip(trMain("Hier die Mess-Umgebungstemperatur eintragen"));
-    Label_RefTemp = expert::label("Label_RefTemp", trMain("Ref.Temp. [°C]"), page);
-    CheckBox_vrtplus_Teach_Pin5 = new SettingCheckBox("CheckBox_vrtplus_Teach_Pin5", trMain("ext. Teach Pin 5"), page);
-    CheckBox_vrtplus_Teach_Taster = new SettingCheckBox("CheckBox_vrtplus_Teach_Taster", trMain("Teach Taster"), page);
-    CheckBox_vrtplus_Teach_Taster->setToolTip(trMain("TeachIn  Ein/Aus"));
+    SpinEdit_RefTemp->setToolTip(QCoreApplication::translate("TMainDlg", "Hier die Mess-Umgebungstemperatur eintragen"));
+    Label_RefTemp = expert::label("Label_RefTemp", QCoreApplication::translate("TMainDlg", "Ref.Temp. [°C]"), page);
+    CheckBox_vrtplus_Teach_Pin5 = new SettingCheckBox("CheckBox_vrtplus_Teach_Pin5", QCoreApplication::translate("TMainDlg", "ext. Teach Pin 5"), page);
+    CheckBox_vrtplus_Teach_Taster = new SettingCheckBox("CheckBox_vrtplus_Teach_Taster", QCoreApplication::translate("TMainDlg", "Teach Taster"), page);
+    CheckBox_vrtplus_Teach_Taster->setToolTip(QCoreApplication::translate("TMainDlg", "TeachIn  Ein/Aus"));
 
     Panel_RWM_Pin2 = named<QFrame>("Panel_RWM_Pin2", page);
     ComboBox_Pin2 = named<QComboBox>("ComboBox_Pin2", Panel_RWM_Pin2);
-    ComboBox_Pin2->addItems({trMain("I/U automatisch"), trMain("Push-Pull"), trMain("Spannung"), trMain("Strom")});
+    ComboBox_Pin2->addItems({QCoreApplication::translate("TMainDlg", "I/U automatisch"), QCoreApplication::translate("TMainDlg", "Push-Pull"), QCoreApplication::translate("TMainDlg", "Spannung"), QCoreApplication::translate("TMainDlg", "Strom")});
     auto *pin2 = new QHBoxLayout(Panel_RWM_Pin2);
     pin2->setContentsMargins(0, 0, 0, 0);
-    pin2->addWidget(expert::label("Label_Pin2", trMain("Funktion Pin2"), Panel_RWM_Pin2));
+    pin2->addWidget(expert::label("Label_Pin2", QCoreApplication::translate("TMainDlg", "Funktion Pin2"), Panel_RWM_Pin2));
     pin2->addWidget(ComboBox_Pin2, 1);
     Panel_RWM_Pin2->hide();
 
-    GroupBox_SyncMux = expert::groupBox("GroupBox_SyncMux", trMain("Sync/Multiplex"), page);
+    GroupBox_SyncMux = expert::groupBox("GroupBox_SyncMux", QCoreApplication::translate("TMainDlg", "Sync/Multiplex"), page);
     ComboBox_MuxAdresse = named<QComboBox>("ComboBox_MuxAdresse", GroupBox_SyncMux);
     ComboBox_MuxAnzahl = named<QComboBox>("ComboBox_MuxAnzahl", GroupBox_SyncMux);
     panels::fillMuxCombos(ComboBox_MuxAdresse, ComboBox_MuxAnzahl, false);
@@ -125,8 +122,8 @@ VrtplusMainPage::VrtplusMainPage(QWidget *sheet, QObject *parent) : QObject(pare
     grid->addWidget(CheckBox_vrtplus_Teach_Taster, 4, 0, 1, 2);
     grid->addWidget(Panel_RWM_Pin2, 5, 0, 1, 2);
     grid->addWidget(GroupBox_SyncMux, 6, 0, 1, 2);
-    panels::addTo(sheet, frame);
-    panels::addTo(sheet, sensitivity);
+    ui::addToArea(sheet, frame);
+    ui::addToArea(sheet, sensitivity);
     SpinEdit_RefTemp->hide();
     Label_RefTemp->hide();
     ComboBox_MuxAdresseChange();
