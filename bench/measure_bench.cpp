@@ -2,7 +2,9 @@
 // sensor sends: 38400 baud of 10-byte lines (10 bits a byte) is 384 lines a second.
 // First the pure decoder and lamp model, then the whole path of one line through the
 // program: decoded into the program's values, the main window's lamps and target
-// marker, and the numeric display's number, bar and lamps.
+// marker, and the numeric display's number, bar and lamps. The lamps step on every
+// line; number, marker and readout take the last line when the event loop runs, so the
+// "repainted" row, which runs the loop after every 64 lines, includes drawing them.
 #include "editors/state.h"
 #include "link/state.h"
 #include "measure/decode.h"

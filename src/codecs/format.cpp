@@ -31,8 +31,52 @@ QString distanceText(double mm, int decimals)
             return locale.toString(mm, 'e', 6);
         // Seven significant digits first, then the decimals shown.
         const double significant = QString::number(mm, 'g', 7).toDouble();
-        return locale.toString(significant, 'f', qBound(0, decimals, 15));
+        return fixedText(locale, significant, qBound(0, decimals, 15));
     });
+}
+
+namespace {
+
+// The symbols of the last locale asked for; a locale whose digits or signs are not
+// single characters takes Qt's own path.
+struct LocaleSigns {
+    QLocale locale = QLocale::c();
+    QChar point = QLatin1Char('.');
+    QChar minus = QLatin1Char('-');
+    bool simple = true;
+
+    void take(const QLocale &l)
+    {
+        locale = l;
+        const QString p = l.decimalPoint(), m = l.negativeSign(), z = l.zeroDigit();
+        simple = p.size() == 1 && m.size() == 1 && z == QLatin1String("0");
+        if (simple) {
+            point = p.front();
+            minus = m.front();
+        }
+    }
+};
+
+} // namespace
+
+QString fixedText(const QLocale &locale, double value, int decimals)
+{
+    thread_local LocaleSigns signs;
+    if (locale != signs.locale)
+        signs.take(locale);
+    if (!signs.simple || !std::isfinite(value)) {
+        QLocale l = locale;
+        l.setNumberOptions(l.numberOptions() | QLocale::OmitGroupSeparator);
+        return l.toString(value, 'f', decimals);
+    }
+    QString text = QString::number(value, 'f', decimals);
+    for (QChar &c : text) {
+        if (c == QLatin1Char('.'))
+            c = signs.point;
+        else if (c == QLatin1Char('-'))
+            c = signs.minus;
+    }
+    return text;
 }
 
 QString generalText(double value)

@@ -26,6 +26,12 @@ QString flagString(quint32 value, int width = 8);
 // seven integer digits in scientific notation.
 QString distanceText(double mm, int decimals);
 
+// `value` with `decimals` decimals as QLocale::toString(value, 'f', decimals) writes it,
+// without the group separator. The digits come from the C locale and the symbols of
+// `locale` are put in; asking the system locale for them on every call costs more than
+// the rest of a measured line.
+QString fixedText(const QLocale &locale, double value, int decimals);
+
 // The last number one place formatted, in the locale then in force. A measured line
 // shows the same values in several windows, and every formatting call in the system
 // locale asks it for its symbols again, which costs more than the rest of the line.

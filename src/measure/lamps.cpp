@@ -63,10 +63,7 @@ public:
             u = 10 - u;
             i = 16 - i;
         }
-        thread_local codecs::NumberTextMemo volts, milliamps;
-        m_panel.setAnalogReadout(
-            volts.text(u, 1, [u](const QLocale &l) { return l.toString(u, 'f', 1) + QStringLiteral(" V"); }),
-            milliamps.text(i + 4, 1, [i](const QLocale &l) { return l.toString(i + 4, 'f', 1) + QStringLiteral(" mA"); }));
+        m_panel.setAnalogReadout(u, i + 4);
     }
 
 private:
@@ -564,6 +561,19 @@ void LEDS(double Wert, const LampContext &ctx, LampPanel &panel)
     for (const LampRow &row : kRows)
         if (row.holds(ctx))
             row.run(Wert, ctx, lamps);
+}
+
+QString voltsText(double volts)
+{
+    thread_local codecs::NumberTextMemo memo;
+    return memo.text(volts, 1, [volts](const QLocale &l) { return codecs::fixedText(l, volts, 1) + QStringLiteral(" V"); });
+}
+
+QString milliampsText(double milliamps)
+{
+    thread_local codecs::NumberTextMemo memo;
+    return memo.text(milliamps, 1,
+                     [milliamps](const QLocale &l) { return codecs::fixedText(l, milliamps, 1) + QStringLiteral(" mA"); });
 }
 
 void resetLamps(LampPanel &panel)

@@ -22,9 +22,13 @@ public:
     virtual void setLampLit(int lamp, bool lit) = 0;
     virtual void setLampColours(int lamp, LampColour dark, LampColour lit) = 0;
     virtual void setLampVisible(int lamp, bool visible) = 0;
-    // Status-bar panels 4 and 5.
-    virtual void setAnalogReadout(const QString &volts, const QString &milliamps) = 0;
+    // Status-bar panels 4 and 5: the output voltage and current as shown.
+    virtual void setAnalogReadout(double volts, double milliamps) = 0;
 };
+
+// The readout texts of the status-bar panels, one decimal in the current locale.
+QString voltsText(double volts);
+QString milliampsText(double milliamps);
 
 // One output's points along the distance, and its normally-open/closed character.
 struct SwitchPoints {

@@ -12,6 +12,7 @@
 #include "shell/mainwindow.h"
 #include "shell/panels/startscreen.h"
 #include "ui/indicators.h"
+#include "ui/refresh.h"
 #include "ui/statuspanels.h"
 #include "ui/wait.h"
 
@@ -76,6 +77,8 @@ MeasurementPanel::MeasurementPanel(QObject *owner, QWidget *bar, QWidget *beam) 
                        static_cast<QWidget *>(Panel_Label_Target)})
         w->hide();
 
+    m_markerRefresh = new ui::LatestRefresh([this] { placeMarker(); }, this);
+
     Timer_Refresh = named(new QTimer(this), "Timer_Refresh");
     Timer_Refresh->setInterval(1500);
     connect(Timer_Refresh, &QTimer::timeout, this, &MeasurementPanel::Timer_RefreshTimer);
@@ -129,13 +132,25 @@ void MeasurementPanel::showMeasurement()
         if (!inRange)
             Panel_Target->hide();
     }
-    const int x = editors::EdittoPos(Messwert) + 133;
+    m_markerValue = Messwert;
+    m_markerDecimals = Nachkommastellen;
+    m_markerBars = Sensor_Typ == QLatin1String("vrt+") && (Sensor_Typnummer == 7 || Sensor_Typnummer == 21);
+    m_amplitude = Messwert_Amplitude;
+    m_quality = Messwert_Guete;
+    m_markerRefresh->request();
+}
+
+void MeasurementPanel::flushMeasurement() { m_markerRefresh->flush(); }
+
+void MeasurementPanel::placeMarker()
+{
+    const int x = editors::EdittoPos(m_markerValue) + 133;
     Panel_Messung->move(x, Panel_Messung->y());
     Panel_Target->move(x, Panel_Target->y());
     Panel_Label_Target->move(x - Panel_Label_Target->width() - 10, Panel_Label_Target->y());
-    Label_Target->setText(codecs::distanceText(Messwert, Nachkommastellen) + QStringLiteral(" mm"));
-    if (Sensor_Typ == QLatin1String("vrt+") && (Sensor_Typnummer == 7 || Sensor_Typnummer == 21)) {
-        AbBar_Amplitude->setValue(double(std::lrint(Messwert_Amplitude / 9)));
-        AbBar_Guete->setValue(double(std::lrint(Messwert_Guete / 9.0)));
+    Label_Target->setText(codecs::distanceText(m_markerValue, m_markerDecimals) + QStringLiteral(" mm"));
+    if (m_markerBars) {
+        AbBar_Amplitude->setValue(double(std::lrint(m_amplitude / 9)));
+        AbBar_Guete->setValue(double(std::lrint(m_quality / 9.0)));
     }
 }

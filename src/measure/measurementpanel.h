@@ -13,6 +13,9 @@ class QFrame;
 class QLabel;
 class QTimer;
 class QWidget;
+namespace ui {
+class LatestRefresh;
+}
 
 class MeasurementPanel : public QObject {
     Q_OBJECT
@@ -40,6 +43,18 @@ public:
 
     void CheckBox_MesswerteClick();
     void Timer_RefreshTimer();
-    // The marker, its label and the signal bars for the value just decoded.
+    // The marker, its label and the signal bars for the value just decoded: whether the
+    // marker shows at once, where it stands and what it reads when the event loop next
+    // runs (the last value of a burst of lines).
     void showMeasurement();
+    // Places a marker still waiting for the event loop now.
+    void flushMeasurement();
+
+private:
+    void placeMarker();
+    ui::LatestRefresh *m_markerRefresh;
+    double m_markerValue = 0;
+    int m_markerDecimals = 0;
+    bool m_markerBars = false;
+    double m_amplitude = 0, m_quality = 0;
 };

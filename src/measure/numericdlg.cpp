@@ -15,6 +15,7 @@
 #include "shell/state.h"
 #include "ui/controls.h"
 #include "ui/indicators.h"
+#include "ui/refresh.h"
 #include "ui/statuspanels.h"
 #include "ui/wait.h"
 #include "version.h"
@@ -96,7 +97,9 @@ void setBackground(QWidget *w, const QColor &c)
 
 } // namespace
 
-TNumericDlg::TNumericDlg(QWidget *parent) : MeasureWindow(tr("Art.Nr"), 50, 50, parent)
+TNumericDlg::TNumericDlg(QWidget *parent)
+    : MeasureWindow(tr("Art.Nr"), 50, 50, parent),
+      m_valueRefresh(std::make_unique<ui::LatestRefresh>([this] { showValue(); }))
 {
     setObjectName(QStringLiteral("NumericDlg"));
     setWindowTitle(QStringLiteral(QB_PRODUCT_NAME " | ") + tr("Numerisch"));
@@ -193,11 +196,14 @@ void TNumericDlg::FormShow()
     Panel_Alert->show();
     ui::setTag(Panel_Alert, 1);
     chooseLamps();
+    m_valueRefresh->cancel(); // a number from before the window was shown stays away
     Label_Wert->clear();
     Gauge1->setMaximum(int(std::lrint(Wert_DR)));
     Gauge1->setValue(0);
     CancelBtn->setFocus();
 }
+
+TNumericDlg::~TNumericDlg() = default;
 
 void TNumericDlg::chooseLamps()
 {
@@ -250,8 +256,18 @@ void TNumericDlg::FormActivate()
 
 void TNumericDlg::DoMeasure()
 {
-    LEDS(Messwert);
-    const QString text = codecs::distanceText(Messwert, Nachkommastellen);
+    LEDS(Messwert); // lamps follow every line: their switch bands depend on the sequence
+    m_shownValue = Messwert;
+    m_shownDecimals = Nachkommastellen;
+    m_valueRefresh->request();
+}
+
+void TNumericDlg::flushMeasurement() { m_valueRefresh->flush(); }
+
+void TNumericDlg::showValue()
+{
+    const double value = m_shownValue;
+    const QString text = codecs::distanceText(value, m_shownDecimals);
     Label_Wert->setText(text);
     // A number longer than any before may need a wider window, as the label would have
     // asked for itself.
@@ -260,7 +276,7 @@ void TNumericDlg::DoMeasure()
         QWidget *holder = Label_Wert->parentWidget();
         holder->setMinimumSize(holder->minimumSize().expandedTo(Label_Wert->minimumSizeHint()));
     }
-    const long v = std::lrint(Messwert);
+    const long v = std::lrint(value);
     const int bar = int(std::max(0L, std::min(v, long(Gauge1->maximum()))));
     if (bar == Gauge1->value())
         return;

@@ -5,15 +5,20 @@
 #include "measure/measurewindow.h"
 
 #include <array>
+#include <memory>
 
 class QLabel;
 class QProgressBar;
 class QPushButton;
+namespace ui {
+class LatestRefresh;
+}
 
 class TNumericDlg : public MeasureWindow {
     Q_OBJECT
 public:
     explicit TNumericDlg(QWidget *parent = nullptr);
+    ~TNumericDlg() override;
 
     QLabel *Panel_Alert;
     QLabel *Label_Wert;
@@ -24,8 +29,11 @@ public:
     // The lamps' captions ("D1" .. "D4", or the kind's own), beside the lamps.
     std::array<QLabel *, 4> Label_LUMI{};
 
-    // Shows the current Messwert: lamps, number and bar.
+    // Shows the current Messwert: the lamps at once, the number and bar when the event
+    // loop next runs (the last value of a burst of lines).
     void DoMeasure();
+    // Writes a number and bar still waiting for the event loop now.
+    void flushMeasurement();
     void FormShow();
     // Makes the older kinds start streaming; nothing while a transfer runs.
     void FormActivate();
@@ -39,6 +47,10 @@ protected:
 
 private:
     void chooseLamps();
+    void showValue();
     bool m_activating = false;
+    double m_shownValue = 0;
+    int m_shownDecimals = 0;
+    std::unique_ptr<ui::LatestRefresh> m_valueRefresh;
     qsizetype m_longestValue = 0; // characters of the longest number the label was sized for
 };

@@ -1,6 +1,7 @@
 #include "measure/widgetlamppanel.h"
 
 #include "ui/indicators.h"
+#include "ui/refresh.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -9,7 +10,20 @@
 namespace measure {
 
 WidgetLampPanel::WidgetLampPanel(std::array<LedLamp *, 4> lamps, QLabel *volts, QLabel *milliamps)
-    : m_lamps(lamps), m_volts(volts), m_milliamps(milliamps) {}
+    : m_lamps(lamps), m_volts(volts), m_milliamps(milliamps),
+      m_readout(std::make_unique<ui::LatestRefresh>(
+          [this] {
+              // A text another step wrote after the last value (a cleared panel, a
+              // message) stays. QLabel ignores an unchanged text.
+              if (m_volts->text() == m_seenVolts)
+                  m_volts->setText(voltsText(m_voltsValue));
+              if (m_milliamps->text() == m_seenMilliamps)
+                  m_milliamps->setText(milliampsText(m_milliampsValue));
+          }))
+{
+}
+
+WidgetLampPanel::~WidgetLampPanel() = default;
 
 LedLamp *WidgetLampPanel::lamp(int lamp) const
 {
@@ -60,10 +74,15 @@ void WidgetLampPanel::setLampVisible(int n, bool visible)
         l->setVisible(visible);
 }
 
-void WidgetLampPanel::setAnalogReadout(const QString &volts, const QString &milliamps)
+void WidgetLampPanel::setAnalogReadout(double volts, double milliamps)
 {
-    m_volts->setText(volts); // QLabel ignores an unchanged text
-    m_milliamps->setText(milliamps);
+    m_voltsValue = volts;
+    m_milliampsValue = milliamps;
+    m_seenVolts = m_volts->text();
+    m_seenMilliamps = m_milliamps->text();
+    m_readout->request();
 }
+
+void WidgetLampPanel::flushReadout() { m_readout->flush(); }
 
 } // namespace measure

@@ -51,6 +51,25 @@ TEST(CodecFormatters, DistanceFollowsALocaleChange)
     EXPECT_EQ(codecs::distanceText(2.5, 1), QStringLiteral("2,5"));
 }
 
+// The quick fixed-point form writes what Qt's locale form writes, ties and signs included.
+TEST(CodecFormatters, FixedTextMatchesTheLocaleForm)
+{
+    const QLocale locales[] = {QLocale::c(), QLocale(QLocale::German, QLocale::Germany),
+                               QLocale(QLocale::French, QLocale::France),
+                               QLocale(QLocale::English, QLocale::UnitedStates),
+                               QLocale(QLocale::Swedish, QLocale::Sweden), QLocale(QLocale::Arabic, QLocale::Egypt)};
+    const double values[] = {0.0, -0.0, 2.25, 2.35, -0.05, 0.125, 1234567.5, -1234.5678, 12345678.25, 0.0004};
+    for (QLocale l : locales) {
+        for (double v : values)
+            for (int decimals : {0, 1, 3}) {
+                QLocale expected = l;
+                expected.setNumberOptions(QLocale::OmitGroupSeparator);
+                EXPECT_EQ(codecs::fixedText(l, v, decimals), expected.toString(v, 'f', decimals))
+                    << qPrintable(l.name()) << " " << v << " " << decimals;
+            }
+    }
+}
+
 // An address line read by its columns; what does not parse goes to the family's spare slot.
 TEST(CodecAddressLines, ColumnsValuesAndSpareSlot)
 {

@@ -485,6 +485,7 @@ TEST_F(AnalogWindow, RisingAndFallingReachTheFlagsTheLabelsAndTheReadout)
     layout(4);
     EXPECT_EQ(analog->Label_SteigungU->text(), QStringLiteral("Steigung(U) : 25 mV/mm "));
     auto readout = [] {
+        QCoreApplication::sendPostedEvents(); // the readout follows when the loop runs
         return QStringList{MainDlg->StatusBar1->text(4), MainDlg->StatusBar1->text(5)};
     };
     MainDlg->LEDS(200);

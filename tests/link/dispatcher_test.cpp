@@ -7,6 +7,7 @@
 #include "measure/state.h"
 #include "model/state.h"
 
+#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QLabel>
 #include <QSpinBox>
@@ -277,12 +278,14 @@ TEST_F(Dispatcher, TargetMarkerFollowsTheMeasuredValue)
     Nachkommastellen = 1;
     Wert_DR = 300;
     dispatch(QStringLiteral("00120 00301 -25"));
+    QCoreApplication::sendPostedEvents(); // the marker's label follows when the loop runs
     EXPECT_EQ(Messwert_Vorzeichen, QLatin1Char('-'));
     EXPECT_FALSE(MainDlg->measurement->Panel_Messung->isHidden());
     EXPECT_FALSE(MainDlg->measurement->Panel_Label_Target->isHidden());
     EXPECT_EQ(MainDlg->measurement->Label_Target->text(), QStringLiteral("301,0 mm")); // German separator
     dispatch(QStringLiteral("00120 00302 -25"));
-    EXPECT_TRUE(MainDlg->measurement->Panel_Messung->isHidden());
+    EXPECT_TRUE(MainDlg->measurement->Panel_Messung->isHidden()); // hidden at once
+    QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(MainDlg->measurement->Panel_Target->isHidden());
     EXPECT_TRUE(MainDlg->measurement->Panel_Label_Target->isHidden());
     EXPECT_EQ(MainDlg->measurement->Label_Target->text(), QStringLiteral("302,0 mm"));

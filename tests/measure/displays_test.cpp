@@ -16,6 +16,7 @@
 #include "ui/indicators.h"
 #include "ui/statuspanels.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLayout>
@@ -219,6 +220,7 @@ TEST_F(Displays, NumericDisplayShowsValueAndBar)
         EXPECT_TRUE(NumericDlg->Label_Wert->text().isEmpty());
         Messwert = c.value;
         NumericDlg->DoMeasure();
+        QCoreApplication::sendPostedEvents(); // the number follows when the loop runs
         EXPECT_EQ(NumericDlg->Label_Wert->text(), QLatin1String(c.text));
         EXPECT_EQ(NumericDlg->Gauge1->maximum(), int(c.range));
         EXPECT_EQ(NumericDlg->Gauge1->value(), c.bar);
@@ -227,8 +229,50 @@ TEST_F(Displays, NumericDisplayShowsValueAndBar)
     Nachkommastellen = 2;
     Messwert = 123.456;
     NumericDlg->DoMeasure();
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(NumericDlg->Label_Wert->text(), QLatin1String("123.46"));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
+
+// A burst of lines between two turns of the event loop: every line steps the lamps,
+// whose switch band depends on the values before; number, marker and readout show the
+// last line once the loop runs, and a panel another step cleared meanwhile stays clear.
+TEST_F(Displays, ABurstShowsItsLastLineAndStepsTheLampsOnEveryLine)
+{
+    Sensor_Familie = QStringLiteral("qel");
+    Sensor_Typ = QStringLiteral("V3");
+    Ausgangskonfiguration = 8;
+    Wert_LO = 100, Wert_HI = 500, Wert_AI = 0;
+    Wert_XA = 100, Wert_YA = 110, Wert_YB = 400, Wert_XB = 410;
+    Wert_OM = QStringLiteral("00010");
+    Wert_DR = 1000;
+    Nachkommastellen = 1;
+    DR_Vergleich = true;
+    NumericDlg->FormShow();
+    MainDlg->LUMI2->setOn(false);
+    for (double v : {50.0, 200.0, 405.0}) {
+        Messwert = v;
+        MainDlg->LEDS(v);
+        NumericDlg->DoMeasure();
+        panel()->showMeasurement();
+    }
+    // 405 lies in the hysteresis band: only the 200 before it lit D2.
+    EXPECT_TRUE(MainDlg->LUMI2->isOn());
+    EXPECT_TRUE(NumericDlg->LUMI2->isOn());
+    EXPECT_TRUE(NumericDlg->Label_Wert->text().isEmpty());
+    MainDlg->StatusBar1->setText(5, QString());
+
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(NumericDlg->Label_Wert->text(), QStringLiteral("405,0"));
+    EXPECT_EQ(NumericDlg->Gauge1->value(), 405);
+    EXPECT_EQ(panel()->Label_Target->text(), QStringLiteral("405,0 mm"));
+    EXPECT_EQ(panel()->Panel_Messung->x(), editors::EdittoPos(405) + 133);
+    EXPECT_EQ(status(4), QStringLiteral("7,6 V"));
+    EXPECT_TRUE(status(5).isEmpty());
+
+    MainDlg->LEDS(300); // the next line fills it again
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(status(5), QStringLiteral("12,0 mA"));
 }
 
 // A number longer than the display was laid out for widens the window to show it whole.

@@ -36,10 +36,10 @@ public:
         lamps.at(size_t(l)).lightColour = lit;
     }
     void setLampVisible(int l, bool visible) override { lamps.at(size_t(l)).visible = visible; }
-    void setAnalogReadout(const QString &v, const QString &ma) override
+    void setAnalogReadout(double v, double ma) override
     {
-        volts = v;
-        milliamps = ma;
+        volts = voltsText(v);
+        milliamps = milliampsText(ma);
         ++readouts;
     }
 

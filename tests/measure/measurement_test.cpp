@@ -13,6 +13,7 @@
 #include "ui/controls.h"
 #include "ui/indicators.h"
 
+#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
@@ -77,6 +78,7 @@ TEST_F(MeasurementWrapper, WindowLampPanels)
     EXPECT_EQ(ui::tag(NumericDlg->LUMI2), 1);
     EXPECT_EQ(NumericDlg->LUMI2->onColour(), QColor(255, 255, 0));
     EXPECT_EQ(NumericDlg->LUMI2->offColour(), QColor(0, 255, 0));
+    QCoreApplication::sendPostedEvents(); // the readout follows when the loop runs
     EXPECT_EQ(NumericDlg->StatusBar1->text(4), QLatin1String("5,0 V"));
     EXPECT_EQ(NumericDlg->StatusBar1->text(5), QLatin1String("12,0 mA"));
     EXPECT_FALSE(SchreibDlg->LUMI2->isOn());
@@ -89,6 +91,7 @@ TEST_F(MeasurementWrapper, WindowLampPanels)
     // The main window's lamps and readout are driven by the same model.
     measure::LEDS(300, ctx, MainDlg->lampPanel());
     EXPECT_TRUE(MainDlg->LUMI2->isOn());
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(MainDlg->StatusBar1->text(4), QLatin1String("5,0 V"));
     EXPECT_EQ(MainDlg->StatusBar1->text(5), QLatin1String("12,0 mA"));
 }
