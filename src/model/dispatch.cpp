@@ -7,6 +7,7 @@
 #include "link/state.h"
 #include "editors/state.h"
 #include "model/blocktext.h"
+#include "model/expert/flageditor.h"
 #include "model/expert/form1.h"
 #include "model/expert/outside.h"
 #include "model/expert/page_parameter.h"
@@ -486,6 +487,8 @@ QStringList lampCaptions()
 void Handle_Parameter()
 {
     const ui::HourglassGuard hourglass;
+    // Online programming writes the user's changes, not what a read or a file shows.
+    const expert::FillScope filling;
     resetWindow();
 
     const QStringList memo = Form1->TabSheet_parameter->MemoParams->lines()->list();

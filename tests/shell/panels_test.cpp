@@ -369,6 +369,15 @@ TEST_F(Panels, RampWritesWhenTheUserIsDone)
     EXPECT_EQ(plus->ComboBox_Hold->currentIndex(), 4);
     EXPECT_EQ(writes, 1);
 
+    // A hold that slides off the button before the user lets go has stepped all the same.
+    writes = 0;
+    QTest::mousePress(up, Qt::LeftButton);
+    emit up->clicked();
+    QTest::mouseMove(up, QPoint(-30, -30));
+    QTest::mouseRelease(up, Qt::LeftButton, {}, QPoint(-30, -30));
+    EXPECT_EQ(ramp->ComboBox_VH_End->currentIndex(), 5);
+    EXPECT_EQ(writes, 1);
+
     writes = 0;
     SpinEdit *start = ramp->SpinEdit_StrobeWay;
     start->setFocus();

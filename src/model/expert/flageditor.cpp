@@ -505,6 +505,10 @@ void runAsOneWrite(const std::function<void()> &fn)
     fn();
 }
 
+FillScope::FillScope() { ++WriteBatch::s_filling; }
+
+FillScope::~FillScope() { --WriteBatch::s_filling; }
+
 QChar CheckboxToChar(bool Checked)
 {
     return Checked ? QLatin1Char('1') : QLatin1Char('0');

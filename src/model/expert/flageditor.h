@@ -26,6 +26,17 @@ void writeAtOnce();
 // Runs fn as one run: the writes it asks for through writeAtOnce become one, at its end.
 void runAsOneWrite(const std::function<void()> &fn);
 
+// While one lives, the window is filled from a decoded set (a read or an opened
+// file): the set is on the sensor or in its file already, so the writes that the
+// handlers run by the fill ask for through writeAtOnce are dropped.
+class FillScope {
+public:
+    FillScope();
+    ~FillScope();
+    FillScope(const FillScope &) = delete;
+    FillScope &operator=(const FillScope &) = delete;
+};
+
 // "1" for a ticked box, else "0".
 QChar CheckboxToChar(bool Checked);
 

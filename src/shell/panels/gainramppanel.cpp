@@ -90,8 +90,9 @@ void redrawCharacteristics()
         MainDlg->outputs->output(n).page->paintBox->update();
 }
 
-// A tool button that says when the user lets go of it (its auto-repeat emits
-// released() on every step).
+// A tool button that says when the user lets go of it after it stepped (its
+// auto-repeat emits released() on every step). A hold that slides off the button
+// took its steps all the same, so letting go beside it counts too.
 class RepeatButton : public QToolButton {
 public:
     RepeatButton(QWidget *parent, std::function<void()> onRelease)
@@ -100,26 +101,44 @@ public:
         setAutoRepeat(true);
         setAutoRepeatDelay(500);
         setAutoRepeatInterval(100);
+        connect(this, &QToolButton::clicked, this, [this] { m_stepped = true; });
     }
 
 protected:
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        m_stepped = false;
+        QToolButton::mousePressEvent(e);
+    }
     void mouseReleaseEvent(QMouseEvent *e) override
     {
-        const bool wasDown = isDown();
         QToolButton::mouseReleaseEvent(e);
-        if (wasDown)
-            m_onRelease();
+        letGo();
+    }
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (!e->isAutoRepeat())
+            m_stepped = false;
+        QToolButton::keyPressEvent(e);
     }
     void keyReleaseEvent(QKeyEvent *e) override
     {
-        const bool wasDown = isDown();
         QToolButton::keyReleaseEvent(e);
-        if (wasDown && !e->isAutoRepeat())
-            m_onRelease();
+        if (!e->isAutoRepeat())
+            letGo();
     }
 
 private:
+    void letGo()
+    {
+        if (!m_stepped)
+            return;
+        m_stepped = false;
+        m_onRelease();
+    }
+
     std::function<void()> m_onRelease;
+    bool m_stepped = false;
 };
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSpinBox>
 
 namespace {
 
@@ -157,6 +158,31 @@ TEST_F(QelV3Mends, ShortSerialIsFilledWithBlanks)
     const char *const expected[] = {"065", "049", "050", "032", "032", "032"};
     for (int a = 4; a <= 9; ++a)
         EXPECT_EQ(at(*written, a), QLatin1String(expected[a - 4])) << a;
+}
+
+// A decoded set is shown, not written: with online programming on, the handlers
+// that the fill runs (the multiplex address among them) send nothing to the
+// sensor, for an opened file as for a read.
+TEST_F(QelV3Mends, DecodedSetWritesNothingOnline)
+{
+    int writes = 0;
+    expert::outside().PutPara = [&writes] { ++writes; };
+    auto *address = MainDlg->findChild<QSpinBox *>(QStringLiteral("SpinEdit_MA"));
+    ASSERT_NE(address, nullptr);
+    Form1->AbColBitBtn_Online->setChecked(true);
+    for (bool fromFile : {true, false}) {
+        SCOPED_TRACE(fromFile ? "file" : "read");
+        address->setValue(4);
+        writes = 0;
+        decode(fixture("qelV3"), fromFile);
+        EXPECT_EQ(address->value(), 11);
+        EXPECT_EQ(Wert_MA, 11);
+        EXPECT_EQ(writes, 0);
+    }
+
+    // A change after the decode is written as before.
+    address->setValue(3);
+    EXPECT_EQ(writes, 1);
 }
 
 // A device ID beyond the sensor list is reported and kept, so the sensor gets
