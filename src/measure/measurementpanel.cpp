@@ -140,8 +140,6 @@ void MeasurementPanel::showMeasurement()
     m_markerRefresh->request();
 }
 
-void MeasurementPanel::flushMeasurement() { m_markerRefresh->flush(); }
-
 void MeasurementPanel::placeMarker()
 {
     const int x = editors::EdittoPos(m_markerValue) + 133;

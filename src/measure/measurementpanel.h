@@ -47,8 +47,6 @@ public:
     // marker shows at once, where it stands and what it reads when the event loop next
     // runs (the last value of a burst of lines).
     void showMeasurement();
-    // Places a marker still waiting for the event loop now.
-    void flushMeasurement();
 
 private:
     void placeMarker();

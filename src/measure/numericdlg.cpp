@@ -262,8 +262,6 @@ void TNumericDlg::DoMeasure()
     m_valueRefresh->request();
 }
 
-void TNumericDlg::flushMeasurement() { m_valueRefresh->flush(); }
-
 void TNumericDlg::showValue()
 {
     const double value = m_shownValue;

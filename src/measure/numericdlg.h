@@ -32,8 +32,6 @@ public:
     // Shows the current Messwert: the lamps at once, the number and bar when the event
     // loop next runs (the last value of a burst of lines).
     void DoMeasure();
-    // Writes a number and bar still waiting for the event loop now.
-    void flushMeasurement();
     void FormShow();
     // Makes the older kinds start streaming; nothing while a transfer runs.
     void FormActivate();

@@ -83,6 +83,4 @@ void WidgetLampPanel::setAnalogReadout(double volts, double milliamps)
     m_readout->request();
 }
 
-void WidgetLampPanel::flushReadout() { m_readout->flush(); }
-
 } // namespace measure

@@ -28,8 +28,6 @@ public:
     void setLampVisible(int lamp, bool visible) override;
     // The texts follow when the event loop next runs, for the last values given.
     void setAnalogReadout(double volts, double milliamps) override;
-    // Writes a readout still waiting for the event loop now.
-    void flushReadout();
 
     static QColor colour(LampColour c);
 

@@ -11,11 +11,10 @@ class LatestRefresh : public QObject {
 public:
     explicit LatestRefresh(std::function<void()> apply, QObject *parent = nullptr);
     void request();
-    // Applies a pending request at once (for a reader that cannot wait for the loop).
+    // Applies a pending request now.
     void flush();
     // Forgets a pending request: the display was cleared after it was asked for.
     void cancel() { m_pending = false; }
-    bool pending() const { return m_pending; }
 
 private:
     std::function<void()> m_apply;
