@@ -273,6 +273,13 @@ TEST_F(Displays, ABurstShowsItsLastLineAndStepsTheLampsOnEveryLine)
     MainDlg->LEDS(300); // the next line fills it again
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(status(5), QStringLiteral("12,0 mA"));
+
+    // A number still waiting when the display is shown anew does not come back.
+    Messwert = 123;
+    NumericDlg->DoMeasure();
+    NumericDlg->FormShow();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(NumericDlg->Label_Wert->text().isEmpty());
 }
 
 // A number longer than the display was laid out for widens the window to show it whole.

@@ -24,12 +24,23 @@ const char *const kGridHeader[] = {
     QT_TRANSLATE_NOOP("VrtFilterPage", "Tol.band"), "a", "a2a", "-"};
 
 bool isKibo() { return Sensor_Typ == QLatin1String("kibo") || Sensor_Typ == QLatin1String("welo"); }
+} // namespace
 
-FilterValues currentValues()
+FilterValues expert::currentFilterValues()
 {
     return {Wert_EM, Haltezeit_groesser, Haltezeit_kleiner, Wert_AT, Wert_TB, Filter_a, Filter_a2a};
 }
-} // namespace
+
+void expert::setFilterValues(const FilterValues &v)
+{
+    Wert_EM = quint8(v.EM);
+    Haltezeit_groesser = quint16(v.groesser);
+    Haltezeit_kleiner = quint16(v.kleiner);
+    Wert_AT = quint16(v.AT);
+    Wert_TB = quint16(v.TB);
+    Filter_a = quint8(v.a);
+    Filter_a2a = quint8(v.a2a);
+}
 
 VrtFilterPage::VrtFilterPage(TForm1 *form, QWidget *parent) : QWidget(parent), m_form(form)
 {
@@ -95,14 +106,7 @@ bool VrtFilterPage::Change_vrt_Filter()
     const FilterTable::Forward found = m_table.lookup(expert::mainItemIndex("ComboBox_Filtertyp"),
                                                       expert::mainItemIndex("ComboBox_Filterparameter"));
     if (found.values) {
-        const FilterValues &v = *found.values;
-        Wert_EM = quint8(v.EM);
-        Haltezeit_groesser = quint16(v.groesser);
-        Haltezeit_kleiner = quint16(v.kleiner);
-        Wert_AT = quint16(v.AT);
-        Wert_TB = quint16(v.TB);
-        Filter_a = quint8(v.a);
-        Filter_a2a = quint8(v.a2a);
+        expert::setFilterValues(*found.values);
         expert::setMainVisible("Panel_ADDON_old_Filtersettings", false);
         expert::setMainVisible("Panel_ADDON_qel", true);
     }
@@ -139,7 +143,7 @@ bool VrtFilterPage::Change_vrt_Filter()
 
 void VrtFilterPage::Set_new_vrt_Filter()
 {
-    const FilterTable::Reverse found = m_table.lookup(currentValues());
+    const FilterTable::Reverse found = m_table.lookup(expert::currentFilterValues());
     if (found.bad) {
         expert::reportInvalidInteger(found.bad->text);
         return;

@@ -11,6 +11,12 @@ class QObject;
 class QTableWidget;
 class TForm1;
 
+namespace expert {
+// The seven filter values of the set in work, and setting them.
+FilterValues currentFilterValues();
+void setFilterValues(const FilterValues &v);
+} // namespace expert
+
 class VrtFilterPage : public QWidget {
     Q_OBJECT
 public:

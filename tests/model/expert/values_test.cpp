@@ -45,20 +45,8 @@ protected:
         for (const auto &[name, on] : states)
             box(name)->setChecked(on);
     }
-    static expert::FilterValues values()
-    {
-        return {Wert_EM, Haltezeit_groesser, Haltezeit_kleiner, Wert_AT, Wert_TB, Filter_a, Filter_a2a};
-    }
-    static void setValues(const expert::FilterValues &v)
-    {
-        Wert_EM = quint8(v.EM);
-        Haltezeit_groesser = quint16(v.groesser);
-        Haltezeit_kleiner = quint16(v.kleiner);
-        Wert_AT = quint16(v.AT);
-        Wert_TB = quint16(v.TB);
-        Filter_a = quint8(v.a);
-        Filter_a2a = quint8(v.a2a);
-    }
+    static expert::FilterValues values() { return expert::currentFilterValues(); }
+    static void setValues(const expert::FilterValues &v) { expert::setFilterValues(v); }
 
     QComboBox *Filtertyp = nullptr;
     QComboBox *Filterparameter = nullptr;
