@@ -1,4 +1,5 @@
 #include "editors/hooks.h"
+#include "codecs/qel/qelv3_setup.h"
 #include "codecs/typenumber/vrtplus_units.h"
 #include "model/expert/flageditor.h"
 #include "model/expert/outside.h"
@@ -28,6 +29,7 @@ Hooks defaults()
     Hooks h;
     h.Handle_Value_Hold = [] { valueHold(&AddonArea::qel); };
     h.Handle_Value_Hold_qelta = [] { valueHold(&AddonArea::vrtplusMain); };
+    h.Handle_Stromsparmodus_qelV3 = &Handle_Stromsparmodus_qelV3;
     h.Draw_Verstaerkungsband = &panels::Draw_Verstaerkungsband;
     h.ParamStrToMm_vrtplus = &ParamStrToMm_vrtplus;
     h.MmToWordStr_vrtplus = &MmToWordStr_vrtplus;

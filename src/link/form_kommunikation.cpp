@@ -995,8 +995,10 @@ void TForm_Kommunikation::Registerlesen_starten()
         // An identity read for a write keeps its flag until the write's job ends; a
         // set the dispatch cannot decode clears it again.
         Parameter_gelesen = true;
-        if (!nur_auslesen)
+        if (!nur_auslesen) {
             Handle_Parameter();
+            MainDlg->showStatusBarHints();
+        }
     } else {
         if (!self || !MainDlg)
             return;

@@ -61,8 +61,11 @@ void closeProgress()
         FormGetPut->close();
 }
 
-// Stands for switching on the hints of the main window's status bar.
-void statusBarHints() {}
+void statusBarHints()
+{
+    if (MainDlg)
+        MainDlg->showStatusBarHints();
+}
 
 QString checkFailedText()
 {

@@ -223,4 +223,7 @@ void TMainDlg::openKommu()
     Kommu = true;
     ui::setButtonColour(BitBtn_GetPara, ui::ButtonColour::Idle);
     ui::setButtonColour(BitBtn_PutPara, ui::ButtonColour::Idle);
+    // After the job's own scope has ended.
+    if (onlineWritePending)
+        QTimer::singleShot(0, this, &TMainDlg::runPendingWrite);
 }

@@ -489,6 +489,9 @@ void Handle_Parameter()
     const ui::HourglassGuard hourglass;
     // Online programming writes the user's changes, not what a read or a file shows.
     const expert::FillScope filling;
+    // A change not yet written belonged to the set this one replaces.
+    if (MainDlg)
+        MainDlg->onlineWritePending = false;
     resetWindow();
 
     const QStringList memo = Form1->TabSheet_parameter->MemoParams->lines()->list();

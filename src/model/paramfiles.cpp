@@ -1,4 +1,5 @@
 #include "model/paramfiles.h"
+#include "shell/mainwindow.h"
 
 #include "link/helpers.h"
 #include "link/state.h"
@@ -138,6 +139,7 @@ void openFrom(OpenFrom source)
     const QScopedValueRollback<bool> fromFile(aus_Datei, true);
     V5_Protokoll = false;
     Handle_Parameter();
+    MainDlg->showStatusBarHints();
     if (Form1->isVisible()) {
         // Its pages follow the new family.
         Form1->hide();

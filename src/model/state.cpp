@@ -33,6 +33,7 @@ QString DI_Anzeige;
 bool Bedienkonzept_gelesen;
 quint8 Wert_TY_hps;
 bool ST_Flag;
+bool fillingWindow = false;
 bool aus_Datei;
 bool Speichern_unter_aktiv;
 quint8 Wert_MF, Wert_BD, Wert_TV, Wert_AI, Wert_LT;
@@ -80,6 +81,7 @@ void reset()
     Bedienkonzept_gelesen = false;
     Wert_TY_hps = 0;
     ST_Flag = false;
+    fillingWindow = false;
     aus_Datei = false;
     Speichern_unter_aktiv = false;
     Wert_MF = Wert_BD = Wert_TV = Wert_AI = Wert_LT = 0;

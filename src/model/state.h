@@ -56,6 +56,10 @@ extern bool Bedienkonzept_gelesen;
 extern quint8 Wert_TY_hps;
 // The sensor has a variable start of the gain rise (set by the qel codecs).
 extern bool ST_Flag;
+// A codec fills the windows from a decoded set (a read or an opened file): the set
+// is on the sensor or in its file already, so nothing is written meanwhile. Held
+// by expert::FillScope.
+extern bool fillingWindow;
 
 // Set while an opened file's set is decoded: the codecs then keep the attached
 // sensor's identity and firmware bytes.

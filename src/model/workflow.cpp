@@ -173,6 +173,15 @@ void TMainDlg::Timer_PutparaTimer()
     ShowModusWort();
 }
 
+void TMainDlg::runPendingWrite()
+{
+    if (!onlineWritePending || !Kommu || TransferJob::running())
+        return;
+    onlineWritePending = false;
+    if (Form1->AbColBitBtn_Online->isChecked())
+        PutPara();
+}
+
 void TMainDlg::PutPara()
 {
     using workflow::olderDesignation;
@@ -191,12 +200,20 @@ void TMainDlg::PutPara()
             Senden = false;
     };
 
-    // A change while a transfer runs (online programming during a read or write)
-    // writes nothing; a running job's flags are its own.
+    // A codec filling the windows shows what the sensor or its file holds already.
+    if (fillingWindow)
+        return;
+
+    // A change while a transfer runs or the interlock is closed is written when the
+    // interlock opens: the sensor must not keep an older set than the window shows.
+    // A running job's flags are its own.
     if (!Kommu || TransferJob::running()) {
+        if (Form1->AbColBitBtn_Online->isChecked())
+            onlineWritePending = true;
         bookkeeping(!TransferJob::running());
         return;
     }
+    onlineWritePending = false;
 
     // Confirmation.
     const bool ask = !testFileMode() && !Form1->AbColBitBtn_Online->isChecked() &&

@@ -639,6 +639,8 @@ void TMainDlg::ShowHint(const QString &hint)
         StatusBar1->showMessage(hint);
 }
 
+void TMainDlg::showStatusBarHints() { m_statusHints = true; }
+
 bool TMainDlg::event(QEvent *e)
 {
     if (e->type() == QEvent::StatusTip) {
@@ -847,6 +849,19 @@ bool TMainDlg::eventFilter(QObject *watched, QEvent *e)
         // Handled keys are consumed, so the parents of the control do not see them again.
         if (!key->isAutoRepeat() && FormKeyUp(key->key(), key->modifiers()))
             return true;
+    }
+    // Controls with a status tip of their own send it through event(); the others
+    // show their tool tip as hint.
+    if (m_statusHints && (e->type() == QEvent::Enter || e->type() == QEvent::Leave) && watched->isWidgetType()
+        && static_cast<QWidget *>(watched)->window() == this) {
+        auto *w = static_cast<QWidget *>(watched);
+        if (e->type() == QEvent::Enter && w->statusTip().isEmpty() && !w->toolTip().isEmpty()) {
+            ShowHint(w->toolTip());
+            m_hintShown = true;
+        } else if (e->type() == QEvent::Leave && m_hintShown) {
+            ShowHint(QString());
+            m_hintShown = false;
+        }
     }
     return QMainWindow::eventFilter(watched, e);
 }

@@ -152,6 +152,10 @@ public:
     // Read and write of the sensor (model/workflow.cpp).
     void GetPara();
     void PutPara();
+    // An online change PutPara could not write while the interlock was closed; the
+    // interlock's opening writes it (runPendingWrite), a new decoded set drops it.
+    bool onlineWritePending = false;
+    void runPendingWrite();
     void BitBtn_GetParaClick();
     void BitBtn_PutParaClick();
     void Timer_PutparaTimer();
@@ -188,6 +192,9 @@ public:
     // The mode word as the label shows it: one "*" per character.
     void ShowModusWort();
     void ShowHint(const QString &hint);
+    // From now on a control under the mouse shows its hint (tool tip) in the status
+    // bar through ShowHint: after a read and after a parameter file was opened.
+    void showStatusBarHints();
 
     // Settings file.
     void LoadSettingsFile();
@@ -277,6 +284,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
+    bool m_statusHints = false;
+    bool m_hintShown = false; // the status bar shows a control's hint from the filter
     void buildLampPanel();
     std::unique_ptr<measure::WidgetLampPanel> m_lampPanel;
     void FormCreate();

@@ -220,7 +220,8 @@ TEST_F(Panels, SensitivityShowsTheRampOnlyForVariabel)
     for (SensitivityPanel *p : {ramp, qeltaRamp}) {
         for (const Case &c : cases) {
             SCOPED_TRACE(p->objectName().toStdString() + " " + c.third + " " + std::to_string(c.index));
-            p->ComboBox_Empfindlichkeit->setItemText(2, QString::fromUtf8(c.third));
+            p->setRampItem(qstrcmp(c.third, "variabel") == 0);
+            EXPECT_EQ(p->ComboBox_Empfindlichkeit->itemText(2), QString::fromUtf8(c.third));
             p->SpinEdit_StrobeWay->setEnabled(false);
             choose(p->ComboBox_Empfindlichkeit, c.index);
             EXPECT_EQ(Empfindlichkeit, c.index + 1);

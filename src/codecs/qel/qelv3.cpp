@@ -1,4 +1,5 @@
 #include "codecs/qel/qelv3.h"
+#include "codecs/qel/qelv3_setup.h"
 
 #include "codecs/format.h"
 #include "codecs/identity.h"
@@ -22,6 +23,9 @@
 #include "model/state.h"
 #include "model/workflow.h"
 #include "shell/forms.h"
+#include "shell/mainwindow.h"
+#include "shell/panels/addonpanel.h"
+#include "shell/panels/qeladdonpanel.h"
 #include "shell/state.h"
 #include "ui/controls.h"
 #include "ui/memo.h"
@@ -520,6 +524,8 @@ void fillCommon(Model model)
     fillFlag("Set_DP", Wert_DP);
 
     showCalibration();
+    if (MainDlg)
+        MainDlg->addon->qel->resetLimits();
     setMainSpin("SpinEdit_MA", Wert_MA);
     setMainSpin("SpinEdit_MM", Wert_MM);
 
@@ -987,8 +993,6 @@ void VarsToEdits_kzr()
     Form1->TabSheet_qelV5->SpinEdit_ST_AB->setValue(int(roundEven(imageWord(128, 2) / kCounts)));
     for (const SpinField &f : kEndValues)
         f.spin()->setValue(int(imageWord(f.address, 2)));
-    // Placeholder: the strobe way and gain-ramp set-up of the kzr window set-up runs
-    // here once that set-up exists; until then the strobe controls keep their values.
 }
 
 void EditToMemoParams_qelV3() { writeBlock(Model::V3); }
@@ -1029,13 +1033,12 @@ int addressCount(const QStringList &lines)
 
 FamilyRoutines qelV3Routines()
 {
-    // The window set-up is built with the family's window pages.
-    return {MemoToVars_qelV3, VarsToEdits_qelV3, {}, EditToMemoParams_qelV3, Get_NR_VS_DI_VH_qelV3};
+    return {MemoToVars_qelV3, VarsToEdits_qelV3, DoSettings4qelV3, EditToMemoParams_qelV3, Get_NR_VS_DI_VH_qelV3};
 }
 
 FamilyRoutines kzrRoutines()
 {
-    return {MemoToVars_kzr, VarsToEdits_kzr, {}, EditToMemoParams_kzr, Get_NR_VS_DI_VH_qelV3};
+    return {MemoToVars_kzr, VarsToEdits_kzr, DoSettings4kzr, EditToMemoParams_kzr, Get_NR_VS_DI_VH_qelV3};
 }
 
 } // namespace qelv3

@@ -440,8 +440,6 @@ public:
     WriteBatch &operator=(const WriteBatch &) = delete;
     static void request() { s_pending = true; }
     static bool running() { return s_depth > 0; }
-    // Editors filled from a decoded set show what the sensor holds: nothing to write.
-    static inline int s_filling = 0;
 
 private:
     static inline int s_depth = 0;
@@ -491,7 +489,7 @@ QString boxName(const FlagEditorRow &row, int bit)
 
 void writeAtOnce()
 {
-    if (WriteBatch::s_filling > 0)
+    if (fillingWindow)
         return;
     if (WriteBatch::running())
         WriteBatch::request();
@@ -504,10 +502,6 @@ void runAsOneWrite(const std::function<void()> &fn)
     const WriteBatch batch;
     fn();
 }
-
-FillScope::FillScope() { ++WriteBatch::s_filling; }
-
-FillScope::~FillScope() { --WriteBatch::s_filling; }
 
 QChar CheckboxToChar(bool Checked)
 {
@@ -597,7 +591,8 @@ void FlagByteEditor::run(QObject *Sender)
 
 void FlagByteEditor::fill(quint32 value)
 {
-    const QScopedValueRollback<int> quiet(WriteBatch::s_filling, WriteBatch::s_filling + 1);
+    // Editors filled from a decoded set show what the sensor holds: nothing to write.
+    const FillScope quiet;
     const WriteBatch batch;
     m_edit->setText(codecs::flagString(value, width()));
     for (int bit = 0; bit < boxCount(); ++bit)

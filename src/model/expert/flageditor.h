@@ -4,7 +4,10 @@
 // decimal value, and is kept in a variable or image byte (or, for some, the label
 // alone, which the family writer reads). One class serves every register; the rows
 // of flageditor.cpp say what differs.
+#include "model/state.h"
+
 #include <QList>
+#include <QScopedValueRollback>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -28,13 +31,16 @@ void runAsOneWrite(const std::function<void()> &fn);
 
 // While one lives, the window is filled from a decoded set (a read or an opened
 // file): the set is on the sensor or in its file already, so the writes that the
-// handlers run by the fill ask for through writeAtOnce are dropped.
+// handlers run by the fill ask for are dropped, here and in PutPara. It holds the
+// one program-wide flag fillingWindow; scopes nest.
 class FillScope {
 public:
-    FillScope();
-    ~FillScope();
+    FillScope() = default;
     FillScope(const FillScope &) = delete;
     FillScope &operator=(const FillScope &) = delete;
+
+private:
+    QScopedValueRollback<bool> m_flag{fillingWindow, true};
 };
 
 // "1" for a ticked box, else "0".

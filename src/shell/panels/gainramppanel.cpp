@@ -251,14 +251,21 @@ void SensitivityPanel::setRampVisible(bool visible)
         w->setVisible(visible);
 }
 
+void SensitivityPanel::setRampItem(bool variable)
+{
+    m_variableRamp = variable;
+    ComboBox_Empfindlichkeit->setItemText(2, variable ? QCoreApplication::translate("TMainDlg", "variabel")
+                                                      : QCoreApplication::translate("TMainDlg", "gering"));
+}
+
 void SensitivityPanel::ComboBox_EmpfindlichkeitChange()
 {
     Empfindlichkeit = ComboBox_Empfindlichkeit->currentIndex() + 1;
     if (MainDlg)
         MainDlg->beam->Check_ST();
     setRampVisible(false);
-    // Only the fillers put "variabel" in place of "gering", where the sensor has a ramp.
-    if (Empfindlichkeit == 3 && ComboBox_Empfindlichkeit->itemText(2) == QCoreApplication::translate("TMainDlg", "variabel")) {
+    // Only the set-ups put "variabel" in place of "gering", where the sensor has a ramp.
+    if (Empfindlichkeit == 3 && m_variableRamp) {
         setRampVisible(true);
         for (QWidget *w : std::initializer_list<QWidget *>{SpinEdit_StrobeWay, ComboBox_VH_End, AbSpinButton_End})
             w->setEnabled(true);

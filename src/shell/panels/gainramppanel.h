@@ -66,10 +66,15 @@ public:
     void EndUpClick();
     // The start, end, buttons and their four labels.
     void setRampVisible(bool visible);
+    // The third sensitivity item: "variabel" where the sensor has a variable ramp,
+    // else "gering". The state, not the translated text, decides what the item does.
+    void setRampItem(bool variable);
+    bool rampItem() const { return m_variableRamp; }
 
 private:
     void fillEndItems(int count, int start);
 
     Kind m_kind;
+    bool m_variableRamp = false;
     int m_confirmedStart = 0; // the start when the user entered the spin edit or last confirmed it
 };

@@ -118,6 +118,8 @@ QelAddonPanel::QelAddonPanel(QFrame *area, QObject *parent) : QObject(parent)
     connect(CheckBox_SyncMux_active, &QCheckBox::toggled, this, &QelAddonPanel::CheckBox_SyncMux_activeClick);
     ui::onEnter(SpinEdit_MA, [this] { SpinEdit_MAEnter(); });
     ui::onEnter(SpinEdit_MM, [this] { SpinEdit_MMEnter(); });
+    ui::onExit(SpinEdit_MA, [this] { resetLimits(); });
+    ui::onExit(SpinEdit_MM, [this] { resetLimits(); });
     connect(SpinEdit_MA, &QSpinBox::valueChanged, this, &QelAddonPanel::SpinEdit_MAChange);
     connect(SpinEdit_MM, &QSpinBox::valueChanged, this, &QelAddonPanel::SpinEdit_MMChange);
     connect(Timer_MultiplexAdress, &QTimer::timeout, this, &QelAddonPanel::Timer_MultiplexAdressTimer);
@@ -125,8 +127,12 @@ QelAddonPanel::QelAddonPanel(QFrame *area, QObject *parent) : QObject(parent)
 
 void QelAddonPanel::ComboBox_StromsparmodusChange()
 {
-    if (editors::hooks().Handle_Stromsparmodus_qelV3)
-        editors::hooks().Handle_Stromsparmodus_qelV3();
+    // The flag bits of the choice reach an online sensor together, once.
+    expert::runAsOneWrite([] {
+        if (editors::hooks().Handle_Stromsparmodus_qelV3)
+            editors::hooks().Handle_Stromsparmodus_qelV3();
+        editors::writeIfOnline();
+    });
 }
 
 void QelAddonPanel::ComboBox_DisplayClick()
@@ -170,6 +176,12 @@ void QelAddonPanel::CheckBox_SyncMux_activeClick()
         SpinEdit_MA->setValue(kSyncOff);
         Wert_MA = kSyncOff;
     }
+}
+
+void QelAddonPanel::resetLimits()
+{
+    SpinEdit_MA->setLimits(0, kSyncOff);
+    SpinEdit_MM->setLimits(1, kHighestAddress);
 }
 
 void QelAddonPanel::SpinEdit_MAEnter() { SpinEdit_MA->setLimits(0, SpinEdit_MM->value()); }

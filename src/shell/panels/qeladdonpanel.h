@@ -46,6 +46,9 @@ public:
     // The display bits of the expert form into ComboBox_Display.
     void Handle_RadioGroup_Display();
     void CheckBox_SyncMux_activeClick();
+    // The full ranges again: the entry of one spin edit bounds it by the other only
+    // while the user edits it, so a later read shows its values unclamped.
+    void resetLimits();
     void SpinEdit_MAEnter();
     void SpinEdit_MMEnter();
     void SpinEdit_MAChange();

@@ -1,0 +1,704 @@
+#include "codecs/qel/qelv3_setup.h"
+
+#include "editors/analogpage.h"
+#include "editors/beampanel.h"
+#include "editors/hooks.h"
+#include "editors/state.h"
+#include "editors/switchoutputs.h"
+#include "editors/virtualzero.h"
+#include "editors/widgets.h"
+#include "link/helpers.h"
+#include "model/dispatch.h"
+#include "link/state.h"
+#include "model/expert/flageditor.h"
+#include "model/expert/form1.h"
+#include "model/expert/outside.h"
+#include "model/expert/page_divs.h"
+#include "model/expert/page_qel_14.h"
+#include "model/expert/page_qel_family.h"
+#include "model/expert/page_qel_plus.h"
+#include "model/expert/page_qelv5.h"
+#include "model/state.h"
+#include "shell/forms.h"
+#include "shell/mainwindow.h"
+#include "shell/panels/addonpanel.h"
+#include "shell/panels/addonswitches.h"
+#include "shell/panels/filterpanel.h"
+#include "shell/panels/gainramppanel.h"
+#include "shell/panels/panelcontrols.h"
+#include "shell/panels/qeladdonpanel.h"
+#include "shell/panels/startscreen.h"
+#include "shell/panels/tempcomppanel.h"
+#include "shell/sperren.h"
+#include "shell/state.h"
+#include "ui/controls.h"
+#include "ui/dialogs.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QTabWidget>
+#include <cmath>
+
+namespace {
+
+constexpr double kCounts = 5.822; // echo-time counts per millimetre
+
+enum class Model { V3, Kzr };
+
+bool is(const QString &s, const char *t) { return s == QLatin1String(t); }
+
+QelAddonPanel *addon() { return MainDlg->addon->qel; }
+SensitivityPanel *sensitivity() { return MainDlg->addon->qel->sensitivity; }
+
+QCheckBox *formBox(const char *name) { return editors::formBox(name); }
+bool formChecked(const char *name) { return editors::formChecked(name); }
+
+bool lockAllows(const char *box)
+{
+    const QCheckBox *b = Sperren ? Sperren->box(QLatin1String(box)) : nullptr;
+    return !b || b->isChecked();
+}
+
+// ---- step 2: the buttons the input locks allow ---------------------------------
+
+struct ButtonLock {
+    const char *box; // null: always enabled
+    QPushButton *TMainDlg::*button;
+};
+const ButtonLock kButtonLocks[] = {
+    {"_PutPara", &TMainDlg::BitBtn_PutPara}, {"_Filesave", &TMainDlg::BitBtn_Save},
+    {"_Messen", &TMainDlg::BitBtn_Messen},   {"_Default", &TMainDlg::BitBtn_DF},
+    {nullptr, &TMainDlg::BitBtn_Print},      {nullptr, &TMainDlg::BitBtn_Temp},
+};
+
+void applyButtonLocks()
+{
+    MainDlg->SetButtons();
+    for (const ButtonLock &l : kButtonLocks)
+        (MainDlg->*l.button)->setEnabled(!l.box || lockAllows(l.box));
+    MainDlg->Speichernunter->setEnabled(lockAllows("_Filesave"));
+}
+
+// ---- step 4: the far points hidden on every output -------------------------------
+
+const char *const kFarPoints[] = {
+    "Edit_XB", "Edit_YB", "Edit_HB", "Shape_XB", "Shape_YB", "Edit_XD", "Edit_YD", "Edit_HD", "Shape_XD", "Shape_YD",
+    "Edit_XF", "Edit_YF", "Edit_HF", "Shape_XF", "Shape_YF", "Edit_XH", "Edit_YH", "Edit_HH", "Shape_XH", "Shape_YH",
+};
+
+// ---- step 5: the baud menu -------------------------------------------------------
+
+struct BaudItem {
+    quint8 code;
+    QAction *TMainDlg::*item;
+};
+const BaudItem kBaudItems[] = {
+    {5, &TMainDlg::Menu_BD5}, {6, &TMainDlg::Menu_BD6}, {7, &TMainDlg::Menu_BD7},
+    {8, &TMainDlg::Menu_BD8}, {9, &TMainDlg::Menu_BD9},
+};
+
+// ---- step 9: ComboBox_OT by the output configuration ------------------------------
+
+struct OutputItem {
+    quint8 configuration;
+    int item;
+};
+const OutputItem kOutputItems[] = {
+    {1, 1}, {2, 0}, {4, 2}, {8, 4}, {16, 5}, {32, 3}, {64, 6},
+};
+
+// ---- step 15: the measured-value unit ------------------------------------------------
+
+struct UnitItem {
+    QChar first;
+    QAction *TMainDlg::*item;
+};
+const UnitItem kUnitItems[] = {
+    {QLatin1Char('0'), &TMainDlg::Menu_PC0},
+    {QLatin1Char('1'), &TMainDlg::Menu_PC1},
+    {QLatin1Char('2'), &TMainDlg::Menu_PC2},
+};
+
+// ---- step 17: the flag editors synchronised from their bit strings -----------------
+
+const char *const kFlagEditorsV3[] = {"Set_qel_FR1", "Set_qel_FR2", "Set_qel_FR3", "Set_qel_FR4",
+                                      "Set_qel_FR5", "Set_qel_FR6", "Set_DP"};
+
+void syncFlagEditor(const char *name)
+{
+    expert::FlagByteEditor *e = Form1->flagEditor(name);
+    if (!e)
+        return;
+    const QString bits = e->edit()->text();
+    for (int k = 1; k <= 8; ++k) {
+        QCheckBox *box = e->box(8 - k);
+        if (!box)
+            continue;
+        box->setChecked(k <= bits.size() && CharIsOne(bits.at(k - 1)));
+        e->run(box);
+    }
+}
+
+// ---- step 29: by model ----------------------------------------------------------------
+
+struct ModelLook {
+    const char *model;
+    bool tapSenseExtTeach; // "Ext.Teach" with its hint instead of "TapSense"
+    bool powerSaving;      // Panel_Stromsparmodus shown
+};
+const ModelLook kModelLooks[] = {
+    {"qel+", false, true},
+    {"qel-M", true, false},
+    {"qel-R1", false, false},
+    {"qel+DDD", false, false},
+    {"qel-SyncLeader", false, false},
+};
+
+void unsupportedModel()
+{
+    ui::showMessage(QCoreApplication::translate("TMainDlg", "Der angeschlossene Sensor wird von dieser") + QLatin1Char('\r')
+                    + QCoreApplication::translate("TMainDlg", "%s Softwareversion nicht unterstützt.")
+                          .replace(QLatin1String("%s"), QStringLiteral("Quillbridge")));
+}
+
+void tapSenseCaption()
+{
+    MainDlg->tempcomp->CheckBox_TapSense->setText(QCoreApplication::translate("TMainDlg", "TapSense"));
+}
+
+void applyModelLook()
+{
+    for (const ModelLook &m : kModelLooks) {
+        if (!is(Modellvariante, m.model))
+            continue;
+        addon()->Panel_Display->setVisible(false);
+        QCheckBox *tap = MainDlg->tempcomp->CheckBox_TapSense;
+        if (m.tapSenseExtTeach) {
+            tap->setText(QCoreApplication::translate("TMainDlg", "Ext.Teach"));
+            tap->setToolTip(QCoreApplication::translate("TMainDlg", "Bei deaktiviertem ext. Teach, ist die Synchronisation aktiv."));
+        } else {
+            tapSenseCaption();
+        }
+        addon()->Panel_Stromsparmodus->setVisible(m.powerSaving);
+        return;
+    }
+    unsupportedModel();
+}
+
+// ---- step 31: the deactivated output of the kzr model --------------------------------
+
+struct SnoItem {
+    quint8 value;
+    int item;
+};
+const SnoItem kSnoItemsKzr[] = {{0, 0}, {1, 1}, {2, 2}, {4, 3}, {8, 4}};
+
+// ---- step 34: the output delays into the main window ----------------------------------
+
+struct DelayCopy {
+    const char *mainSpin;
+    SpinEdit *QelV5Page::*formSpin;
+};
+const DelayCopy kDelayCopies[] = {
+    {"SpinEdit_SSC2_OnDelay", &QelV5Page::SpinEdit_EV_D1}, {"SpinEdit_SSC2_OFFDelay", &QelV5Page::SpinEdit_AV_D1},
+    {"SpinEdit_SSC1_OnDelay", &QelV5Page::SpinEdit_EV_D2}, {"SpinEdit_SSC1_OFFDelay", &QelV5Page::SpinEdit_AV_D2},
+    {"SpinEdit_EV_D3", &QelV5Page::SpinEdit_EV_D3},        {"SpinEdit_AV_D3", &QelV5Page::SpinEdit_AV_D3},
+    {"SpinEdit_EV_D4", &QelV5Page::SpinEdit_EV_D4},        {"SpinEdit_AV_D4", &QelV5Page::SpinEdit_AV_D4},
+};
+
+// ---- synchronisation panel: visibility by model --------------------------------------
+
+enum class V5 { Any, Yes, No };
+struct SyncRule {
+    const char *model;
+    V5 v5;
+    bool smallConfigsOnly; // only with configuration 1, 2, 4 or 8
+    bool shown;
+    bool hideActive; // CheckBox_SyncMux_active hidden
+};
+const SyncRule kSyncRules[] = {
+    {"qel+", V5::Any, false, true, false},          {"qel-M", V5::No, false, false, false},
+    {"qel-M", V5::Yes, false, true, true},          {"qel-R1", V5::Any, true, true, false},
+    {"qel+DDD", V5::Any, false, false, false},      {"qel-SyncLeader", V5::Any, false, false, false},
+    {"kzr", V5::Any, true, true, false},
+};
+
+bool smallConfig() { return Ausgangskonfiguration == 1 || Ausgangskonfiguration == 2 || Ausgangskonfiguration == 4 || Ausgangskonfiguration == 8; }
+bool analogConfig() { return Ausgangskonfiguration == 4 || Ausgangskonfiguration == 8 || Ausgangskonfiguration == 16; }
+
+void setMultiplexVisible(bool on)
+{
+    QelAddonPanel *a = addon();
+    for (QWidget *w : std::initializer_list<QWidget *>{a->SpinEdit_MA, a->SpinEdit_MM, a->Label_AdrMUX, a->Label_MM,
+                                                        a->Label_Syncactive})
+        w->setVisible(on);
+}
+
+// Panel_Display shown for an analog configuration of the qel+ and kzr models.
+void displayRule()
+{
+    addon()->Panel_Display->setVisible(analogConfig() && (is(Modellvariante, "qel+") || is(Modellvariante, "kzr")));
+}
+
+// ---- power-saving combo box from the flag bits -----------------------------------------
+
+enum class Then { Sync, SyncDisplay, HideSync, NotAllowed };
+struct PowerRow {
+    bool on, dim, sync;
+    int item; // -1: unchanged
+    Then then;
+};
+// Firmware 32 or later: the synchronisation bit is not part of the choice.
+const PowerRow kPowerRows32[] = {
+    {true, false, false, 0, Then::SyncDisplay},
+    {true, true, false, 1, Then::SyncDisplay},
+    {false, true, false, 2, Then::Sync},
+    {false, false, false, 2, Then::Sync},
+};
+const PowerRow kPowerRowsOld[] = {
+    {true, false, true, 0, Then::SyncDisplay},  {true, true, true, 1, Then::SyncDisplay},
+    {false, true, true, 2, Then::Sync},         {false, false, true, 2, Then::HideSync},
+    {true, true, false, 3, Then::HideSync},     {true, false, false, 3, Then::HideSync},
+    {false, true, false, -1, Then::NotAllowed}, {false, false, false, -1, Then::NotAllowed},
+};
+
+// ---- power-saving choice into the flag bits ----------------------------------------------
+
+enum class Display { Rule, Hidden };
+struct ChoiceRow {
+    int item;
+    bool on, dim;
+    bool syncOld; // the synchronisation bit before firmware 32
+    Display display;
+};
+const ChoiceRow kChoiceRows[] = {
+    {0, true, false, true, Display::Rule},
+    {1, true, true, true, Display::Rule},
+    {2, false, false, true, Display::Hidden},
+    {3, true, false, false, Display::Hidden},
+};
+
+// ---- the gain ramp (steps 20 to 25) --------------------------------------------------------
+
+void setupSensitivitySpins()
+{
+    QelPlusPage *plus = Form1->TabSheet_qel_plus;
+    const std::pair<SpinEdit *, quint8> spins[] = {
+        {plus->SpinEdit_Hold_hoch, Wert_Hold_hoch},     {plus->SpinEdit_Value_hoch, Wert_Value_hoch},
+        {plus->SpinEdit_Hold_mittel, Wert_Hold_mittel}, {plus->SpinEdit_Value_mittel, Wert_Value_mittel},
+        {plus->SpinEdit_Hold_gering, Wert_Hold_gering}, {plus->SpinEdit_Value_gering, Wert_Value_gering}};
+    for (const auto &[spin, value] : spins)
+        spin->setValue(value);
+}
+
+void setupStrobeWay()
+{
+    SensitivityPanel *s = sensitivity();
+    s->setRampVisible(false);
+    static const int kRampVersions[] = {34, 42, 43, 44, 45, 46, 48, 49};
+    bool rampVersion = false;
+    for (int v : kRampVersions)
+        rampVersion = rampVersion || VS_Nummer == v;
+    ST_Flag = V5_Protokoll || (is(Modellvariante, "qel+") && rampVersion);
+    Form1->TabSheet_qel_plus->SpinEdit_Strobetime->setValue(Wert_ST);
+    ui::setTag(s->SpinEdit_StrobeWay, 1);
+    s->SpinEdit_StrobeWay->setValue(int(std::lrint(Wert_ST / kCounts)));
+    ui::setTag(s->SpinEdit_StrobeWay, 0);
+}
+
+void setupThirdItem()
+{
+    SensitivityPanel *s = sensitivity();
+    s->setRampItem(ST_Flag);
+    if (ST_Flag && Empfindlichkeit == 3) {
+        MainDlg->beam->Check_ST();
+        s->setRampVisible(true);
+        s->ComboBox_VH_End->setCurrentIndex(1);
+        for (QWidget *w : std::initializer_list<QWidget *>{s->SpinEdit_StrobeWay, s->ComboBox_VH_End, s->AbSpinButton_End})
+            w->setEnabled(true);
+    }
+}
+
+void selectSensitivity()
+{
+    sensitivity()->setVisible(true);
+    sensitivity()->ComboBox_Empfindlichkeit->setCurrentIndex(Empfindlichkeit >= 1 && Empfindlichkeit <= 3 ? Empfindlichkeit - 1 : 1);
+}
+
+void rebuildRampList()
+{
+    QelPlusPage *plus = Form1->TabSheet_qel_plus;
+    QComboBox *end = sensitivity()->ComboBox_VH_End;
+    const int start = sensitivity()->SpinEdit_StrobeWay->value();
+    const int rows = plus->ComboBox_Value->count();
+    while (end->count() > rows)
+        end->removeItem(end->count() - 1);
+    for (int i = 0; i < rows; ++i) {
+        const QString text = QString::number(plus->ComboBox_VH_length->itemText(i).toInt() + start);
+        if (i < end->count())
+            end->setItemText(i, text);
+        else
+            end->addItem(text);
+        if (plus->ComboBox_Value->itemText(i).toInt() == Wert_Value_gering
+            && plus->ComboBox_Hold->itemText(i).toInt() == Wert_Hold_gering)
+            for (QComboBox *c : {plus->ComboBox_Value, plus->ComboBox_Hold, plus->ComboBox_VH_length, end})
+                c->setCurrentIndex(i);
+    }
+    bool ok = false;
+    if (const int v = plus->ComboBox_Value->currentText().toInt(&ok); ok)
+        plus->SpinEdit_Value_gering->setValue(v);
+    if (const int h = plus->ComboBox_Hold->currentText().toInt(&ok); ok)
+        plus->SpinEdit_Hold_gering->setValue(h);
+}
+
+// ---- the set-up of both models -----------------------------------------------------------------
+
+void switchOnDelay()
+{
+    FilterPanel *f = MainDlg->filter;
+    for (QWidget *w : std::initializer_list<QWidget *>{f->Label_EV1, f->Label_EV2, f->ComboBox_Einschaltverzoegerung})
+        w->setVisible(false);
+    f->ComboBox_Einschaltverzoegerung->setCurrentIndex(Einschaltverzoegerung == 255 ? 0 : Einschaltverzoegerung);
+    const QChar m = Modellbuchstabe;
+    if (VS_Nummer > 31 && (m == QLatin1Char('0') || m == QLatin1Char(' ') || m == QLatin1Char('1')))
+        for (QWidget *w : std::initializer_list<QWidget *>{f->Label_EV1, f->Label_EV2, f->ComboBox_Einschaltverzoegerung})
+            w->setVisible(true);
+}
+
+void runSwitchOnDelayQuietly()
+{
+    QComboBox *c = MainDlg->filter->ComboBox_Einschaltverzoegerung;
+    ui::setTag(c, 1);
+    MainDlg->filter->ComboBox_EinschaltverzoegerungChange(c);
+    ui::setTag(c, 0);
+}
+
+// Step 8: the family flag from the sensor list entry of the device ID.
+void familyFromDeviceId(Model model)
+{
+    bool ok = false;
+    const int di = Form1->Edit_DI->text().trimmed().toInt(&ok);
+    if (!ok)
+        throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(Form1->Edit_DI->text()));
+    Form1->ComboBox_DI->setCurrentIndex(di < Form1->ComboBox_DI->count() ? di : -1);
+    const QString prefix = Form1->ComboBox_DI->currentText().left(3);
+    Flag_pym = false;
+    if (model == Model::V3) {
+        if (prefix == QLatin1String("qel"))
+            Sensor_Familie = QStringLiteral("qel");
+        if (prefix == QLatin1String("pym") || prefix == QLatin1String("YQ3") || prefix == QLatin1String("BUS")) {
+            Flag_pym = true;
+            Sensor_Familie = QStringLiteral("qel");
+        }
+        Form1->CheckBox_pym->setChecked(Flag_pym);
+    } else {
+        if (prefix == QLatin1String("qel") || prefix == QLatin1String("pym"))
+            Sensor_Familie = prefix;
+        if (prefix == QLatin1String("pym")) {
+            Flag_pym = true;
+            Sensor_Familie = QStringLiteral("qel");
+        }
+    }
+}
+
+void setup(Model model)
+{
+    // Nothing the set-up runs writes: the set is the sensor's or its file's already.
+    const expert::FillScope filling;
+    // The locks hold whichever way the set-up ends, and last: a step that enables a
+    // control must not undo its lock.
+    const auto locks = qScopeGuard([] {
+        if (Sperren)
+            Sperren->Do_Sperren();
+    });
+    const bool kzr = model == Model::Kzr;
+    TMainDlg *m = MainDlg;
+
+    // 1
+    if (!kzr) {
+        if (QCheckBox *b = formBox("CheckBox_qel_FR1_7"))
+            b->setText(V5_Protokoll ? QStringLiteral("---")
+                                    : QCoreApplication::translate("TForm1", "Messwertausgabe in 125 ns (nur qel+25/35)"));
+    }
+    if (QWidget *mf = Form1->findChild<QWidget *>(QStringLiteral("GroupBox_MF")))
+        mf->setVisible(kzr);
+    // 2, 3
+    applyButtonLocks();
+    m->beam->Berechne_Zykluszeit();
+    // 4
+    m->zero->showForModel();
+    for (QWidget *w : std::initializer_list<QWidget *>{m->beam->Shape_FS, m->beam->Edit_FS, m->beam->Label_FS,
+                                                        m->tempcomp->CheckBox_TapSense})
+        w->setVisible(true);
+    m->addon->switches->CheckBox_noise_supression->setVisible(false);
+    m->addon->switches->CheckBox_DN->setVisible(false);
+    m->outputs->output(2).Fenster->setChecked(false);
+    m->outputs->output(1).Fenster->setChecked(false);
+    m->analog->CheckBox_MP->setChecked(false);
+    for (const char *n : kFarPoints)
+        expert::setMainVisible(n, false);
+    // 5
+    for (const BaudItem &b : kBaudItems)
+        (m->*b.item)->setVisible(true);
+    for (const BaudItem &b : kBaudItems)
+        if (b.code == Wert_BD)
+            m->Menu_BDClick(m->*b.item);
+    // 6
+    Form1->AbColBitBtn_Online->setVisible(true);
+    m->addon->Panel_ADDON_qel->setVisible(true);
+    m->Button_ADDON->setVisible(true);
+    m->filter->Panel_Filter->setVisible(true);
+    if (kzr)
+        sensitivity()->ComboBox_Empfindlichkeit->setVisible(true);
+    else
+        addon()->Panel_Sync_Multiplex->setVisible(true);
+    addon()->Panel_Display->setVisible(false);
+    // 7
+    m->filter->Set_ComboBox_Filtertyp();
+    m->filter->ComboBox_Filterparameter->setCurrentIndex(Filterparameter);
+    m->filter->ComboBox_Filtertyp->setCurrentIndex(Filtertyp);
+    m->filter->ComboBox_FiltertypChange(m->filter->ComboBox_Filtertyp);
+    m->analog->CheckBox_MP->setChecked(false);
+    m->analog->CheckBox_MP->setVisible(false);
+    // 8
+    familyFromDeviceId(model);
+    // 9
+    for (const OutputItem &o : kOutputItems)
+        if (o.configuration == Ausgangskonfiguration)
+            Form1->ComboBox_OT->setCurrentIndex(o.item);
+    // 10
+    switchOnDelay();
+    if (kzr)
+        runSwitchOnDelayQuietly();
+    // 11
+    m->tempcomp->CheckBox_TC->setEnabled(lockAllows("_Tempkomp"));
+    m->addon->switches->CheckBox_DN->setEnabled(lockAllows("_Paircopy"));
+    // 12
+    for (int n = 1; n <= 4; ++n)
+        m->outputs->Set_Windowmode(n);
+    // 13
+    if (analogConfig()) {
+        m->analog->RadioButton_steigend->setAutoExclusive(false);
+        m->analog->RadioButton_steigend->setChecked(false);
+        m->analog->RadioButton_fallend->setChecked(false);
+        m->analog->RadioButton_steigend->setAutoExclusive(true);
+        if (Wert_AI == 0)
+            m->analog->RadioButton_steigend->setChecked(true);
+        if (Wert_AI == 1)
+            m->analog->RadioButton_fallend->setChecked(true);
+        m->analog->Handle_steigendfallend();
+    }
+    // 14
+    const QString om = Form1->Edit_OM->text();
+    if (om.size() < 2 || (om.at(1) != QLatin1Char('0') && om.at(1) != QLatin1Char('1')))
+        Form1->Edit_OM->setText(om + QLatin1Char('0'));
+    // 15
+    const QString pc = Form1->TabSheet_qel_14->Edit_PC->text();
+    for (const UnitItem &u : kUnitItems)
+        if (!pc.isEmpty() && pc.at(0) == u.first)
+            m->Menu_PC0Click(m->*u.item);
+    // 16
+    if (Wert_FS <= Wert_BZ)
+        m->beam->Edit_FS->setText(Form1->TabSheet_divs->Edit_BZ->text());
+    // 17
+    for (const char *e : kFlagEditorsV3)
+        if (!kzr || qstrcmp(e, "Set_qel_FR6") != 0)
+            syncFlagEditor(e);
+    // 18
+    addon()->Handle_RadioGroup_Display();
+    if (Sperren)
+        Sperren->Do_Sperren();
+    // 19
+    m->analog->RadioGroup_IU->setVisible(analogConfig());
+    if (analogConfig())
+        m->analog->Set_RadioGroup_IU();
+    // 20 to 25
+    if (!kzr) {
+        setupSensitivitySpins();
+        setupStrobeWay();
+        setupThirdItem();
+    }
+    selectSensitivity();
+    if (!kzr)
+        rebuildRampList();
+    // 26
+    addon()->Label_Syncactive->setText(addon()->SpinEdit_MA->value() != 0
+                                           ? QCoreApplication::translate("TMainDlg", "Multiplexbetrieb")
+                                           : QCoreApplication::translate("TMainDlg", "Synchronbetrieb"));
+    // 27
+    Form1->TabSheet_qel_family->Edit_TTChange();
+    Form1->TabSheet_qel_family->Edit_TMChange();
+    // 28, 29
+    m->Handle_TapSense(formBox("CheckBox_qel_FR1_1"));
+    m->tempcomp->CheckBox_TapSense->setEnabled(true);
+    if (!kzr) {
+        tapSenseCaption();
+        m->tempcomp->CheckBox_TapSense->setToolTip(QCoreApplication::translate("TMainDlg", "TapSense") + QLatin1Char(' ')
+                                                   + QCoreApplication::translate("TMainDlg", "EIN/AUS"));
+        applyModelLook();
+    } else if (!is(Modellvariante, "kzr")) {
+        unsupportedModel();
+    } else {
+        tapSenseCaption();
+        addon()->Panel_Stromsparmodus->setVisible(true);
+    }
+    // 30
+    Set_Sync_Multiplex_qelV3();
+    Set_Stromsparmodus_qelV3();
+    if (Flag_pym) {
+        addon()->Panel_Stromsparmodus->setVisible(false);
+        addon()->Panel_Display->setVisible(false);
+    }
+    // 31
+    QComboBox *sno = Form1->TabSheet_qel_family->ComboBox_SNO;
+    if (!kzr) {
+        if (Wert_SNO == 255)
+            Wert_SNO = 0;
+        sno->setCurrentIndex(Wert_SNO <= 4 ? Wert_SNO : 0);
+        if (sno->currentIndex() != 0)
+            addon()->Panel_Sync_Multiplex->setVisible(false);
+    } else {
+        int item = 0;
+        for (const SnoItem &s : kSnoItemsKzr)
+            if (s.value == Wert_SNO)
+                item = s.item;
+        sno->setCurrentIndex(item);
+    }
+    // 32
+    Form1->Label_gelSensor->setText(Modellvariante);
+    Form1->TabSheet_qelV5->RadioGroup_Bedienkonzept->setItemIndex(Bedienkonzept == 255 ? 0 : 1);
+    if (!kzr) {
+        // 33
+        if (V5_Protokoll && !aus_Datei) {
+            quint32 serial = 0;
+            for (int k = 0; k < 4; ++k)
+                serial |= quint32(Parameter_Abbild[size_t(250 + k - 1)]) << (8 * k);
+            Form1->Edit_serial->setText(QString::number(serial));
+        }
+        // 34
+        for (const DelayCopy &d : kDelayCopies)
+            if (auto *s = qobject_cast<QSpinBox *>(expert::mainControl(d.mainSpin)))
+                s->setValue((Form1->TabSheet_qelV5->*d.formSpin)->value());
+        // 35
+        for (int n = 1; n <= 4; ++n) {
+            const SwitchOutputs::Output &o = m->outputs->output(n);
+            o.modeColumn->setTabVisible(o.modeColumn->indexOf(o.TabSheet_EVAV), false);
+        }
+        // 36
+        runSwitchOnDelayQuietly();
+        // 37
+        Form1->TabSheet_divs->Edit_BZChange();
+    }
+    m->startScreen->setVisible(false);
+}
+
+} // namespace
+
+void DoSettings4qelV3() { setup(Model::V3); }
+
+void DoSettings4kzr() { setup(Model::Kzr); }
+
+void Set_Sync_Multiplex_qelV3()
+{
+    QelAddonPanel *a = addon();
+    QGroupBox *panel = a->Panel_Sync_Multiplex;
+    for (const SyncRule &r : kSyncRules) {
+        if (!is(Modellvariante, r.model))
+            continue;
+        if ((r.v5 == V5::Yes && !V5_Protokoll) || (r.v5 == V5::No && V5_Protokoll))
+            continue;
+        if (r.smallConfigsOnly && !smallConfig())
+            continue;
+        panel->setVisible(r.shown);
+        if (r.hideActive)
+            a->CheckBox_SyncMux_active->setVisible(false);
+    }
+    if (Ausgangskonfiguration == 16 || Ausgangskonfiguration == 32 || Ausgangskonfiguration == 64)
+        panel->setVisible(false);
+
+    if (panel->isHidden()) {
+        // Only the version rule below applies.
+    } else if (formChecked("CheckBox_qel_FR1_4")) {
+        if (Wert_MA == 11) {
+            editors::setFormBox("CheckBox_qel_FR1_4", false);
+            a->CheckBox_SyncMux_active->setChecked(false);
+            setMultiplexVisible(false);
+        } else if (Wert_MA <= 10) {
+            editors::setFormBox("CheckBox_qel_FR1_4", true);
+            a->CheckBox_SyncMux_active->setChecked(true);
+            setMultiplexVisible(true);
+        }
+    } else {
+        a->CheckBox_SyncMux_active->setChecked(false);
+        setMultiplexVisible(false);
+    }
+    if (VS_Nummer < 32)
+        a->CheckBox_SyncMux_active->setVisible(false);
+}
+
+void Set_Stromsparmodus_qelV3()
+{
+    QelAddonPanel *a = addon();
+    QComboBox *combo = a->ComboBox_Stromsparmodus;
+    a->Panel_Display->setVisible(false);
+    const bool on = formChecked("CheckBox_qel_FR1_2");
+    const bool dim = formChecked("CheckBox_qel_FR1_3");
+    const bool sync = formChecked("CheckBox_qel_FR1_4");
+    const bool v32 = VS_Nummer >= 32;
+    if (v32) {
+        if (combo->count() == 4)
+            combo->removeItem(3);
+    } else if (combo->count() == 3) {
+        combo->addItem(QCoreApplication::translate("TMainDlg", "Display+Sync aus"));
+    }
+    const PowerRow *begin = v32 ? std::begin(kPowerRows32) : std::begin(kPowerRowsOld);
+    const PowerRow *end = v32 ? std::end(kPowerRows32) : std::end(kPowerRowsOld);
+    for (const PowerRow *r = begin; r != end; ++r) {
+        if (r->on != on || r->dim != dim || (!v32 && r->sync != sync))
+            continue;
+        if (r->item >= 0)
+            combo->setCurrentIndex(r->item);
+        switch (r->then) {
+        case Then::SyncDisplay:
+            Set_Sync_Multiplex_qelV3();
+            displayRule();
+            break;
+        case Then::Sync: Set_Sync_Multiplex_qelV3(); break;
+        case Then::HideSync: a->Panel_Sync_Multiplex->setVisible(false); break;
+        case Then::NotAllowed:
+            a->Panel_Sync_Multiplex->setVisible(false);
+            ui::showMessage(QCoreApplication::translate("TMainDlg", "nicht erlaubt"));
+            break;
+        }
+        return;
+    }
+}
+
+void Handle_Stromsparmodus_qelV3()
+{
+    const int item = addon()->ComboBox_Stromsparmodus->currentIndex();
+    for (const ChoiceRow &r : kChoiceRows) {
+        if (r.item != item)
+            continue;
+        editors::setFormBox("CheckBox_qel_FR1_2", r.on);
+        editors::setFormBox("CheckBox_qel_FR1_3", r.dim);
+        if (VS_Nummer < 32) {
+            editors::setFormBox("CheckBox_qel_FR1_4", r.syncOld);
+            if (r.syncOld)
+                Set_Sync_Multiplex_qelV3();
+        }
+        if (r.display == Display::Rule)
+            displayRule();
+        else
+            addon()->Panel_Display->setVisible(false);
+        return;
+    }
+}
