@@ -96,9 +96,9 @@ BeamPanel::BeamPanel(QWidget *parent) : QFrame(parent)
     Label_bz->setGeometry(135, 2, 60, 16);
     Label_bz_Wert = label("Label_bz_Wert", QString(), in);
     Label_bz_Wert->setGeometry(197, 2, 70, 16);
-    Label_DR = label("Label_DR", tr("Tastweite"), in);
-    Label_DR->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label_DR->setGeometry(560, 2, 84, 16);
+    Label11 = label("Label11", tr("Tastweite"), in);
+    Label11->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label11->setGeometry(560, 2, 84, 16);
     Edit_DR = new ValueEdit(QStringLiteral("Edit_DR"), 70, in);
     Edit_DR->move(647, 2);
     Label_RR1 = label("Label_RR1", QString(), in);

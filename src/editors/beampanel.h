@@ -34,7 +34,7 @@ public:
     QFrame *Panel_FS; // moves with the FS marker
     QLabel *Label_FS;
     ValueEdit *Edit_FS;
-    QLabel *Label_DR;
+    QLabel *Label11; // "Tastweite", beside Edit_DR
     ValueEdit *Edit_DR;
     QLabel *Label_RR1; // the cycle time
 

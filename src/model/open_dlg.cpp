@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QScopeGuard>
 #include <QStatusTipEvent>
 #include <QVBoxLayout>
 
@@ -264,6 +265,13 @@ bool TOpen_Dlg::GetQuilb_lst()
     QuilbList->addItems(lines);
     if (Form1) {
         // Item n of both combo boxes stands for device ID n, so every line counts.
+        // A reload (every lookup sorts the list afresh) keeps the sensor shown.
+        const int di = Form1->ComboBox_DI->currentIndex();
+        const int art = Form1->ComboBox_Art->currentIndex();
+        const auto keep = qScopeGuard([di, art] {
+            Form1->ComboBox_DI->setCurrentIndex(di < Form1->ComboBox_DI->count() ? di : -1);
+            Form1->ComboBox_Art->setCurrentIndex(art < Form1->ComboBox_Art->count() ? art : -1);
+        });
         Form1->ComboBox_DI->clear();
         Form1->ComboBox_Art->clear();
         for (const QString &line : std::as_const(lines)) {

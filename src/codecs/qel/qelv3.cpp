@@ -993,6 +993,8 @@ void VarsToEdits_kzr()
     Form1->TabSheet_qelV5->SpinEdit_ST_AB->setValue(int(roundEven(imageWord(128, 2) / kCounts)));
     for (const SpinField &f : kEndValues)
         f.spin()->setValue(int(imageWord(f.address, 2)));
+    if (MainDlg)
+        qelv3::gainRampSteps(false);
 }
 
 void EditToMemoParams_qelV3() { writeBlock(Model::V3); }

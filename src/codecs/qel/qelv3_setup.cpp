@@ -44,6 +44,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <cmath>
 
@@ -333,12 +334,13 @@ void selectSensitivity()
     sensitivity()->ComboBox_Empfindlichkeit->setCurrentIndex(Empfindlichkeit >= 1 && Empfindlichkeit <= 3 ? Empfindlichkeit - 1 : 1);
 }
 
-void rebuildRampList()
+void rebuildRampList(bool copyRow)
 {
     QelPlusPage *plus = Form1->TabSheet_qel_plus;
     QComboBox *end = sensitivity()->ComboBox_VH_End;
     const int start = sensitivity()->SpinEdit_StrobeWay->value();
     const int rows = plus->ComboBox_Value->count();
+    bool matched = false;
     while (end->count() > rows)
         end->removeItem(end->count() - 1);
     for (int i = 0; i < rows; ++i) {
@@ -348,15 +350,18 @@ void rebuildRampList()
         else
             end->addItem(text);
         if (plus->ComboBox_Value->itemText(i).toInt() == Wert_Value_gering
-            && plus->ComboBox_Hold->itemText(i).toInt() == Wert_Hold_gering)
+            && plus->ComboBox_Hold->itemText(i).toInt() == Wert_Hold_gering) {
+            matched = true;
             for (QComboBox *c : {plus->ComboBox_Value, plus->ComboBox_Hold, plus->ComboBox_VH_length, end})
                 c->setCurrentIndex(i);
+        }
     }
-    bool ok = false;
-    if (const int v = plus->ComboBox_Value->currentText().toInt(&ok); ok)
-        plus->SpinEdit_Value_gering->setValue(v);
-    if (const int h = plus->ComboBox_Hold->currentText().toInt(&ok); ok)
-        plus->SpinEdit_Hold_gering->setValue(h);
+    // A pair the table does not hold stays the block's: the row shown before would
+    // replace the sensor's own values on the next write.
+    if (!copyRow || !matched)
+        return;
+    plus->SpinEdit_Value_gering->setValue(plus->ComboBox_Value->currentText().toInt());
+    plus->SpinEdit_Hold_gering->setValue(plus->ComboBox_Hold->currentText().toInt());
 }
 
 // ---- the set-up of both models -----------------------------------------------------------------
@@ -486,14 +491,20 @@ void setup(Model model)
         m->outputs->Set_Windowmode(n);
     // 13
     if (analogConfig()) {
-        m->analog->RadioButton_steigend->setAutoExclusive(false);
-        m->analog->RadioButton_steigend->setChecked(false);
-        m->analog->RadioButton_fallend->setChecked(false);
-        m->analog->RadioButton_steigend->setAutoExclusive(true);
-        if (Wert_AI == 0)
-            m->analog->RadioButton_steigend->setChecked(true);
-        if (Wert_AI == 1)
-            m->analog->RadioButton_fallend->setChecked(true);
+        QRadioButton *rising = m->analog->RadioButton_steigend;
+        QRadioButton *falling = m->analog->RadioButton_fallend;
+        if (Wert_AI == 0) {
+            rising->setChecked(true);
+        } else if (Wert_AI == 1) {
+            falling->setChecked(true);
+        } else {
+            // Neither: an exclusive pair unchecks only with its exclusion off.
+            for (QRadioButton *b : {rising, falling}) {
+                b->setAutoExclusive(false);
+                b->setChecked(false);
+                b->setAutoExclusive(true);
+            }
+        }
         m->analog->Handle_steigendfallend();
     }
     // 14
@@ -520,15 +531,10 @@ void setup(Model model)
     m->analog->RadioGroup_IU->setVisible(analogConfig());
     if (analogConfig())
         m->analog->Set_RadioGroup_IU();
-    // 20 to 25
-    if (!kzr) {
-        setupSensitivitySpins();
-        setupStrobeWay();
-        setupThirdItem();
-    }
-    selectSensitivity();
+    // 20 to 25; the kzr display filler has run all but 23.
     if (!kzr)
-        rebuildRampList();
+        qelv3::gainRampSteps(true);
+    selectSensitivity();
     // 26
     addon()->Label_Syncactive->setText(addon()->SpinEdit_MA->value() != 0
                                            ? QCoreApplication::translate("TMainDlg", "Multiplexbetrieb")
@@ -584,9 +590,13 @@ void setup(Model model)
             Form1->Edit_serial->setText(QString::number(serial));
         }
         // 34
+        // Shown only: a value beyond the main window's range must not come back
+        // clamped into the expert form, whose value the writer sends.
         for (const DelayCopy &d : kDelayCopies)
-            if (auto *s = qobject_cast<QSpinBox *>(expert::mainControl(d.mainSpin)))
+            if (auto *s = qobject_cast<QSpinBox *>(expert::mainControl(d.mainSpin))) {
+                const QSignalBlocker quiet(s);
                 s->setValue((Form1->TabSheet_qelV5->*d.formSpin)->value());
+            }
         // 35
         for (int n = 1; n <= 4; ++n) {
             const SwitchOutputs::Output &o = m->outputs->output(n);
@@ -601,6 +611,14 @@ void setup(Model model)
 }
 
 } // namespace
+
+void qelv3::gainRampSteps(bool copyRow)
+{
+    setupSensitivitySpins();
+    setupStrobeWay();
+    setupThirdItem();
+    rebuildRampList(copyRow);
+}
 
 void DoSettings4qelV3() { setup(Model::V3); }
 
@@ -625,7 +643,9 @@ void Set_Sync_Multiplex_qelV3()
         panel->setVisible(false);
 
     if (panel->isHidden()) {
-        // Only the version rule below applies.
+        // The user cannot change the address: the writer sends it back as read.
+        const QSignalBlocker quiet(a->CheckBox_SyncMux_active);
+        a->CheckBox_SyncMux_active->setChecked(true);
     } else if (formChecked("CheckBox_qel_FR1_4")) {
         if (Wert_MA == 11) {
             editors::setFormBox("CheckBox_qel_FR1_4", false);

@@ -13,3 +13,12 @@ void Set_Sync_Multiplex_qelV3();
 void Set_Stromsparmodus_qelV3();
 // The power-saving choice of the ADD ON panel into the display flag bits.
 void Handle_Stromsparmodus_qelV3();
+
+namespace qelv3 {
+// The set-up's steps on the sensitivity spin edits, the strobe way, the third
+// sensitivity item and the gain-ramp table; the kzr display filler runs them too,
+// without copying the chosen row into the "gering" pair (copyRow false). The strobe
+// way is shown with its change handler held back, so a read keeps the strobe time
+// and the "gering" pair as the block holds them.
+void gainRampSteps(bool copyRow);
+} // namespace qelv3

@@ -1,8 +1,14 @@
 // A qelV3 sensor read, saved, reopened and written through the simulated sensor,
 // with the real codec.
 #include "link/simlink.h"
+#include "../../editors/markerdrag.h"
 
 #include "codecs/qel/qelv3.h"
+#include "editors/outputpages.h"
+#include "editors/state.h"
+#include "model/state.h"
+#include "editors/switchoutputs.h"
+#include "editors/widgets.h"
 #include "model/dispatch.h"
 #include "model/expert/page_parameter.h"
 #include "model/open_dlg.h"
@@ -201,6 +207,181 @@ TEST_F(QelV3EndToEnd, TemperatureBoxWritesItsBitOnline)
                 ++writes;
         EXPECT_EQ(writes, 1);
         EXPECT_TRUE(Form1->AbLED1->isOn() && Form1->AbLED1->onColour() == QColor(Qt::green));
+    }
+}
+
+
+// The addresses where the sensor's image differs from `before` (0 .. 255).
+QList<int> changedSince(const QList<int> &before, const QList<int> &after)
+{
+    QList<int> changed;
+    for (int a = 0; a < qMin(before.size(), after.size()); ++a)
+        if (before.at(a) != after.at(a))
+            changed << a;
+    return changed;
+}
+
+class QelV3Commissioning : public QelV3EndToEnd {
+protected:
+    static MarkerShape *shapeXA() { return MainDlg->findChild<MarkerShape *>(QStringLiteral("Shape_XA")); }
+
+    // Drags D2's switch point with its hysteresis point left in place.
+    static void dragXA(double mm)
+    {
+        OutputPages *pages = MainDlg->PageControl_Main;
+        pages->setCurrentWidget(pages->TabSheet_D2);
+        MainDlg->outputs->output(2).Hysterese->setChecked(false);
+        drag(shapeXA(), mm);
+    }
+
+    void openInterlock()
+    {
+        MainDlg->Timer_Set_Kommu->stop();
+        MainDlg->Timer_Set_KommuTimer();
+    }
+
+    // Detect, read, drag, write online and by the button, read back, save and reopen.
+    // `changed`: the registers the drag changes (XA's two; the V5 layout also keeps
+    // D2's hysteresis, which follows the point).
+    void commission(const QList<int> &changed)
+    {
+        const int kLo = 45, kHi = 46; // Wert_XA
+        ASSERT_NO_FATAL_FAILURE(pressRead());
+        EXPECT_EQ(sensor->received().size() > 0, true);
+        const double read = Wert_XA;
+        ASSERT_NEAR(read, 1000.0, 0.5);
+
+        // Online: the release writes.
+        Form1->AbColBitBtn_Online->setChecked(true);
+        openInterlock();
+        QList<int> before = sensor->image().values(0, 256);
+        dragXA(900);
+        ASSERT_LT(std::abs(Wert_XA - 900), 10.0) << Wert_XA;
+        ASSERT_TRUE(eventually([&] { return changedSince(before, sensor->image().values(0, 256)).size() == changed.size() && !busy(); }, 30000))
+            << "changed: " << QStringList([&] {
+                   QStringList l;
+                   for (int a : changedSince(before, sensor->image().values(0, 256)))
+                       l << QString::number(a);
+                   return l;
+               }()).join(' ').toStdString();
+        EXPECT_EQ(changedSince(before, sensor->image().values(0, 256)), changed);
+        const auto mmOf = [this] { return (sensor->image().value(kLo) + 256 * sensor->image().value(kHi)) / 5.822; };
+        EXPECT_NEAR(mmOf(), Wert_XA, 0.5);
+
+        // By the button.
+        Form1->AbColBitBtn_Online->setChecked(false);
+        ASSERT_TRUE(eventually([] { return !busy(); }, 30000));
+        openInterlock();
+        before = sensor->image().values(0, 256);
+        dragXA(800);
+        const double dragged = Wert_XA;
+        EXPECT_EQ(changedSince(before, sensor->image().values(0, 256)), QList<int>{});
+        dialogs.answer(ui::Answer::Yes);
+        MainDlg->BitBtn_PutPara->click();
+        ASSERT_TRUE(eventually([&] { return !changedSince(before, sensor->image().values(0, 256)).isEmpty() && !busy(); }, 30000));
+        EXPECT_EQ(changedSince(before, sensor->image().values(0, 256)), changed);
+        EXPECT_NEAR(mmOf(), dragged, 0.5);
+
+        // Read back: the window shows the sensor's new value.
+        Wert_XA = 0;
+        MainDlg->findChild<QLineEdit *>(QStringLiteral("Edit_XA"))->setText(QStringLiteral("1"));
+        ASSERT_NO_FATAL_FAILURE(pressRead());
+        EXPECT_NEAR(Wert_XA, mmOf(), 0.01);
+        EXPECT_EQ(MainDlg->findChild<QLineEdit *>(QStringLiteral("Edit_XA"))->text(), QString::number(std::lrint(mmOf())));
+
+        // Saved and reopened: the same block, the sensor's.
+        const QString file = tmp.filePath(QStringLiteral("commissioned.QE1"));
+        dialogs.answerFile(file);
+        SpeichernunterClick();
+        QStringList saved;
+        ASSERT_TRUE(textfile::readLines(file, &saved));
+        ASSERT_GT(saved.size(), Anzahl_Adressen);
+        for (int a = 0; a < Anzahl_Adressen; ++a)
+            if (a > 17) // the identity bytes of a file are its own
+                EXPECT_EQ(saved.at(a + 1).mid(4).toInt(), sensor->image().value(a)) << "address " << a;
+        ASSERT_TRUE(openCommandLineFile(file));
+        EXPECT_EQ(written(), saved.mid(0, Anzahl_Adressen + 1));
+    }
+};
+
+TEST_F(QelV3Commissioning, V3SensorEndToEnd)
+{
+    ASSERT_NO_FATAL_FAILURE(commission({45, 46}));
+}
+
+TEST_F(QelV3Commissioning, V5SensorEndToEnd)
+{
+    sim::Personality p = sim::Personality::forFamily(QStringLiteral("qelV3"));
+    p.dumpCount = 255;
+    ASSERT_NO_FATAL_FAILURE(plug(p));
+    ASSERT_TRUE(sensor->loadBlockFile(sim::fixtureBlockPath(QStringLiteral("qelV3_V5"))));
+    ASSERT_NO_FATAL_FAILURE(commission({45, 46, 228}));
+    EXPECT_TRUE(V5_Protokoll);
+    EXPECT_EQ(sensor->image().value(228), std::lrint(Wert_YA - Wert_XA));
+}
+
+// A load with online programming on sends nothing to the sensor.
+TEST_F(QelV3Commissioning, ReadWithOnlineProgrammingWritesNothing)
+{
+    Form1->AbColBitBtn_Online->setChecked(true);
+    ASSERT_NO_FATAL_FAILURE(pressRead());
+    const QList<int> image = sensor->image().values(0, 256);
+    sensor->clearReceived();
+    ASSERT_NO_FATAL_FAILURE(pressRead());
+    ASSERT_TRUE(eventually([] { return !busy() && !MainDlg->Timer_Putpara->isActive(); }, 30000));
+    for (const sim::Received &r : sensor->received())
+        EXPECT_FALSE(QStringList({"HW", "DW", "TK", "XW", "YW", "WR"}).contains(r.rule)) << r.rule.toStdString();
+    EXPECT_EQ(sensor->image().values(0, 256), image);
+}
+
+// An online change while the interlock is closed reaches the sensor when it opens.
+TEST_F(QelV3Commissioning, ChangeDuringTheInterlockIsWrittenAfterIt)
+{
+    ASSERT_NO_FATAL_FAILURE(pressRead());
+    Form1->AbColBitBtn_Online->setChecked(true);
+    MainDlg->closeKommu();
+    const QList<int> before = sensor->image().values(0, 256);
+    dragXA(900);
+    EXPECT_TRUE(MainDlg->onlineWritePending);
+    EXPECT_EQ(changedSince(before, sensor->image().values(0, 256)), QList<int>{});
+    openInterlock();
+    ASSERT_TRUE(eventually([&] { return changedSince(before, sensor->image().values(0, 256)).size() == 2 && !busy(); }, 30000));
+    EXPECT_EQ(changedSince(before, sensor->image().values(0, 256)), (QList<int>{45, 46}));
+    EXPECT_FALSE(MainDlg->onlineWritePending);
+}
+
+// After a read the status bar shows the hint of the control under the mouse.
+TEST_F(QelV3Commissioning, HintInTheStatusBarAfterARead)
+{
+    ASSERT_NO_FATAL_FAILURE(pressRead());
+    QComboBox *combo = MainDlg->addon->qel->sensitivity->ComboBox_Empfindlichkeit;
+    ASSERT_FALSE(combo->toolTip().isEmpty());
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), combo->mapToGlobal(QPointF(2, 2)));
+    QCoreApplication::sendEvent(combo, &enter);
+    EXPECT_EQ(MainDlg->StatusBar1->currentMessage(), combo->toolTip());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(combo, &leave);
+    EXPECT_TRUE(MainDlg->StatusBar1->currentMessage().isEmpty());
+}
+
+
+// A read changes nothing it shows: every fixture written back as read, with the
+// output pages laid out and the set-up run.
+TEST_F(QelV3Commissioning, ReadAltersNothing)
+{
+    for (const char *f : {"qelV3", "qelV3_V5", "qelV3_kzr"}) {
+        SCOPED_TRACE(f);
+        sim::Personality p = sim::Personality::forFamily(QStringLiteral("qelV3"));
+        p.dumpCount = qstrcmp(f, "qelV3") == 0 ? 100 : 255;
+        ASSERT_NO_FATAL_FAILURE(plug(p));
+        ASSERT_TRUE(sensor->loadBlockFile(sim::fixtureBlockPath(QLatin1String(f))));
+        ASSERT_NO_FATAL_FAILURE(pressRead());
+        QStringList expected = sim::readBlockFile(sim::fixtureBlockPath(QLatin1String(f))).split('\n');
+        expected.removeAll(QString());
+        const QStringList shown = written();
+        ASSERT_EQ(shown.size(), expected.size());
+        for (int i = 0; i < expected.size(); ++i)
+            EXPECT_EQ(shown.at(i), expected.at(i)) << "line " << i;
     }
 }
 
