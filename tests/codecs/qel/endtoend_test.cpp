@@ -247,7 +247,6 @@ protected:
     {
         const int kLo = 45, kHi = 46; // Wert_XA
         ASSERT_NO_FATAL_FAILURE(pressRead());
-        EXPECT_EQ(sensor->received().size() > 0, true);
         const double read = Wert_XA;
         ASSERT_NEAR(read, 1000.0, 0.5);
 

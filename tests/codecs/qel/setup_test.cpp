@@ -102,7 +102,7 @@ TEST_F(QelV3Setup, WhatEachFixtureLeaves)
         EXPECT_EQ(Form1->ComboBox_DI->currentIndex(), 1);
         EXPECT_TRUE(MainDlg->Menu_BD5->isChecked()); // baud code 5
         EXPECT_TRUE(MainDlg->Menu_BD9->isVisible());
-        EXPECT_TRUE(Form1->AbColBitBtn_Online->isVisible() || !Form1->isVisible());
+        EXPECT_FALSE(Form1->AbColBitBtn_Online->isHidden());
         EXPECT_TRUE(MainDlg->BitBtn_PutPara->isEnabled());
         EXPECT_TRUE(MainDlg->BitBtn_Save->isEnabled());
         EXPECT_TRUE(MainDlg->Speichernunter->isEnabled());
