@@ -8,8 +8,8 @@
 #include "editors/virtualzero.h"
 #include "editors/widgets.h"
 #include "link/helpers.h"
-#include "model/dispatch.h"
 #include "link/state.h"
+#include "model/dispatch.h"
 #include "model/expert/flageditor.h"
 #include "model/expert/form1.h"
 #include "model/expert/outside.h"
@@ -68,7 +68,7 @@ bool lockAllows(const char *box)
     return !b || b->isChecked();
 }
 
-// ---- step 2: the buttons the input locks allow ---------------------------------
+// ---- the buttons the input locks allow ---------------------------------
 
 struct ButtonLock {
     const char *box; // null: always enabled
@@ -88,14 +88,14 @@ void applyButtonLocks()
     MainDlg->Speichernunter->setEnabled(lockAllows("_Filesave"));
 }
 
-// ---- step 4: the far points hidden on every output -------------------------------
+// ---- the far points hidden on every output -------------------------------
 
 const char *const kFarPoints[] = {
     "Edit_XB", "Edit_YB", "Edit_HB", "Shape_XB", "Shape_YB", "Edit_XD", "Edit_YD", "Edit_HD", "Shape_XD", "Shape_YD",
     "Edit_XF", "Edit_YF", "Edit_HF", "Shape_XF", "Shape_YF", "Edit_XH", "Edit_YH", "Edit_HH", "Shape_XH", "Shape_YH",
 };
 
-// ---- step 5: the baud menu -------------------------------------------------------
+// ---- the baud menu -------------------------------------------------------
 
 struct BaudItem {
     quint8 code;
@@ -106,7 +106,7 @@ const BaudItem kBaudItems[] = {
     {8, &TMainDlg::Menu_BD8}, {9, &TMainDlg::Menu_BD9},
 };
 
-// ---- step 9: ComboBox_OT by the output configuration ------------------------------
+// ---- ComboBox_OT by the output configuration ------------------------------
 
 struct OutputItem {
     quint8 configuration;
@@ -116,7 +116,7 @@ const OutputItem kOutputItems[] = {
     {1, 1}, {2, 0}, {4, 2}, {8, 4}, {16, 5}, {32, 3}, {64, 6},
 };
 
-// ---- step 15: the measured-value unit ------------------------------------------------
+// ---- the measured-value unit ------------------------------------------------
 
 struct UnitItem {
     QChar first;
@@ -128,7 +128,7 @@ const UnitItem kUnitItems[] = {
     {QLatin1Char('2'), &TMainDlg::Menu_PC2},
 };
 
-// ---- step 17: the flag editors synchronised from their bit strings -----------------
+// ---- the flag editors synchronised from their bit strings -----------------
 
 const char *const kFlagEditorsV3[] = {"Set_qel_FR1", "Set_qel_FR2", "Set_qel_FR3", "Set_qel_FR4",
                                       "Set_qel_FR5", "Set_qel_FR6", "Set_DP"};
@@ -148,7 +148,7 @@ void syncFlagEditor(const char *name)
     }
 }
 
-// ---- step 29: by model ----------------------------------------------------------------
+// ---- captions and panels by model ----------------------------------------------------------------
 
 struct ModelLook {
     const char *model;
@@ -194,7 +194,7 @@ void applyModelLook()
     unsupportedModel();
 }
 
-// ---- step 31: the deactivated output of the kzr model --------------------------------
+// ---- the deactivated output of the kzr model --------------------------------
 
 struct SnoItem {
     quint8 value;
@@ -202,7 +202,7 @@ struct SnoItem {
 };
 const SnoItem kSnoItemsKzr[] = {{0, 0}, {1, 1}, {2, 2}, {4, 3}, {8, 4}};
 
-// ---- step 34: the output delays into the main window ----------------------------------
+// ---- the output delays into the main window ----------------------------------
 
 struct DelayCopy {
     const char *mainSpin;
@@ -287,7 +287,7 @@ const ChoiceRow kChoiceRows[] = {
     {3, true, false, false, Display::Hidden},
 };
 
-// ---- the gain ramp (steps 20 to 25) --------------------------------------------------------
+// ---- sensitivity and gain ramp --------------------------------------------------------
 
 void setupSensitivitySpins()
 {
@@ -386,7 +386,7 @@ void runSwitchOnDelayQuietly()
     ui::setTag(c, 0);
 }
 
-// Step 8: the family flag from the sensor list entry of the device ID.
+// The family flag from the sensor list entry of the device ID.
 void familyFromDeviceId(Model model)
 {
     bool ok = false;
@@ -418,7 +418,7 @@ void setup(Model model)
 {
     // Nothing the set-up runs writes: the set is the sensor's or its file's already.
     const expert::FillScope filling;
-    // The locks hold whichever way the set-up ends, and last: a step that enables a
+    // The locks hold whichever way the set-up ends, and last: code that enables a
     // control must not undo its lock.
     const auto locks = qScopeGuard([] {
         if (Sperren)
@@ -427,7 +427,7 @@ void setup(Model model)
     const bool kzr = model == Model::Kzr;
     TMainDlg *m = MainDlg;
 
-    // 1
+    // Expert-form captions
     if (!kzr) {
         if (QCheckBox *b = formBox("CheckBox_qel_FR1_7"))
             b->setText(V5_Protokoll ? QStringLiteral("---")
@@ -435,10 +435,10 @@ void setup(Model model)
     }
     if (QWidget *mf = Form1->findChild<QWidget *>(QStringLiteral("GroupBox_MF")))
         mf->setVisible(kzr);
-    // 2, 3
+    // Buttons and cycle time
     applyButtonLocks();
     m->beam->Berechne_Zykluszeit();
-    // 4
+    // Distance editors
     m->zero->showForModel();
     for (QWidget *w : std::initializer_list<QWidget *>{m->beam->Shape_FS, m->beam->Edit_FS, m->beam->Label_FS,
                                                         m->tempcomp->CheckBox_TapSense})
@@ -450,13 +450,13 @@ void setup(Model model)
     m->analog->CheckBox_MP->setChecked(false);
     for (const char *n : kFarPoints)
         expert::setMainVisible(n, false);
-    // 5
+    // Baud menu
     for (const BaudItem &b : kBaudItems)
         (m->*b.item)->setVisible(true);
     for (const BaudItem &b : kBaudItems)
         if (b.code == Wert_BD)
             m->Menu_BDClick(m->*b.item);
-    // 6
+    // Add-on panels
     Form1->AbColBitBtn_Online->setVisible(true);
     m->addon->Panel_ADDON_qel->setVisible(true);
     m->Button_ADDON->setVisible(true);
@@ -466,30 +466,29 @@ void setup(Model model)
     else
         addon()->Panel_Sync_Multiplex->setVisible(true);
     addon()->Panel_Display->setVisible(false);
-    // 7
+    // Filter
     m->filter->Set_ComboBox_Filtertyp();
     m->filter->ComboBox_Filterparameter->setCurrentIndex(Filterparameter);
     m->filter->ComboBox_Filtertyp->setCurrentIndex(Filtertyp);
     m->filter->ComboBox_FiltertypChange(m->filter->ComboBox_Filtertyp);
     m->analog->CheckBox_MP->setChecked(false);
     m->analog->CheckBox_MP->setVisible(false);
-    // 8
     familyFromDeviceId(model);
-    // 9
+    // Output configuration
     for (const OutputItem &o : kOutputItems)
         if (o.configuration == Ausgangskonfiguration)
             Form1->ComboBox_OT->setCurrentIndex(o.item);
-    // 10
+    // Switch-on delay
     switchOnDelay();
     if (kzr)
         runSwitchOnDelayQuietly();
-    // 11
+    // Locked check boxes
     m->tempcomp->CheckBox_TC->setEnabled(lockAllows("_Tempkomp"));
     m->addon->switches->CheckBox_DN->setEnabled(lockAllows("_Paircopy"));
-    // 12
+    // Window modes
     for (int n = 1; n <= 4; ++n)
         m->outputs->Set_Windowmode(n);
-    // 13
+    // Analog slope
     if (analogConfig()) {
         QRadioButton *rising = m->analog->RadioButton_steigend;
         QRadioButton *falling = m->analog->RadioButton_fallend;
@@ -507,42 +506,42 @@ void setup(Model model)
         }
         m->analog->Handle_steigendfallend();
     }
-    // 14
+    // NO/NC text
     const QString om = Form1->Edit_OM->text();
     if (om.size() < 2 || (om.at(1) != QLatin1Char('0') && om.at(1) != QLatin1Char('1')))
         Form1->Edit_OM->setText(om + QLatin1Char('0'));
-    // 15
+    // Measured-value unit
     const QString pc = Form1->TabSheet_qel_14->Edit_PC->text();
     for (const UnitItem &u : kUnitItems)
         if (!pc.isEmpty() && pc.at(0) == u.first)
             m->Menu_PC0Click(m->*u.item);
-    // 16
+    // Foreground suppression within the blind zone
     if (Wert_FS <= Wert_BZ)
         m->beam->Edit_FS->setText(Form1->TabSheet_divs->Edit_BZ->text());
-    // 17
+    // Flag boxes from their bit strings
     for (const char *e : kFlagEditorsV3)
         if (!kzr || qstrcmp(e, "Set_qel_FR6") != 0)
             syncFlagEditor(e);
-    // 18
+    // Display mode and locks
     addon()->Handle_RadioGroup_Display();
     if (Sperren)
         Sperren->Do_Sperren();
-    // 19
+    // Analog output type
     m->analog->RadioGroup_IU->setVisible(analogConfig());
     if (analogConfig())
         m->analog->Set_RadioGroup_IU();
-    // 20 to 25; the kzr display filler has run all but 23.
+    // Sensitivity and gain ramp; the kzr display filler has run the ramp steps.
     if (!kzr)
         qelv3::gainRampSteps(true);
     selectSensitivity();
-    // 26
+    // Synchronisation label
     addon()->Label_Syncactive->setText(addon()->SpinEdit_MA->value() != 0
                                            ? QCoreApplication::translate("TMainDlg", "Multiplexbetrieb")
                                            : QCoreApplication::translate("TMainDlg", "Synchronbetrieb"));
-    // 27
+    // Temperature values
     Form1->TabSheet_qel_family->Edit_TTChange();
     Form1->TabSheet_qel_family->Edit_TMChange();
-    // 28, 29
+    // Touch key and model
     m->Handle_TapSense(formBox("CheckBox_qel_FR1_1"));
     m->tempcomp->CheckBox_TapSense->setEnabled(true);
     if (!kzr) {
@@ -556,14 +555,14 @@ void setup(Model model)
         tapSenseCaption();
         addon()->Panel_Stromsparmodus->setVisible(true);
     }
-    // 30
+    // Synchronisation and power saving
     Set_Sync_Multiplex_qelV3();
     Set_Stromsparmodus_qelV3();
     if (Flag_pym) {
         addon()->Panel_Stromsparmodus->setVisible(false);
         addon()->Panel_Display->setVisible(false);
     }
-    // 31
+    // Deactivated output
     QComboBox *sno = Form1->TabSheet_qel_family->ComboBox_SNO;
     if (!kzr) {
         if (Wert_SNO == 255)
@@ -578,18 +577,18 @@ void setup(Model model)
                 item = s.item;
         sno->setCurrentIndex(item);
     }
-    // 32
+    // Model label and operating concept
     Form1->Label_gelSensor->setText(Modellvariante);
     Form1->TabSheet_qelV5->RadioGroup_Bedienkonzept->setItemIndex(Bedienkonzept == 255 ? 0 : 1);
     if (!kzr) {
-        // 33
+        // Serial number of a sensor's V5 block
         if (V5_Protokoll && !aus_Datei) {
             quint32 serial = 0;
             for (int k = 0; k < 4; ++k)
                 serial |= quint32(Parameter_Abbild[size_t(250 + k - 1)]) << (8 * k);
             Form1->Edit_serial->setText(QString::number(serial));
         }
-        // 34
+        // Output delays
         // Shown only: a value beyond the main window's range must not come back
         // clamped into the expert form, whose value the writer sends.
         for (const DelayCopy &d : kDelayCopies)
@@ -597,14 +596,14 @@ void setup(Model model)
                 const QSignalBlocker quiet(s);
                 s->setValue((Form1->TabSheet_qelV5->*d.formSpin)->value());
             }
-        // 35
+        // Per-output delay tabs
         for (int n = 1; n <= 4; ++n) {
             const SwitchOutputs::Output &o = m->outputs->output(n);
             o.modeColumn->setTabVisible(o.modeColumn->indexOf(o.TabSheet_EVAV), false);
         }
-        // 36
+        // Switch-on delay handler, without its notice
         runSwitchOnDelayQuietly();
-        // 37
+        // Blind zone
         Form1->TabSheet_divs->Edit_BZChange();
     }
     m->startScreen->setVisible(false);

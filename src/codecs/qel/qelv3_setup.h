@@ -15,7 +15,7 @@ void Set_Stromsparmodus_qelV3();
 void Handle_Stromsparmodus_qelV3();
 
 namespace qelv3 {
-// The set-up's steps on the sensitivity spin edits, the strobe way, the third
+// What the set-up does to the sensitivity spin edits, the strobe way, the third
 // sensitivity item and the gain-ramp table; the kzr display filler runs them too,
 // without copying the chosen row into the "gering" pair (copyRow false). The strobe
 // way is shown with its change handler held back, so a read keeps the strobe time

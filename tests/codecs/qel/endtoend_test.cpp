@@ -349,20 +349,38 @@ TEST_F(QelV3Commissioning, ChangeDuringTheInterlockIsWrittenAfterIt)
     EXPECT_FALSE(MainDlg->onlineWritePending);
 }
 
-// After a read the status bar shows the hint of the control under the mouse.
-TEST_F(QelV3Commissioning, HintInTheStatusBarAfterARead)
+// After a read, and after a parameter file was opened, the status bar shows the
+// hint of the control under the mouse.
+class StatusBarHints : public QelV3Commissioning {
+protected:
+    static QString hoverHint(QWidget *w)
+    {
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)));
+        QCoreApplication::sendEvent(w, &enter);
+        const QString shown = MainDlg->StatusBar1->currentMessage();
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(w, &leave);
+        EXPECT_TRUE(MainDlg->StatusBar1->currentMessage().isEmpty());
+        return shown;
+    }
+    static QComboBox *combo() { return MainDlg->addon->qel->sensitivity->ComboBox_Empfindlichkeit; }
+};
+
+TEST_F(StatusBarHints, AfterARead)
 {
+    ASSERT_FALSE(combo()->toolTip().isEmpty());
+    EXPECT_EQ(hoverHint(combo()), QString()) << "not before";
     ASSERT_NO_FATAL_FAILURE(pressRead());
-    QComboBox *combo = MainDlg->addon->qel->sensitivity->ComboBox_Empfindlichkeit;
-    ASSERT_FALSE(combo->toolTip().isEmpty());
-    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), combo->mapToGlobal(QPointF(2, 2)));
-    QCoreApplication::sendEvent(combo, &enter);
-    EXPECT_EQ(MainDlg->StatusBar1->currentMessage(), combo->toolTip());
-    QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(combo, &leave);
-    EXPECT_TRUE(MainDlg->StatusBar1->currentMessage().isEmpty());
+    EXPECT_EQ(hoverHint(combo()), combo()->toolTip());
 }
 
+TEST_F(StatusBarHints, AfterAnOpenedFile)
+{
+    const QString file = tmp.filePath(QStringLiteral("opened.QE1"));
+    ASSERT_TRUE(textfile::writeLines(file, fixture()));
+    ASSERT_TRUE(openCommandLineFile(file));
+    EXPECT_EQ(hoverHint(combo()), combo()->toolTip());
+}
 
 // A read changes nothing it shows: every fixture written back as read, with the
 // output pages laid out and the set-up run.
