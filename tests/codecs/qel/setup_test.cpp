@@ -209,8 +209,14 @@ TEST_F(QelV3Setup, PowerSavingFromAndIntoTheFlagBits)
     QComboBox *combo = qel()->ComboBox_Stromsparmodus;
     EXPECT_EQ(combo->count(), 3);
     EXPECT_EQ(combo->currentIndex(), 1); // on and dimmed
+    // The user's choice reaches an online sensor in one write.
+    int writes = 0;
+    expert::outside().PutPara = [&writes] { ++writes; };
+    Form1->AbColBitBtn_Online->setChecked(true);
     combo->setCurrentIndex(2);
     emit combo->activated(2);
+    EXPECT_EQ(writes, 1);
+    Form1->AbColBitBtn_Online->setChecked(false);
     EXPECT_FALSE(box("CheckBox_qel_FR1_2"));
     EXPECT_FALSE(box("CheckBox_qel_FR1_3"));
     EXPECT_TRUE(box("CheckBox_qel_FR1_4"));
