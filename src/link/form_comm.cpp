@@ -144,8 +144,19 @@ bool TForm_Comm::CommOpen()
     return true;
 }
 
+namespace {
+// An online change held back by the interlock was meant for the sensor on this
+// line; the next one on it must not get it.
+void dropHeldBackWrite()
+{
+    if (MainDlg)
+        MainDlg->onlineWritePending = false;
+}
+} // namespace
+
 void TForm_Comm::CommClose()
 {
+    dropHeldBackWrite();
     Comm->disconnectPort();
 }
 
@@ -206,6 +217,7 @@ void TForm_Comm::CommWrite(const QString &par)
 
 void TForm_Comm::reportPortLost()
 {
+    dropHeldBackWrite();
     if (m_searching)
         return;
     ui::error(tr("Die Verbindung zu COM%1 ist unterbrochen.\rIst der %2 Adapter abgezogen worden?")

@@ -349,6 +349,56 @@ TEST_F(QelV3Commissioning, ChangeDuringTheInterlockIsWrittenAfterIt)
     EXPECT_FALSE(MainDlg->onlineWritePending);
 }
 
+// A change held back by the interlock belongs to the sensor the window was read
+// from: when the line changes meanwhile, the opening interlock writes nothing.
+TEST_F(QelV3Commissioning, HeldBackChangeIsDroppedWhenTheLineChanges)
+{
+    struct Case {
+        const char *name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"port closed and opened again",
+         [] {
+             Form_Comm->CommClose();
+             ASSERT_TRUE(Form_Comm->CommOpen());
+         }},
+        {"port lost", [this] { dialogs.answer(ui::Answer::Ok); emit Form_Comm->Comm->connectionLost(); }},
+        {"another sensor announced and its read declined",
+         [this] {
+             sensor->loadBlock(QStringLiteral("qelV3\n004:090\n005:057\n019:002\n"));
+             Abfrage_Sensor_einlesen = true;
+             dialogs.answer(ui::Answer::No);
+             Form_Kommunikation->ErkenneSensor();
+             ASSERT_TRUE(eventually([this] { return dialogs.pending() == 0 && !busy(); }, 30000));
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(sensor->loadBlockFile(sim::fixtureBlockPath(family())));
+        Form1->AbColBitBtn_Online->setChecked(false);
+        if (!Form_Comm->Comm->isConnected()) {
+            ASSERT_TRUE(Form_Comm->CommOpen());
+        }
+        ASSERT_NO_FATAL_FAILURE(pressRead());
+        Form1->AbColBitBtn_Online->setChecked(true);
+        MainDlg->closeKommu();
+        MainDlg->Timer_Set_Kommu->stop();
+        dragXA(900);
+        ASSERT_TRUE(MainDlg->onlineWritePending);
+        sensor->clearReceived();
+        ASSERT_NO_FATAL_FAILURE(c.change());
+        openInterlock();
+        // A write would start from an event the opening posts.
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(eventually([] { return !busy(); }, 30000));
+        EXPECT_FALSE(MainDlg->onlineWritePending);
+        for (const sim::Received &r : sensor->received())
+            EXPECT_FALSE(QStringList({"HW", "DW", "TK", "XW", "YW", "WR"}).contains(r.rule)) << r.rule.toStdString();
+        dialogs.clearShown();
+    }
+}
+
 // After a read, and after a parameter file was opened, the status bar shows the
 // hint of the control under the mouse.
 class StatusBarHints : public QelV3Commissioning {
