@@ -532,19 +532,7 @@ void fillCommon(Model model)
     // What the writers take from controls: they show the block's values.
     expert::selectMainItem("ComboBox_Filtertyp", Filtertyp);
     expert::selectMainItem("ComboBox_Filterparameter", Filterparameter);
-    plus->SpinEdit_Strobetime->setValue(Wert_ST);
-    // Shown only: the window set-up rebuilds the ramp from it, the strobe time stays as read.
-    if (QWidget *strobeWay = expert::mainControl("SpinEdit_StrobeWay"))
-        ui::setTag(strobeWay, 1);
-    setMainSpin("SpinEdit_StrobeWay", int(roundEven(Wert_ST / kCounts)));
-    if (QWidget *strobeWay = expert::mainControl("SpinEdit_StrobeWay"))
-        ui::setTag(strobeWay, 0);
-    const std::pair<SpinEdit *, quint8> sensitivity[] = {
-        {plus->SpinEdit_Hold_hoch, Wert_Hold_hoch},     {plus->SpinEdit_Value_hoch, Wert_Value_hoch},
-        {plus->SpinEdit_Hold_mittel, Wert_Hold_mittel}, {plus->SpinEdit_Value_mittel, Wert_Value_mittel},
-        {plus->SpinEdit_Hold_gering, Wert_Hold_gering}, {plus->SpinEdit_Value_gering, Wert_Value_gering}};
-    for (const auto &[spin, value] : sensitivity)
-        spin->setValue(value);
+    qelv3::showSensitivityAndStrobe();
     family->ComboBox_SNO->setCurrentIndex(Wert_SNO < family->ComboBox_SNO->count() ? Wert_SNO : -1);
     Form1->TabSheet_qelV5->RadioGroup_Bedienkonzept->setItemIndex(Bedienkonzept == 255 ? 0 : 1);
 }
@@ -1032,6 +1020,26 @@ int addressCount(const QStringList &lines)
         return 255;
     return 100;
 }
+
+void showSensitivityAndStrobe()
+{
+    QelPlusPage *plus = Form1->TabSheet_qel_plus;
+    const std::pair<SpinEdit *, quint8> sensitivity[] = {
+        {plus->SpinEdit_Hold_hoch, Wert_Hold_hoch},     {plus->SpinEdit_Value_hoch, Wert_Value_hoch},
+        {plus->SpinEdit_Hold_mittel, Wert_Hold_mittel}, {plus->SpinEdit_Value_mittel, Wert_Value_mittel},
+        {plus->SpinEdit_Hold_gering, Wert_Hold_gering}, {plus->SpinEdit_Value_gering, Wert_Value_gering}};
+    for (const auto &[spin, value] : sensitivity)
+        spin->setValue(value);
+    plus->SpinEdit_Strobetime->setValue(Wert_ST);
+    // Shown only: the window set-up rebuilds the ramp from it, the strobe time stays as read.
+    if (QWidget *strobeWay = expert::mainControl("SpinEdit_StrobeWay"))
+        ui::setTag(strobeWay, 1);
+    setMainSpin("SpinEdit_StrobeWay", int(roundEven(Wert_ST / kCounts)));
+    if (QWidget *strobeWay = expert::mainControl("SpinEdit_StrobeWay"))
+        ui::setTag(strobeWay, 0);
+}
+
+quint32 imageNumber(int address, int bytes) { return imageWord(address, bytes); }
 
 FamilyRoutines qelV3Routines()
 {

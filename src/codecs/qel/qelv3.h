@@ -41,6 +41,12 @@ namespace qelv3 {
 FamilyRoutines qelV3Routines();
 FamilyRoutines kzrRoutines();
 
+// The six hold and value spin edits of the expert form, its strobe time and the
+// main window's strobe way (its change handler held back) as the block holds them.
+void showSensitivityAndStrobe();
+// The image bytes from register `address` on, low byte first.
+quint32 imageNumber(int address, int bytes);
+
 // The size of the block a block text carries (500, 255 or 100 addresses; 0 for no
 // lines after the tag), by where its addresses stand and by its layout, not by its
 // run of unbroken lines: a damaged line inside the block walks as the spare address,

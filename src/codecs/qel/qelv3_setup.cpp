@@ -1,4 +1,5 @@
 #include "codecs/qel/qelv3_setup.h"
+#include "codecs/qel/qelv3.h"
 
 #include "editors/analogpage.h"
 #include "editors/beampanel.h"
@@ -46,11 +47,8 @@
 #include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <cmath>
 
 namespace {
-
-constexpr double kCounts = 5.822; // echo-time counts per millimetre
 
 enum class Model { V3, Kzr };
 
@@ -289,30 +287,14 @@ const ChoiceRow kChoiceRows[] = {
 
 // ---- sensitivity and gain ramp --------------------------------------------------------
 
-void setupSensitivitySpins()
-{
-    QelPlusPage *plus = Form1->TabSheet_qel_plus;
-    const std::pair<SpinEdit *, quint8> spins[] = {
-        {plus->SpinEdit_Hold_hoch, Wert_Hold_hoch},     {plus->SpinEdit_Value_hoch, Wert_Value_hoch},
-        {plus->SpinEdit_Hold_mittel, Wert_Hold_mittel}, {plus->SpinEdit_Value_mittel, Wert_Value_mittel},
-        {plus->SpinEdit_Hold_gering, Wert_Hold_gering}, {plus->SpinEdit_Value_gering, Wert_Value_gering}};
-    for (const auto &[spin, value] : spins)
-        spin->setValue(value);
-}
-
 void setupStrobeWay()
 {
-    SensitivityPanel *s = sensitivity();
-    s->setRampVisible(false);
+    sensitivity()->setRampVisible(false);
     static const int kRampVersions[] = {34, 42, 43, 44, 45, 46, 48, 49};
     bool rampVersion = false;
     for (int v : kRampVersions)
         rampVersion = rampVersion || VS_Nummer == v;
     ST_Flag = V5_Protokoll || (is(Modellvariante, "qel+") && rampVersion);
-    Form1->TabSheet_qel_plus->SpinEdit_Strobetime->setValue(Wert_ST);
-    ui::setTag(s->SpinEdit_StrobeWay, 1);
-    s->SpinEdit_StrobeWay->setValue(int(std::lrint(Wert_ST / kCounts)));
-    ui::setTag(s->SpinEdit_StrobeWay, 0);
 }
 
 void setupThirdItem()
@@ -582,12 +564,8 @@ void setup(Model model)
     Form1->TabSheet_qelV5->RadioGroup_Bedienkonzept->setItemIndex(Bedienkonzept == 255 ? 0 : 1);
     if (!kzr) {
         // Serial number of a sensor's V5 block
-        if (V5_Protokoll && !aus_Datei) {
-            quint32 serial = 0;
-            for (int k = 0; k < 4; ++k)
-                serial |= quint32(Parameter_Abbild[size_t(250 + k - 1)]) << (8 * k);
-            Form1->Edit_serial->setText(QString::number(serial));
-        }
+        if (V5_Protokoll && !aus_Datei)
+            Form1->Edit_serial->setText(QString::number(qelv3::imageNumber(250, 4)));
         // Output delays
         // Shown only: a value beyond the main window's range must not come back
         // clamped into the expert form, whose value the writer sends.
@@ -613,7 +591,7 @@ void setup(Model model)
 
 void qelv3::gainRampSteps(bool copyRow)
 {
-    setupSensitivitySpins();
+    qelv3::showSensitivityAndStrobe();
     setupStrobeWay();
     setupThirdItem();
     rebuildRampList(copyRow);
