@@ -339,6 +339,8 @@ TEST_F(QelV3Commissioning, ChangeDuringTheInterlockIsWrittenAfterIt)
     ASSERT_NO_FATAL_FAILURE(pressRead());
     Form1->AbColBitBtn_Online->setChecked(true);
     MainDlg->closeKommu();
+    // The interlock opens when the test says, not when its timer runs out.
+    MainDlg->Timer_Set_Kommu->stop();
     const QList<int> before = sensor->image().values(0, 256);
     dragXA(900);
     EXPECT_TRUE(MainDlg->onlineWritePending);
