@@ -351,9 +351,10 @@ TEST_F(QelV3Commissioning, ChangeDuringTheInterlockIsWrittenAfterIt)
     EXPECT_FALSE(MainDlg->onlineWritePending);
 }
 
-// A change held back by the interlock belongs to the sensor the window was read
-// from: when the line changes meanwhile, the opening interlock writes nothing.
-TEST_F(QelV3Commissioning, HeldBackChangeIsDroppedWhenTheLineChanges)
+// A change held back by the interlock belongs to the sensor and set the window
+// showed, with online programming on: when any of these changes meanwhile, the
+// opening interlock writes nothing.
+TEST_F(QelV3Commissioning, HeldBackChangeIsDroppedWhenItNoLongerApplies)
 {
     struct Case {
         const char *name;
@@ -373,6 +374,13 @@ TEST_F(QelV3Commissioning, HeldBackChangeIsDroppedWhenTheLineChanges)
              dialogs.answer(ui::Answer::No);
              Form_Kommunikation->ErkenneSensor();
              ASSERT_TRUE(eventually([this] { return dialogs.pending() == 0 && !busy(); }, 30000));
+         }},
+        {"online programming switched off", [] { Form1->AbColBitBtn_Online->setChecked(false); }},
+        {"a parameter file opened",
+         [this] {
+             const QString file = tmp.filePath(QStringLiteral("held.QE1"));
+             ASSERT_TRUE(textfile::writeLines(file, fixture()));
+             ASSERT_TRUE(openCommandLineFile(file));
          }},
     };
     for (const Case &c : cases) {
