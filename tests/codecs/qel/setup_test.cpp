@@ -117,7 +117,7 @@ TEST_F(QelV3Setup, WhatEachFixtureLeaves)
     }
 }
 
-// The Part's model, version and flag cases on a sensor's set.
+// Model, version and flag cases on a sensor's set.
 TEST_F(QelV3Setup, ModelVersionAndFlagCases)
 {
     // qel-M with a V5 block: sync panel without "aktiv", "Ext.Teach", no power saving.
