@@ -5,8 +5,46 @@
 #include "ui/indicators.h"
 #include "ui/statuspanels.h"
 
+#include "link/state.h"
+#include "model/state.h"
+
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+
+namespace {
+
+bool typ(const char *t) { return Sensor_Typ == QLatin1String(t); }
+bool vrtPlus(int n) { return typ("vrt+") && Sensor_Typnummer == n; }
+bool konfig(std::initializer_list<int> values)
+{
+    for (int v : values)
+        if (Ausgangskonfiguration == v)
+            return true;
+    return false;
+}
+
+// The lamps a kind shows and their captions; the first matching row applies.
+struct LampRow {
+    bool (*applies)();
+    std::array<const char *, 4> captions; // null: the lamp stays hidden
+};
+const LampRow kLampRows[] = {
+    {[] { return typ("nyl+"); }, {"+", "0", "-", nullptr}},
+    {[] { return Typcode_vrt == QLatin1String("001") || Typcode_vrt == QLatin1String("002"); },
+     {nullptr, "D", nullptr, nullptr}},
+    {[] { return vrtPlus(10); }, {nullptr, "D", nullptr, nullptr}},
+    {[] { return typ("kibo") || typ("welo") || vrtPlus(6); }, {nullptr, "D", nullptr, nullptr}},
+    {[] { return typ("fyr") || typ("zefa") || typ("hub+"); }, {"D1", "D2", nullptr, nullptr}},
+    {[] { return vrtPlus(8) || typ("q_ta"); }, {"D1", "D2", nullptr, nullptr}},
+    {[] { return vrtPlus(7) || vrtPlus(21); }, {"D1", "D2", nullptr, nullptr}},
+    {[] { return typ("gavm") || typ("gavx") || typ("gav"); }, {nullptr, nullptr, nullptr, nullptr}},
+    {[] { return konfig({1, 2, 4, 8, 16}); }, {"D1", "D2", nullptr, nullptr}},
+    {[] { return konfig({32}); }, {"D1", "D2", "D3", "D4"}},
+    {[] { return konfig({64}); }, {"D1", "D2", "D3", nullptr}},
+    {[] { return true; }, {nullptr, nullptr, nullptr, nullptr}},
+};
+
+} // namespace
 
 MeasureWindow::MeasureWindow(const QString &articleCaption, int articleWidth, int portWidth, QWidget *parent)
     : QDialog(parent), m_lampRow(new QHBoxLayout)
@@ -37,3 +75,16 @@ MeasureWindow::~MeasureWindow() = default;
 void MeasureWindow::LEDS(double Wert) { measure::LEDS(Wert, *m_lampPanel); }
 
 measure::LampPanel &MeasureWindow::lampPanel() { return *m_lampPanel; }
+
+std::array<const char *, 4> MeasureWindow::lampCaptions()
+{
+    std::array<const char *, 4> captions{};
+    for (const LampRow &row : kLampRows)
+        if (row.applies()) {
+            captions = row.captions;
+            break;
+        }
+    if (konfig({4, 8}) && !typ("kibo") && !typ("nyl+"))
+        captions = {"D1", "D2", nullptr, nullptr};
+    return captions;
+}

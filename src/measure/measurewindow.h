@@ -22,6 +22,8 @@ public:
     // The output lamps for the measured value.
     void LEDS(double Wert);
     measure::LampPanel &lampPanel();
+    // The captions of the lamps LUMI1..LUMI4 the sensor uses; null: the lamp stays hidden.
+    static std::array<const char *, 4> lampCaptions();
 
     LedLamp *LUMI1;
     LedLamp *LUMI2;
