@@ -296,6 +296,24 @@ TEST_F(Recorder, OrientationOfTheOtherKindsSurvivesAShowing)
     EXPECT_EQ(ui::tag(SchreibDlg->Sensor), 1);
 }
 
+TEST_F(Recorder, PefShowsItsOwnCurvesAndTurnsToSensorBelow)
+{
+    Sensor_Typ = QStringLiteral("pef");
+    ui::setTag(SchreibDlg->Sensor, 1);
+    SchreibDlg->FormShow();
+    EXPECT_EQ(SchreibDlg->MaxMWert, 270);
+    EXPECT_EQ(Wert_FS, 400.0); // from the debug field
+    EXPECT_EQ(SchreibDlg->SpinEdit_AddX->value(), 20);
+    EXPECT_EQ(SchreibDlg->CheckBox_ungefiltert->text(), QStringLiteral("Reflektor"));
+    EXPECT_FALSE(SchreibDlg->CheckBox_Persist->isHidden());
+    EXPECT_TRUE(SchreibDlg->LUMI1->isHidden());
+    EXPECT_EQ(ui::tag(SchreibDlg->Sensor), 1);
+    ASSERT_TRUE(SchreibDlg->Timer_Start->isActive());
+    SchreibDlg->Timer_StartTimer();
+    EXPECT_FALSE(SchreibDlg->Timer_Start->isActive());
+    EXPECT_EQ(ui::tag(SchreibDlg->Sensor), 0);
+}
+
 TEST_F(Recorder, TheLineYRestartsTheSweepAndIsOtherwiseIgnored)
 {
     SchreibDlg->FormShow();
