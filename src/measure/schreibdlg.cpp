@@ -39,6 +39,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -878,6 +879,9 @@ void TSchreibDlg::FormShow()
     // 11.
     m_background = kChartColour;
     setBackground(Panel_Graf, m_background);
+    // 12.
+    if (const QScreen *screen = this->screen(); screen && screen->geometry().height() == 600)
+        move(screen->geometry().x() + (screen->geometry().width() - width()) / 2, screen->geometry().y());
     // 13.
     Panel_Alert->setText(tr("Bitte warten ..."));
     Panel_Alert->show();
@@ -1063,8 +1067,7 @@ void TSchreibDlg::FormActivate()
 
 void TSchreibDlg::BitBtn_Close_Click()
 {
-    Protokoll_Ende();
-    close();
+    close(); // done() ends an open protocol, for every way of closing
 }
 
 void TSchreibDlg::FormClose()
@@ -1124,19 +1127,28 @@ void TSchreibDlg::Panel5Click()
     }
 }
 
+void TSchreibDlg::setGaugeColours(const QColor &background, const QColor &bar)
+{
+    QPalette p = Gauge1->palette();
+    p.setColor(QPalette::Base, background);
+    p.setColor(QPalette::Window, background);
+    p.setColor(QPalette::Highlight, bar);
+    Gauge1->setPalette(p);
+}
+
 void TSchreibDlg::Sensor_Click()
 {
     if (ui::tag(Sensor) == 1) {
         ui::setTag(Sensor, 0);
         Sensor->setText(tr("&Sensor unten"));
-        Gauge1->setInvertedAppearance(false);
+        setGaugeColours(palette().color(QPalette::Button), Qt::blue);
         LabelMin->setText(QString::number(Minmm));
         LabelMax->setText(QString::number(Maxmm));
     } else {
         ui::setTag(Sensor, 1);
         Sensor->setText(tr("&Sensor oben"));
-        // Filled from the top: the bar shows the distance from the sensor.
-        Gauge1->setInvertedAppearance(true);
+        // The blue background left above the bar shows the distance from the sensor.
+        setGaugeColours(Qt::blue, palette().color(QPalette::Button));
         LabelMin->setText(QString::number(Maxmm));
         LabelMax->setText(QString::number(Minmm));
     }

@@ -192,6 +192,7 @@ private:
     void setUpKind();
     void setThresholdCaptions();
     void chooseLamps();
+    void setGaugeColours(const QColor &background, const QColor &bar);
     void drawMarker(int v, const QColor &colour);
     void showLabels();
     bool sensorTop() const;

@@ -291,6 +291,12 @@ TEST_F(Recorder, OrientationOfTheOtherKindsSurvivesAShowing)
     setSensorTop(false);
     SchreibDlg->FormShow();
     EXPECT_EQ(ui::tag(SchreibDlg->Sensor), 0);
+    EXPECT_EQ(SchreibDlg->Sensor->text(), QStringLiteral("&Sensor unten"));
+    EXPECT_EQ(SchreibDlg->Gauge1->palette().color(QPalette::Highlight), QColor(Qt::blue));
+    Messwert = 200;
+    SchreibDlg->DoMeasure();
+    SchreibDlg->flushLabels();
+    EXPECT_EQ(SchreibDlg->Gauge1->value(), 200); // the bar rises from the sensor below
     setSensorTop(true);
     SchreibDlg->FormShow();
     EXPECT_EQ(ui::tag(SchreibDlg->Sensor), 1);
@@ -388,6 +394,22 @@ TEST_F(Recorder, ValuesOfTheNoEchoKindAreNotPlotted)
     const QImage img = chart();
     EXPECT_TRUE(rowsOf(img, 2, kGreen).empty());
     EXPECT_FALSE(rowsOf(img, 3, kGreen).empty());
+}
+
+TEST_F(Recorder, APausedPlotDrawsNothingWhileTheSweepRunsOn)
+{
+    SchreibDlg->FormShow();
+    SchreibDlg->CheckBox_ungefiltert->setChecked(false);
+    QTest::mouseClick(SchreibDlg->Panel5, Qt::LeftButton);
+    ASSERT_EQ(ui::tag(SchreibDlg->Panel5), 1);
+    for (int i = 0; i < 10; ++i)
+        line(300, 300);
+    EXPECT_EQ(SchreibDlg->sweep.counter, 9);
+    EXPECT_TRUE(rowsOf(chart(), 5, kGreen).empty());
+    QTest::mouseClick(SchreibDlg->Panel5, Qt::LeftButton);
+    ASSERT_EQ(ui::tag(SchreibDlg->Panel5), 0);
+    line(300, 300);
+    EXPECT_FALSE(rowsOf(chart(), 10, kGreen).empty());
 }
 
 TEST_F(Recorder, TimeMarksAppearOnlyOnceTheChartScrolls)
@@ -501,19 +523,22 @@ TEST_F(RecorderLive, StartsTheOlderKindsStreaming)
     const struct {
         const char *name;
         const char *familie, *typ;
+        bool transfer;
         QByteArray sent;
         int commands;
     } cases[] = {
-        {"vrt", "vrt", "", "255\r255\r", 2},
-        {"classic qel", "qel", "", "QU\rQU\r", 2},
-        {"pef", "qel", "pef", "mes\r", 1},
-        {"qel V3 streams by itself", "qel", "V3", "", 0},
+        {"vrt", "vrt", "", false, "255\r255\r", 2},
+        {"classic qel", "qel", "", false, "QU\rQU\r", 2},
+        {"pef", "qel", "pef", false, "mes\r", 1},
+        {"qel V3 streams by itself", "qel", "V3", false, "", 0},
+        {"vrt while a transfer runs", "vrt", "", true, "", 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         Sensor_Familie = QLatin1String(c.familie);
         Sensor_Typ = QLatin1String(c.typ);
         drain();
+        FormGetPut->setVisible(c.transfer);
         SchreibDlg->show();
         SchreibDlg->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(SchreibDlg));
@@ -523,9 +548,11 @@ TEST_F(RecorderLive, StartsTheOlderKindsStreaming)
                 EXPECT_EQ(sensor->received().at(i).baud, 2400) << i;
         }
         // The commands' waits have ended once the recorder took 38400 again.
-        ASSERT_TRUE(eventually([] { return SchreibDlg->Panel_Alert->isHidden(); }));
+        if (!c.transfer)
+            ASSERT_TRUE(eventually([] { return SchreibDlg->Panel_Alert->isHidden(); }));
         EXPECT_EQ(drain(), c.sent);
         EXPECT_EQ(Form_Comm->GetBaudrate(), 38400);
+        FormGetPut->hide();
         SchreibDlg->close();
         EXPECT_TRUE(MainDlg->BitBtn_Open->isEnabled());
         EXPECT_EQ(Messwert, 0.0);
