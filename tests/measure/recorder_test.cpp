@@ -460,6 +460,42 @@ TEST_F(Recorder, SwitchPointMarkersLieAtTheirValues)
     EXPECT_TRUE(rowsOf(chart(), 0, Qt::black).empty());
 }
 
+// Thresholds of the label and splice kinds come from controls of other windows, found
+// by name; a text that is no number gives the line at 0, a missing control no line.
+TEST_F(Recorder, ThresholdMarkersReadTheirSourcesByName)
+{
+    const QColor navy(0, 0, 0x80);
+    const struct {
+        const char *name;
+        const char *typ;
+        const char *schaltschwelle; // the main window's text (qrv)
+        bool gavxEdits;             // Edit__gavx_SSC1_SP1/SP2 exist, holding 30 and 60
+        std::vector<int> rows;
+    } cases[] = {
+        {"qrv", "qrv", "120", false, {70}},          // 120 x 351 / 600 from the top
+        {"qrv, no number", "qrv", "abc", false, {0}},
+        {"gak without its spin edit", "gak", "", false, {}},
+        {"gavx without its edits", "gavx", "", false, {}},
+        {"gavx", "gavx", "", true, {176, 263}},      // 0..120, sensor below
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.gavxEdits) {
+            for (auto [n, v] : {std::pair{"Edit__gavx_SSC1_SP1", "30"}, {"Edit__gavx_SSC1_SP2", "60"}}) {
+                auto *e = new QLineEdit(QLatin1String(v), MainDlg);
+                e->setObjectName(QLatin1String(n));
+            }
+        }
+        Sensor_Typ = QLatin1String(c.typ);
+        MainDlg->Schaltschwelle = QLatin1String(c.schaltschwelle);
+        ui::setTag(SchreibDlg->Sensor, 1);
+        SchreibDlg->FormShow();
+        ASSERT_FALSE(SchreibDlg->Panel_qrv->isHidden());
+        SchreibDlg->Checkbox_tempo->setChecked(true);
+        EXPECT_EQ(rowsOf(chart(), 350, navy), c.rows);
+    }
+}
+
 TEST_F(Recorder, MarkersOfferedPerOutputConfiguration)
 {
     Wert_XB = 400, Wert_XD = 600; // D1's far point beyond the range of 500
