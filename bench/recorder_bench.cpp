@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -33,11 +34,12 @@ constexpr int kPoints = 100000;
 // after every 64 lines, as the serial polling lets the event loop run.
 double feed(bool events)
 {
+    const double scale = SchreibDlg->MaxMWert; // the curves stay on the chart
     QElapsedTimer clock;
     clock.start();
     for (int i = 0; i < kPoints; ++i) {
-        Messwert = 1750 + 1500 * std::sin(i / 50.0);
-        Messwert_ungefiltert = Messwert + 40 * std::sin(i / 3.0);
+        Messwert = scale * (0.5 + 0.4 * std::sin(i / 50.0));
+        Messwert_ungefiltert = Messwert + scale * 0.02 * std::sin(i / 3.0);
         Messwert_Amplitude = 33 + 30 * std::sin(i / 80.0);
         Messwert_Guete = quint8(40 + 20 * std::sin(i / 60.0));
         SchreibDlg->DoMeasure();
@@ -75,11 +77,15 @@ int main(int argc, char **argv)
     Wert_DR = 3500;
     Wert_XA = 500, Wert_YA = 510, Wert_YB = 2000, Wert_XB = 2010;
     Nachkommastellen = 1;
+    // The expert form's range edit gives the vrt+ scale.
+    auto *range = new QLineEdit(QStringLiteral("35000"), Form1);
+    range->setObjectName(QStringLiteral("Edit_vrtplus_MBE"));
     SchreibDlg->show();
     MainDlg->measurement->Timer_Refresh->stop();
     SchreibDlg->Timer_Start->stop();
     QCoreApplication::processEvents();
 
+    std::printf("scale 0..%d\n", SchreibDlg->MaxMWert);
     std::printf("%-34s %12s %12s\n", "plot engine, 100,000 points", "lines/s", "x fastest");
     for (bool events : {false, true}) {
         const double rate = feed(events);

@@ -423,10 +423,17 @@ TSchreibDlg::TSchreibDlg(QWidget *parent)
     scaleBottom->addWidget(LabelMin);
     scaleBottom->addWidget(LabelMinmm);
     scaleBottom->addStretch();
+    // The marker column reaches 8 pixels above and below the chart, so the marker stays
+    // whole at either edge.
     auto *chartRow = new QHBoxLayout;
     chartRow->addWidget(markerColumn, 0, Qt::AlignTop);
-    chartRow->addWidget(ScrollBar_Trigger, 0, Qt::AlignTop);
-    chartRow->addWidget(Panel_Graf);
+    for (QWidget *w : {static_cast<QWidget *>(ScrollBar_Trigger), Panel_Graf}) {
+        auto *col = new QVBoxLayout;
+        col->addSpacing(8);
+        col->addWidget(w);
+        col->addStretch();
+        chartRow->addLayout(col);
+    }
     chartRow->addStretch();
     auto *below = new QHBoxLayout;
     below->addWidget(Panel3);

@@ -226,14 +226,17 @@ protected:
 
 TEST_F(Recorder, SetUpPerKind)
 {
+    // The range edits of the main window (vrt+ type 20) and of the expert form.
     auto *mbe = new QLineEdit(MainDlg);
     mbe->setObjectName(QStringLiteral("Edit_MBE"));
+    auto *vrtplusMbe = new QLineEdit(Form1);
+    vrtplusMbe->setObjectName(QStringLiteral("Edit_vrtplus_MBE"));
     const struct {
         const char *name;
         const char *familie, *typ, *typcode;
         int typnummer, konfig;
         double dr;
-        const char *mbe; // Edit_MBE
+        const char *mbe; // Edit_MBE and Edit_vrtplus_MBE
         int max;
         const char *unit;
         const char *lamps[4]; // "" hidden
@@ -249,6 +252,9 @@ TEST_F(Recorder, SetUpPerKind)
         {"vrt+ 20", "qel", "vrt+", "", 20, 8, 500, "1000", 1050, "mm", {"D1", "D2", "", ""}, true, true, false, true},
         // A range that does not convert keeps the scale of the showing before.
         {"vrt+ 20 no number", "qel", "vrt+", "", 20, 8, 500, "x", 1050, "mm", {"D1", "D2", "", ""}, true, true, false, true},
+        // 10000 counts of 0.1 mm: 1000 + 119.
+        {"vrt+ 21", "qel", "vrt+", "", 21, 8, 500, "10000", 1119, "mm", {"D1", "D2", "", ""}, true, true, false, true},
+        {"vrt+ 21 no number", "qel", "vrt+", "", 21, 8, 500, "x", 1119, "mm", {"D1", "D2", "", ""}, true, true, false, true},
         {"no parameter set", "qel", "V3", "", 0, 8, 0, "", 1, "mm", {"D1", "D2", "", ""}, true, true, false, true},
     };
     for (const auto &c : cases) {
@@ -260,6 +266,7 @@ TEST_F(Recorder, SetUpPerKind)
         Ausgangskonfiguration = quint8(c.konfig);
         Wert_DR = c.dr;
         mbe->setText(QLatin1String(c.mbe));
+        vrtplusMbe->setText(QLatin1String(c.mbe));
         ui::setTag(SchreibDlg->Sensor, 1);
         SchreibDlg->Panel_PageControl_Schreib->hide();
         SchreibDlg->FormShow();
