@@ -974,11 +974,9 @@ void TSchreibDlg::setUpKind()
     LabelMax->setText(QString::number(Maxmm));
     Zoom_aus();
     Gauge1->setRange(Minmm, Maxmm);
-    {
-        const QSignalBlocker block(ScrollBar_Trigger);
-        ScrollBar_Trigger->setRange(0, roundEven(Wert_DR));
-        ScrollBar_Trigger->setValue(MaxMWert / 2);
-    }
+    // As a moved bar: the new position sets the trigger level.
+    ScrollBar_Trigger->setRange(0, roundEven(Wert_DR));
+    ScrollBar_Trigger->setValue(MaxMWert / 2);
     ScrollBar_TriggerChange(false);
 }
 

@@ -17,7 +17,9 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTabWidget>
 
 using measure::PlotStep;
@@ -290,6 +292,23 @@ TEST_F(Recorder, SetUpPerKind)
         EXPECT_EQ(ui::tag(SchreibDlg->Sensor) == 1, c.sensorTop);
         EXPECT_EQ(SchreibDlg->LabelMax->text(), QString::number(c.sensorTop ? 0 : c.max));
     }
+}
+
+// The bar's position set by a showing is taken as a moved bar: the trigger level is
+// half the scale maximum, and a triggered sweep fires there.
+TEST_F(Recorder, AShowingPutsTheTriggerLevelWhereItSetsTheBar)
+{
+    SchreibDlg->FormShow(); // 0..600, bar 0..500, sensor at the top
+    EXPECT_EQ(SchreibDlg->sweep.level, 300);
+    EXPECT_EQ(SchreibDlg->ScrollBar_Trigger->value(), 300);
+    EXPECT_EQ(SchreibDlg->Label_trig->text(), QStringLiteral("300"));
+    SchreibDlg->RadioGroup_TR->setCurrentIndex(1);
+    SchreibDlg->RadioGroup_TRClick();
+    line(250, 250);
+    EXPECT_EQ(SchreibDlg->sweep.counter, PlotSweep::kWaiting);
+    line(350, 350);
+    EXPECT_EQ(SchreibDlg->sweep.counter, 0);
+    SchreibDlg->RadioGroup_TR->setCurrentIndex(0);
 }
 
 TEST_F(Recorder, OrientationOfTheOtherKindsSurvivesAShowing)
