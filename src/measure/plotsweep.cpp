@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace measure {
 
@@ -54,13 +55,20 @@ void PlotSweep::decide(double v, double vp, int addX, int width)
     }
 }
 
+void PlotSweep::advance()
+{
+    // A free run counts for as long as the stream lasts; past the edge it only scrolls.
+    if (counter < std::numeric_limits<int>::max())
+        ++counter;
+}
+
 PlotStep PlotSweep::step(int counter, int addX, int width)
 {
-    const int x = addX * counter;
+    const qint64 x = qint64(addX) * counter;
     if (x <= width - addX)
-        return {PlotStep::Kind::Inside, x, x + addX, x + 1};
+        return {PlotStep::Kind::Inside, int(x), int(x) + addX, int(x) + 1};
     if (x < width)
-        return {PlotStep::Kind::Partial, x, x + addX, -1};
+        return {PlotStep::Kind::Partial, int(x), int(x) + addX, -1};
     const int x0 = width - addX - 1;
     return {PlotStep::Kind::Scroll, x0, x0 + addX, width - addX};
 }

@@ -43,6 +43,8 @@ public:
     // The trigger decision for a line with value v after vp; sets doPaint.
     void decide(double v, double vp, int addX, int width);
 
+    // One step on (a drawn line).
+    void advance();
     // The step at the current counter (call after counter was increased).
     static PlotStep step(int counter, int addX, int width);
 

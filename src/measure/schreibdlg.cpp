@@ -1238,7 +1238,7 @@ void TSchreibDlg::DoMeasure()
     }
     TriggerClick();
     if (sweep.doPaint) {
-        ++sweep.counter;
+        sweep.advance();
         if (Messwert < 9999 && WertOld < 9999 && !MouseIsDown)
             DoPaintClick();
     }

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <limits>
 
 using measure::PlotStep;
 using measure::PlotSweep;
@@ -45,6 +46,8 @@ TEST(RecorderSweep, StepsInsidePartialAndScrolling)
         {3, 233, PlotStep::Kind::Partial, 699, 702, -1},
         {3, 234, PlotStep::Kind::Scroll, 696, 699, 697},
         {5, 139, PlotStep::Kind::Inside, 695, 700, 696},
+        // A free run of many hours at the widest step still scrolls.
+        {100, std::numeric_limits<int>::max(), PlotStep::Kind::Scroll, 599, 699, 600},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::to_string(c.addX) + " x " + std::to_string(c.counter));
@@ -138,6 +141,10 @@ TEST(RecorderSweep, FreeRunAndTheLineY)
     EXPECT_EQ(drawnCounters(sweep, {1, 2, 3}, 1, 0), (std::vector<int>{0, 1, 2}));
     sweep.startOver();
     EXPECT_EQ(drawnCounters(sweep, {1}, 1, 0), (std::vector<int>{0}));
+    // The count stops at its limit instead of running over into negative steps.
+    sweep.counter = std::numeric_limits<int>::max();
+    sweep.advance();
+    EXPECT_EQ(sweep.counter, std::numeric_limits<int>::max());
 }
 
 TEST(RecorderSweep, TimeMarksOnlyWhileScrolling)
