@@ -1088,6 +1088,9 @@ void TSchreibDlg::FormClose()
 void TSchreibDlg::FormHide()
 {
     Timer_Guete->stop();
+    // A start timer left running would clear the reply log of whatever runs next.
+    Timer_Start->stop();
+    Timer_Clear->stop();
     if (MainDlg)
         MainDlg->MemoCOMM->lines()->clear();
 }

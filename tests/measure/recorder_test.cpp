@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <limits>
 
 using measure::PlotStep;
@@ -316,6 +317,18 @@ TEST_F(Recorder, AShowingPutsTheTriggerLevelWhereItSetsTheBar)
     line(350, 350);
     EXPECT_EQ(SchreibDlg->sweep.counter, 0);
     SchreibDlg->RadioGroup_TR->setCurrentIndex(0);
+}
+
+// Closed within its start delay, the recorder leaves no timer behind that would clear
+// the main window's reply log later.
+TEST_F(Recorder, ClosingStopsItsTimers)
+{
+    SchreibDlg->show();
+    ASSERT_TRUE(SchreibDlg->Timer_Start->isActive());
+    SchreibDlg->Timer_Clear->start();
+    SchreibDlg->close();
+    for (QTimer *t : {SchreibDlg->Timer_Start, SchreibDlg->Timer_Clear, SchreibDlg->Timer_Guete})
+        EXPECT_FALSE(t->isActive()) << t->objectName().toStdString();
 }
 
 TEST_F(Recorder, OrientationOfTheOtherKindsSurvivesAShowing)
