@@ -9,6 +9,7 @@
 #include "model/state.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace {
@@ -54,6 +55,9 @@ MeasureWindow::MeasureWindow(const QString &articleCaption, int articleWidth, in
         *members[i] = new LedLamp(this);
         (*members[i])->setObjectName(QStringLiteral("LUMI%1").arg(i + 1));
         m_lampRow->addWidget(*members[i]);
+        Label_LUMI[size_t(i)] = new QLabel(QStringLiteral("D%1").arg(i + 1), this);
+        Label_LUMI[size_t(i)]->setObjectName(QStringLiteral("Label_LUMI%1").arg(i + 1));
+        m_lampRow->addWidget(Label_LUMI[size_t(i)]);
     }
 
     StatusBar1 = new StatusPanels({{articleCaption, articleWidth}, {tr("Typ"), 200}, {tr("Port"), portWidth},
@@ -87,4 +91,17 @@ std::array<const char *, 4> MeasureWindow::lampCaptions()
     if (konfig({4, 8}) && !typ("kibo") && !typ("nyl+"))
         captions = {"D1", "D2", nullptr, nullptr};
     return captions;
+}
+
+void MeasureWindow::chooseLamps(bool shown)
+{
+    measure::resetLamps(lampPanel());
+    const std::array<const char *, 4> captions = lampCaptions();
+    LedLamp *lamps[] = {LUMI1, LUMI2, LUMI3, LUMI4};
+    for (int i = 0; i < 4; ++i) {
+        const char *c = shown ? captions[size_t(i)] : nullptr;
+        lamps[i]->setVisible(c != nullptr);
+        Label_LUMI[size_t(i)]->setVisible(c != nullptr);
+        Label_LUMI[size_t(i)]->setText(c ? QString::fromLatin1(c) : QString());
+    }
 }

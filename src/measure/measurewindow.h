@@ -4,6 +4,7 @@
 #include <memory>
 
 class LedLamp;
+class QLabel;
 class QHBoxLayout;
 class QVBoxLayout;
 class StatusPanels;
@@ -29,6 +30,8 @@ public:
     LedLamp *LUMI2;
     LedLamp *LUMI3;
     LedLamp *LUMI4;
+    // The lamps' captions ("D1" .. "D4", or the kind's own), beside the lamps.
+    std::array<QLabel *, 4> Label_LUMI{};
     // Panels: article number, sensor, port, baud rate, voltage, current.
     StatusPanels *StatusBar1;
 
@@ -36,6 +39,8 @@ protected:
     // articleWidth, portWidth: the two panels whose design widths differ per window.
     MeasureWindow(const QString &articleCaption, int articleWidth, int portWidth, QWidget *parent);
     QHBoxLayout *lampRow() const { return m_lampRow; }
+    // Shows the lamps the sensor uses with their captions; shown false: none.
+    void chooseLamps(bool shown = true);
 
 private:
     QHBoxLayout *m_lampRow;

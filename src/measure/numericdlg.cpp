@@ -74,12 +74,6 @@ TNumericDlg::TNumericDlg(QWidget *parent)
     setWindowTitle(QStringLiteral(QB_PRODUCT_NAME " | ") + tr("Numerisch"));
     setHelpContext(this, 1);
 
-    LedLamp *lamps[] = {LUMI1, LUMI2, LUMI3, LUMI4};
-    for (int i = 0; i < 4; ++i) {
-        Label_LUMI[size_t(i)] = new QLabel(QStringLiteral("D%1").arg(i + 1), this);
-        Label_LUMI[size_t(i)]->setObjectName(QStringLiteral("Label_LUMI%1").arg(i + 1));
-        lampRow()->insertWidget(lampRow()->indexOf(lamps[i]) + 1, Label_LUMI[size_t(i)]);
-    }
     lampRow()->addStretch();
 
     Panel_Alert = new QLabel(this);
@@ -173,19 +167,6 @@ void TNumericDlg::FormShow()
 }
 
 TNumericDlg::~TNumericDlg() = default;
-
-void TNumericDlg::chooseLamps()
-{
-    measure::resetLamps(lampPanel());
-    const std::array<const char *, 4> captions = lampCaptions();
-    LedLamp *lamps[] = {LUMI1, LUMI2, LUMI3, LUMI4};
-    for (int i = 0; i < 4; ++i) {
-        const char *c = captions[size_t(i)];
-        lamps[i]->setVisible(c != nullptr);
-        Label_LUMI[size_t(i)]->setVisible(c != nullptr);
-        Label_LUMI[size_t(i)]->setText(c ? QString::fromLatin1(c) : QString());
-    }
-}
 
 void TNumericDlg::FormActivate()
 {

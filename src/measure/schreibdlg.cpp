@@ -316,12 +316,6 @@ TSchreibDlg::TSchreibDlg(QWidget *parent)
     Label_Wert->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label_mm1 = label("Label_mm1", QStringLiteral("mm"));
     Label_mm1->setFont(big);
-    LedLamp *lamps[] = {LUMI1, LUMI2, LUMI3, LUMI4};
-    for (int i = 0; i < 4; ++i) {
-        Label_LUMI[size_t(i)] = new QLabel(QStringLiteral("D%1").arg(i + 1), this);
-        Label_LUMI[size_t(i)]->setObjectName(QStringLiteral("Label_LUMI%1").arg(i + 1));
-        lampRow()->insertWidget(lampRow()->indexOf(lamps[i]) + 1, Label_LUMI[size_t(i)]);
-    }
     lampRow()->insertWidget(0, Label_mm1);
     lampRow()->insertWidget(0, Label_Wert);
     lampRow()->addStretch();
@@ -903,7 +897,7 @@ void TSchreibDlg::FormShow()
     // 14., 15.
     setUpKind();
     // 16.
-    chooseLamps();
+    chooseLamps(m_lampsShown);
     // 17.
     Panel_Mitte->show();
     // 18.
@@ -1018,19 +1012,6 @@ void TSchreibDlg::setThresholdCaptions()
             CheckBox_obereSchaltschwelle->setText(caption(tr("obere "), QString::number(Parameter_Abbild[54])));
             Checkbox_tempo->setVisible(controlTicked("CheckBox_untererGW"));
         }
-    }
-}
-
-void TSchreibDlg::chooseLamps()
-{
-    measure::resetLamps(lampPanel());
-    const std::array<const char *, 4> captions = lampCaptions();
-    LedLamp *lamps[] = {LUMI1, LUMI2, LUMI3, LUMI4};
-    for (int i = 0; i < 4; ++i) {
-        const char *c = m_lampsShown ? captions[size_t(i)] : nullptr;
-        lamps[i]->setVisible(c != nullptr);
-        Label_LUMI[size_t(i)]->setVisible(c != nullptr);
-        Label_LUMI[size_t(i)]->setText(c ? QString::fromLatin1(c) : QString());
     }
 }
 

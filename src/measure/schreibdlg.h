@@ -44,7 +44,6 @@ public:
     // Top bar
     QLabel *Label_Wert;
     QLabel *Label_mm1;
-    std::array<QLabel *, 4> Label_LUMI{};
     QPushButton *LbButton1;
     QPushButton *BitBtn_Close;
     QPushButton *ClearPaintBox;
@@ -191,7 +190,6 @@ private:
     void buildMarkers(QWidget *tab);
     void setUpKind();
     void setThresholdCaptions();
-    void chooseLamps();
     void setGaugeColours(const QColor &background, const QColor &bar);
     void drawMarker(int v, const QColor &colour);
     void showLabels();
