@@ -525,6 +525,7 @@ TSchreibDlg::TSchreibDlg(QWidget *parent)
     name(SpinEdit_TimeMarker, "SpinEdit_TimeMarker");
     SpinEdit_TimeMarker->setLimits(1, 999);
     SpinEdit_TimeMarker->setValue(10);
+    SpinEdit_TimeMarker->installEventFilter(this); // SpinEdit_TimeMarkerKeyDown
     Label_Zeitmarker2 = new QLabel(QStringLiteral("100 ms"), TabSheetTrigger);
     name(Label_Zeitmarker2, "Label_Zeitmarker2");
     SpinEdit_AddX = new SpinEdit(TabSheetTrigger);
@@ -776,6 +777,13 @@ bool TSchreibDlg::eventFilter(QObject *watched, QEvent *e)
     if (watched == Panel5 && e->type() == QEvent::MouseButtonRelease) {
         Panel5Click();
         return true;
+    }
+    if (watched == SpinEdit_TimeMarker && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            CheckBox_TimeMarker->setFocus();
+            return true;
+        }
     }
     if (watched == PaintBox1) {
         if (e->type() == QEvent::MouseButtonPress)

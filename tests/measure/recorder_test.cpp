@@ -480,6 +480,21 @@ TEST_F(Recorder, TimeMarksAppearOnlyOnceTheChartScrolls)
     EXPECT_EQ(whiteColumns(), (std::vector<int>{693}));
 }
 
+TEST_F(Recorder, EnterInTheTimeMarkCountGoesOnToItsCheckBox)
+{
+    SchreibDlg->show();
+    SchreibDlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(SchreibDlg));
+    SchreibDlg->Panel_PageControl_Schreib->show();
+    SchreibDlg->PageControl_Schreib->setCurrentWidget(SchreibDlg->TabSheetTrigger);
+    SchreibDlg->SpinEdit_TimeMarker->setFocus();
+    ASSERT_TRUE(SchreibDlg->SpinEdit_TimeMarker->hasFocus());
+    QTest::keyClick(SchreibDlg->SpinEdit_TimeMarker, Qt::Key_Return);
+    EXPECT_TRUE(SchreibDlg->CheckBox_TimeMarker->hasFocus());
+    EXPECT_TRUE(SchreibDlg->isVisible()); // the key does not reach the dialog's default button
+    SchreibDlg->close();
+}
+
 TEST_F(Recorder, SwitchPointMarkersLieAtTheirValues)
 {
     // The nyl+ window of the expert form: centre 2000, width 101.
