@@ -5,8 +5,7 @@
 #include "ui/indicators.h"
 #include "ui/statuspanels.h"
 
-#include "link/state.h"
-#include "model/state.h"
+#include "measure/kind.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,15 +13,9 @@
 
 namespace {
 
-bool typ(const char *t) { return Sensor_Typ == QLatin1String(t); }
-bool vrtPlus(int n) { return typ("vrt+") && Sensor_Typnummer == n; }
-bool konfig(std::initializer_list<int> values)
-{
-    for (int v : values)
-        if (Ausgangskonfiguration == v)
-            return true;
-    return false;
-}
+using measure::konfig;
+using measure::typ;
+using measure::vrtPlus;
 
 // The lamps a kind shows and their captions; the first matching row applies.
 struct LampRow {

@@ -8,6 +8,7 @@
 #include "link/formgetput.h"
 #include "link/helpers.h"
 #include "link/state.h"
+#include "measure/kind.h"
 #include "measure/lamps.h"
 #include "measure/measurementpanel.h"
 #include "measure/recorderchart.h"
@@ -51,25 +52,12 @@
 
 namespace {
 
-bool typ(const char *t) { return Sensor_Typ == QLatin1String(t); }
+using measure::anyTyp;
+using measure::konfig;
+using measure::typ;
+using measure::vrtPlus;
 bool vrtFamily() { return Sensor_Familie == QLatin1String("vrt"); }
-bool vrtPlus() { return typ("vrt+"); }
-bool vrtPlus(int n) { return vrtPlus() && Sensor_Typnummer == n; }
 bool typcode(const char *c) { return Typcode_vrt == QLatin1String(c); }
-bool anyTyp(std::initializer_list<const char *> kinds)
-{
-    for (const char *k : kinds)
-        if (typ(k))
-            return true;
-    return false;
-}
-bool konfig(std::initializer_list<int> values)
-{
-    for (int v : values)
-        if (Ausgangskonfiguration == v)
-            return true;
-    return false;
-}
 int roundEven(double v) { return int(std::nearbyint(v)); }
 
 void setBackground(QWidget *w, const QColor &c)
