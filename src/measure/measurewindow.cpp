@@ -98,3 +98,11 @@ void MeasureWindow::chooseLamps(bool shown)
         Label_LUMI[size_t(i)]->setText(c ? QString::fromLatin1(c) : QString());
     }
 }
+
+void MeasureWindow::setBackground(QWidget *w, const QColor &c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}

@@ -39,6 +39,8 @@ protected:
     // articleWidth, portWidth: the two panels whose design widths differ per window.
     MeasureWindow(const QString &articleCaption, int articleWidth, int portWidth, QWidget *parent);
     QHBoxLayout *lampRow() const { return m_lampRow; }
+    // A widget filled with colour c.
+    static void setBackground(QWidget *w, const QColor &c);
     // Shows the lamps the sensor uses with their captions; shown false: none.
     void chooseLamps(bool shown = true);
 

@@ -56,14 +56,6 @@ private:
     QSize m_hint;
 };
 
-void setBackground(QWidget *w, const QColor &c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
 } // namespace
 
 TNumericDlg::TNumericDlg(QWidget *parent)

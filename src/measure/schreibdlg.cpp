@@ -60,14 +60,6 @@ bool vrtFamily() { return Sensor_Familie == QLatin1String("vrt"); }
 bool typcode(const char *c) { return Typcode_vrt == QLatin1String(c); }
 int roundEven(double v) { return int(std::nearbyint(v)); }
 
-void setBackground(QWidget *w, const QColor &c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
 void setFontColour(QWidget *w, const QColor &c)
 {
     QPalette p = w->palette();
