@@ -656,6 +656,29 @@ TEST_F(RecorderLive, StartsTheOlderKindsStreaming)
     }
 }
 
+// Back from another window (a message box, the protocol dialog), the recorder starts
+// the stream again.
+TEST_F(RecorderLive, ActivatedAgainSendsTheStartCommandAgain)
+{
+    sensor->personality().echoUnknown = false;
+    sensor->addFault(sim::Fault::silent());
+    Sensor_Familie = QStringLiteral("qel");
+    Sensor_Typ.clear(); // a classic qel
+    drain();
+    SchreibDlg->show();
+    SchreibDlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(SchreibDlg));
+    ASSERT_TRUE(eventually([] { return SchreibDlg->Panel_Alert->isHidden(); }));
+    EXPECT_EQ(drain(), QByteArray("QU\rQU\r"));
+    MainDlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(MainDlg));
+    SchreibDlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(SchreibDlg));
+    ASSERT_TRUE(eventually([&] { return sensor->receivedBytes() == QByteArray("QU\rQU\r"); }));
+    ASSERT_TRUE(eventually([] { return Form_Comm->GetBaudrate() == 38400; }));
+    SchreibDlg->close();
+}
+
 // A qelV3 sensor read and then streaming 1000 mm: the recorder chosen in the display
 // choice draws the filtered curve at the row of 1000 on its scale.
 TEST_F(RecorderLive, DrawsTheStreamOfASimulatedSensor)
