@@ -1012,10 +1012,12 @@ void TSchreibDlg::FormActivate()
     // A re-activation during the commands' own waits sends nothing more.
     m_activating = true;
     const QPointer<TSchreibDlg> self(this);
+    // Closed, or a transfer begun, during a wait: no command goes out any more.
+    auto wanted = [&] { return self && Form_Comm && self->isVisible() && !(FormGetPut && FormGetPut->isVisible()); };
     auto startCommand = [&](const QByteArray &command, int times) {
         Form_Comm->SetBaudrate(2400);
         Wait_ms(200);
-        if (!self || !Form_Comm)
+        if (!wanted())
             return;
         for (int i = 0; i < times; ++i)
             Form_Comm->CommWrite(command);
@@ -1025,7 +1027,7 @@ void TSchreibDlg::FormActivate()
     };
     if (vrtFamily())
         startCommand(QByteArrayLiteral("255\r"), 2);
-    if (self && Form_Comm) {
+    if (wanted()) {
         if (typ("pef"))
             startCommand(QByteArrayLiteral("mes\r"), 1);
         else if (IsClassic_qel())

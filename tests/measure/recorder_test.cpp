@@ -679,6 +679,27 @@ TEST_F(RecorderLive, ActivatedAgainSendsTheStartCommandAgain)
     SchreibDlg->close();
 }
 
+// Closed while the start command waits for the slow rate, the recorder sends nothing
+// and leaves the line at the measuring rate.
+TEST_F(RecorderLive, ClosedDuringTheStartWaitSendsNothing)
+{
+    sensor->personality().echoUnknown = false;
+    sensor->addFault(sim::Fault::silent());
+    Sensor_Familie = QStringLiteral("qel");
+    Sensor_Typ.clear(); // a classic qel
+    SchreibDlg->show();
+    SchreibDlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(SchreibDlg));
+    ASSERT_TRUE(eventually([] { return SchreibDlg->Panel_Alert->isHidden(); }));
+    drain();
+    // Runs at the first events the command's wait lets through.
+    QTimer::singleShot(0, SchreibDlg, [] { SchreibDlg->close(); });
+    SchreibDlg->FormActivate();
+    EXPECT_FALSE(SchreibDlg->isVisible());
+    EXPECT_EQ(drain(), QByteArray());
+    EXPECT_EQ(Form_Comm->GetBaudrate(), 38400);
+}
+
 // A qelV3 sensor read and then streaming 1000 mm: the recorder chosen in the display
 // choice draws the filtered curve at the row of 1000 on its scale.
 TEST_F(RecorderLive, DrawsTheStreamOfASimulatedSensor)
