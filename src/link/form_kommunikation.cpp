@@ -205,7 +205,7 @@ void TForm_Kommunikation::Handle_Memo1Change(QObject *)
             if (NumericDlg && NumericDlg->isVisible())
                 NumericDlg->DoMeasure();
             if (SchreibDlg && SchreibDlg->isVisible())
-                SchreibDlg_DoMeasure();
+                SchreibDlg->DoMeasure();
             MainDlg->measurement->showMeasurement();
         }
     }

@@ -40,6 +40,4 @@ void reset()
     Teach_Befehl.clear();
 }
 
-void SchreibDlg_DoMeasure() {}
-
 } // namespace linkpending

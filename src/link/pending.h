@@ -24,9 +24,6 @@ QSpinBox *SpinEdit_Entfernung();
 // the teach-in wizard leaves for the next block-protocol detection.
 extern QString Teach_Befehl;
 
-// Stands for the recorder's DoMeasure.
-void SchreibDlg_DoMeasure();
-
 // The stand-in variables back to their start values (with the link state).
 void reset();
 

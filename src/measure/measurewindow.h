@@ -4,6 +4,7 @@
 #include <memory>
 
 class LedLamp;
+class QLabel;
 class QHBoxLayout;
 class QVBoxLayout;
 class StatusPanels;
@@ -22,11 +23,15 @@ public:
     // The output lamps for the measured value.
     void LEDS(double Wert);
     measure::LampPanel &lampPanel();
+    // The captions of the lamps LUMI1..LUMI4 the sensor uses; null: the lamp stays hidden.
+    static std::array<const char *, 4> lampCaptions();
 
     LedLamp *LUMI1;
     LedLamp *LUMI2;
     LedLamp *LUMI3;
     LedLamp *LUMI4;
+    // The lamps' captions ("D1" .. "D4", or the kind's own), beside the lamps.
+    std::array<QLabel *, 4> Label_LUMI{};
     // Panels: article number, sensor, port, baud rate, voltage, current.
     StatusPanels *StatusBar1;
 
@@ -34,6 +39,10 @@ protected:
     // articleWidth, portWidth: the two panels whose design widths differ per window.
     MeasureWindow(const QString &articleCaption, int articleWidth, int portWidth, QWidget *parent);
     QHBoxLayout *lampRow() const { return m_lampRow; }
+    // A widget filled with colour c.
+    static void setBackground(QWidget *w, const QColor &c);
+    // Shows the lamps the sensor uses with their captions; shown false: none.
+    void chooseLamps(bool shown = true);
 
 private:
     QHBoxLayout *m_lampRow;

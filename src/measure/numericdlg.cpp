@@ -35,37 +35,6 @@
 
 namespace {
 
-bool typ(const char *t) { return Sensor_Typ == QLatin1String(t); }
-bool vrtPlus(int n) { return typ("vrt+") && Sensor_Typnummer == n; }
-bool konfig(std::initializer_list<int> values)
-{
-    for (int v : values)
-        if (Ausgangskonfiguration == v)
-            return true;
-    return false;
-}
-
-// The lamps a kind shows and their captions; the first matching row applies.
-struct LampRow {
-    bool (*applies)();
-    std::array<const char *, 4> captions; // null: the lamp stays hidden
-};
-const LampRow kLampRows[] = {
-    {[] { return typ("nyl+"); }, {"+", "0", "-", nullptr}},
-    {[] { return Typcode_vrt == QLatin1String("001") || Typcode_vrt == QLatin1String("002"); },
-     {nullptr, "D", nullptr, nullptr}},
-    {[] { return vrtPlus(10); }, {nullptr, "D", nullptr, nullptr}},
-    {[] { return typ("kibo") || typ("welo") || vrtPlus(6); }, {nullptr, "D", nullptr, nullptr}},
-    {[] { return typ("fyr") || typ("zefa") || typ("hub+"); }, {"D1", "D2", nullptr, nullptr}},
-    {[] { return vrtPlus(8) || typ("q_ta"); }, {"D1", "D2", nullptr, nullptr}},
-    {[] { return vrtPlus(7) || vrtPlus(21); }, {"D1", "D2", nullptr, nullptr}},
-    {[] { return typ("gavm") || typ("gavx") || typ("gav"); }, {nullptr, nullptr, nullptr, nullptr}},
-    {[] { return konfig({1, 2, 4, 8, 16}); }, {"D1", "D2", nullptr, nullptr}},
-    {[] { return konfig({32}); }, {"D1", "D2", "D3", "D4"}},
-    {[] { return konfig({64}); }, {"D1", "D2", "D3", nullptr}},
-    {[] { return true; }, {nullptr, nullptr, nullptr, nullptr}},
-};
-
 // Holds a widget at the size the layout gives the holder. The held widget is of fixed
 // size, so a new text repaints it alone instead of asking the whole window for a new
 // layout on every measured line.
@@ -87,14 +56,6 @@ private:
     QSize m_hint;
 };
 
-void setBackground(QWidget *w, const QColor &c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
 } // namespace
 
 TNumericDlg::TNumericDlg(QWidget *parent)
@@ -105,12 +66,6 @@ TNumericDlg::TNumericDlg(QWidget *parent)
     setWindowTitle(QStringLiteral(QB_PRODUCT_NAME " | ") + tr("Numerisch"));
     setHelpContext(this, 1);
 
-    LedLamp *lamps[] = {LUMI1, LUMI2, LUMI3, LUMI4};
-    for (int i = 0; i < 4; ++i) {
-        Label_LUMI[size_t(i)] = new QLabel(QStringLiteral("D%1").arg(i + 1), this);
-        Label_LUMI[size_t(i)]->setObjectName(QStringLiteral("Label_LUMI%1").arg(i + 1));
-        lampRow()->insertWidget(lampRow()->indexOf(lamps[i]) + 1, Label_LUMI[size_t(i)]);
-    }
     lampRow()->addStretch();
 
     Panel_Alert = new QLabel(this);
@@ -204,26 +159,6 @@ void TNumericDlg::FormShow()
 }
 
 TNumericDlg::~TNumericDlg() = default;
-
-void TNumericDlg::chooseLamps()
-{
-    measure::resetLamps(lampPanel());
-    std::array<const char *, 4> captions{};
-    for (const LampRow &row : kLampRows)
-        if (row.applies()) {
-            captions = row.captions;
-            break;
-        }
-    if (konfig({4, 8}) && !typ("kibo") && !typ("nyl+"))
-        captions = {"D1", "D2", nullptr, nullptr};
-    LedLamp *lamps[] = {LUMI1, LUMI2, LUMI3, LUMI4};
-    for (int i = 0; i < 4; ++i) {
-        const char *c = captions[size_t(i)];
-        lamps[i]->setVisible(c != nullptr);
-        Label_LUMI[size_t(i)]->setVisible(c != nullptr);
-        Label_LUMI[size_t(i)]->setText(c ? QString::fromLatin1(c) : QString());
-    }
-}
 
 void TNumericDlg::FormActivate()
 {

@@ -26,8 +26,6 @@ public:
     QProgressBar *Gauge1;
     QPushButton *CancelBtn;
     QPushButton *HelpBtn;
-    // The lamps' captions ("D1" .. "D4", or the kind's own), beside the lamps.
-    std::array<QLabel *, 4> Label_LUMI{};
 
     // Shows the current Messwert: the lamps at once, the number and bar when the event
     // loop next runs (the last value of a burst of lines).
@@ -44,7 +42,6 @@ protected:
     bool event(QEvent *e) override;
 
 private:
-    void chooseLamps();
     void showValue();
     bool m_activating = false;
     double m_shownValue = 0;

@@ -1,14 +1,213 @@
 #pragma once
+// The measurement recorder: a strip chart of the live stream with the current value,
+// quality strip, output lamps, trigger, time marks and switch-point markers.
 #include "measure/measurewindow.h"
+#include "measure/plotsweep.h"
 
+#include <QColor>
+#include <QPixmap>
+#include <array>
+#include <memory>
+#include <vector>
+
+class LedLamp;
+class LevelBar;
+class Memo;
+class QCheckBox;
+class QComboBox;
+class QFrame;
 class QLabel;
+class QProgressBar;
+class QPushButton;
+class QScrollBar;
+class QSpinBox;
+class QTabWidget;
+class QTimer;
+class QVBoxLayout;
+class RadioGroup;
+class RecorderChart;
+class SpinEdit;
+namespace ui {
+class LatestRefresh;
+}
 
 class TSchreibDlg : public MeasureWindow {
     Q_OBJECT
 public:
     explicit TSchreibDlg(QWidget *parent = nullptr);
+    ~TSchreibDlg() override;
 
+    static constexpr int kChartWidth = 700;
+    static constexpr int kChartHeight = 351;
+    static constexpr int kStripHeight = 62;
+
+    // Top bar
+    QLabel *Label_Wert;
+    QLabel *Label_mm1;
+    QPushButton *LbButton1;
+    QPushButton *BitBtn_Close;
+    QPushButton *ClearPaintBox;
+    QPushButton *Sensor;
+    QPushButton *BitBtn_Proto;
+    // Plot area
+    QWidget *Panel_Mitte;
+    QWidget *Panel_Graf;
+    QProgressBar *Gauge1;
+    QFrame *ShapeMinMax;
+    QFrame *Shape1;
+    RecorderChart *PaintBox1;
+    QScrollBar *ScrollBar_Trigger;
+    QLabel *Image1;
+    QLabel *Label_trig;
+    QLabel *LabelMax, *LabelMaxmm, *LabelMin, *LabelMinmm;
+    QWidget *Panel3;
+    QLabel *Label_Min, *Label_Max, *Label_mm2, *Label_mm3;
+    QLabel *Label_Time;
+    QLabel *Label_Zoom;
+    LedLamp *AbLED_Aufwaermen;
+    QCheckBox *CheckBox_3Messwert, *CheckBox_ungefiltert, *CheckBox_gefiltert, *CheckBox_Versatz;
+    // Quality strip
+    QWidget *Panel_Guete_Graf;
+    QCheckBox *CheckBox_Guete, *CheckBox_Ampl;
+    QLabel *Label_Guete_Wert, *Label_Ampl_Wert;
+    RecorderChart *PaintBox_Guete;
+    // Lower area
+    QFrame *Panel5;
+    QLabel *Panel_Alert;
+    QCheckBox *CheckBox_Persist;
+    QPushButton *Button_ADDON;
+    QWidget *Panel_PageControl_Schreib;
+    QTabWidget *PageControl_Schreib;
+    QWidget *TabSheetMarkierungen, *TabSheetTrigger, *TabSheetDebug, *TabSheetMesswerte;
+    // Trigger tab
+    QComboBox *RadioGroup_TR;
+    RadioGroup *RadioGroup_Edge;
+    QPushButton *BitBtn_Reset;
+    QCheckBox *CheckBox_TimeMarker;
+    SpinEdit *SpinEdit_TimeMarker;
+    QLabel *Label_Zeitmarker2;
+    SpinEdit *SpinEdit_AddX;
+    // Debug tab
+    Memo *Memo_gewandelt;
+    Memo *Memo_noData;
+    QPushButton *Button_NoData;
+    SpinEdit *SpinEdit_pef;
+    QLabel *LbStaticText_Messungen;
+    // Values tab
+    QLabel *Label_ungefiltert_, *Label_Temperatur_;
+    QWidget *Panel_vrtplus;
+    QWidget *Panel_Ampl_TAb;
+    LevelBar *AbBar_Guete_;
+    QProgressBar *Guete_;
+    QLabel *Label_Guete1_;
     // vrt+ diagnostics, written by the decoder whether or not the window is shown.
     QLabel *Label_Pin2_Pin4;
     QLabel *Label_TK_Phase;
+    // Markers tab
+    QCheckBox *CheckBox_AllSPoints;
+    QCheckBox *Checkbox_tempo;
+    QCheckBox *CheckBox_obereSchaltschwelle;
+    QCheckBox *CheckBox_snyl;
+    QWidget *Panel_leer1, *Panel_qrv, *Panel_spleiss, *Panel_snyl, *Panel_qrv_Messen_mit;
+    QLabel *Label_qrv_Messen_mit, *Label_Verstaerkungsfaktor, *Label_Schaltschwelle, *Label_Sendeimpulse;
+
+    QTimer *Timer_Clear;
+    QTimer *Timer_Start;
+    QTimer *Timer_Guete;
+
+    // Background strips copied into the charts ahead of the sweep.
+    QPixmap Image_lines;
+    QPixmap Image_Guete;
+
+    int MaxMWert = 0;
+    int Maxmm = 0;
+    int Minmm = 0;
+    measure::PlotSweep sweep;
+    double WertOld = 0, Wert2Old = 0, Wert3Old = 0, Wert4Old = 0, Wert5Old = 0;
+    bool Schreib_Firsttime = false;
+    bool stop_messen = false;
+    int schmal = 1;
+    int breit = 3;
+    int Persist = 20;
+    bool MouseIsDown = false;
+    bool machZoom = true;
+    bool FileIsOpen = false;
+    QString Aufwaermtext; // "warm", "cold" or "-", for the protocol row
+
+    // A marker check box by its suffix ("BZ", "XA", "ASC_sp1", ...); null if none.
+    QCheckBox *markerBox(const QString &suffix) const;
+    QWidget *markerPanel(const QString &suffix) const;
+
+    void FormShow();
+    void FormActivate();
+    void FormClose();
+    void FormHide();
+    void DoMeasure();
+    void DoPaintClick();
+    void TriggerClick();
+    // byUser: the "&Lösche" button, which also resets the min/max display.
+    void ClearPaintBox_Click(bool byUser = false);
+    void RadioGroup_TRClick();
+    void BitBtn_ResetClick();
+    // fromBar: the user moved the bar; else the bar follows Triggerlevel.
+    void ScrollBar_TriggerChange(bool fromBar = false);
+    void SpinEdit_TimeMarkerChange();
+    void CheckBox_VersatzClick();
+    void Sensor_Click();
+    void Button_ADDONClick();
+    void Panel5Click();
+    void Timer_StartTimer();
+    void Timer_GueteTimer();
+    void Timer_ClearTimer();
+    void BitBtn_Close_Click();
+    void CheckBox_SwitchPointsClick();
+    void CheckBox_AllSPointsClick();
+    void Hide_Markierungen();
+    void Show_Markierungen();
+    static double RundeAufStelle(int stellen, double zahl);
+
+    // Routines of the zoom, min/max display and protocol file that are built later.
+    void Zoom_aus();
+    void BitBtn_MinMaxClick();
+    void Update_MinMax();
+    void Protokoll_Schritt();
+    void Protokoll_Ende();
+
+    // The labels of the last line are drawn when the event loop next runs.
+    void flushLabels();
+
+    void done(int r) override;
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
+    bool event(QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
+private:
+    struct Marker;
+    void buildMarkers(QWidget *tab);
+    void setUpKind();
+    void setThresholdCaptions();
+    void setGaugeColours(const QColor &background, const QColor &bar);
+    void drawMarker(int v, const QColor &colour);
+    void showLabels();
+    bool sensorTop() const;
+    bool protocolOverlayShown() const;
+    int yChart(double v) const;
+
+    std::vector<Marker> m_markers;
+    QVBoxLayout *m_leftColumn = nullptr;
+    QColor m_background;
+    bool m_firstShowing = true;
+    bool m_lampsShown = true; // Panel_LED
+    bool m_activating = false;
+    std::unique_ptr<ui::LatestRefresh> m_labels;
+    struct Shown {
+        double wert = 0, ungefiltert = 0, temperatur = 0, amplitude = 0;
+        quint8 guete = 0;
+        QChar vorzeichen;
+        int decimals = 0;
+    } m_shown;
 };

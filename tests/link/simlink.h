@@ -93,6 +93,23 @@ protected:
         ASSERT_TRUE(Open_Dlg->GetQuilb_lst());
     }
 
+    // The sensor's fixture block read through the read button, as the user does, with
+    // the shipped parameter files in a folder of `tmp`.
+    void readFixtureBlock(const QTemporaryDir &tmp)
+    {
+        ASSERT_NO_FATAL_FAILURE(useParameterFolder(tmp));
+        ASSERT_TRUE(sensor->loadBlockFile(sim::fixtureBlockPath(family())));
+        MainDlg->Timer_Set_Kommu->stop();
+        MainDlg->Timer_Set_KommuTimer();
+        dialogs.answer(ui::Answer::Yes);
+        MainDlg->BitBtn_GetPara->click();
+        ASSERT_TRUE(WaitUntil([] {
+            const TForm_Kommunikation *k = Form_Kommunikation;
+            return Parameter_gelesen && !k->detectionPending() && !k->Timer_Get->isActive()
+                   && !k->Timer_send_HR->isActive() && !FormGetPut->isVisible();
+        }, 30000)) << "the read never ended";
+    }
+
     // Every timer of the detection window stopped (nothing runs on after a check).
     void stopTimers()
     {

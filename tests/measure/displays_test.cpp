@@ -131,17 +131,7 @@ TEST_F(Displays, ReadThenStreamThenSilence)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QTemporaryDir tmp;
-    ASSERT_NO_FATAL_FAILURE(useParameterFolder(tmp));
-    ASSERT_TRUE(sensor->loadBlockFile(sim::fixtureBlockPath(family())));
-    MainDlg->Timer_Set_Kommu->stop();
-    MainDlg->Timer_Set_KommuTimer();
-    dialogs.answer(ui::Answer::Yes);
-    MainDlg->BitBtn_GetPara->click();
-    ASSERT_TRUE(WaitUntil([] {
-        const TForm_Kommunikation *k = Form_Kommunikation;
-        return Parameter_gelesen && !k->detectionPending() && !k->Timer_Get->isActive()
-               && !k->Timer_send_HR->isActive() && !FormGetPut->isVisible();
-    }, 30000)) << "the read never ended";
+    ASSERT_NO_FATAL_FAILURE(readFixtureBlock(tmp));
     ASSERT_TRUE(panel()->Timer_Refresh->isActive());
     ASSERT_TRUE(DR_Vergleich);
     ASSERT_EQ(Nachkommastellen, 0);
