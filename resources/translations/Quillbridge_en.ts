@@ -3156,6 +3156,26 @@ No %1 adapter was found</translation>
         <source>TapSense wurde wieder aktiviert</source>
         <translation>TapSense was activated again</translation>
     </message>
+    <message>
+        <source>Der angeschlossene Sensor wird von dieser</source>
+        <translation>The connected sensor is not supported by this</translation>
+    </message>
+    <message>
+        <source>%s Softwareversion nicht unterstützt.</source>
+        <translation>%s software version.</translation>
+    </message>
+    <message>
+        <source>Ext.Teach</source>
+        <translation>Ext. teach</translation>
+    </message>
+    <message>
+        <source>Bei deaktiviertem ext. Teach, ist die Synchronisation aktiv.</source>
+        <translation>With external teach disabled, synchronisation is active.</translation>
+    </message>
+    <message>
+        <source>Display+Sync aus</source>
+        <translation>Display+sync off</translation>
+    </message>
 </context>
 <context>
     <name>TMessaskDlg</name>
@@ -3383,8 +3403,292 @@ No %1 adapter was found</translation>
         <translation>Article number</translation>
     </message>
     <message>
-        <source>Schreiber</source>
-        <translation>Recorder</translation>
+        <source>Blindzone</source>
+        <translation>Blind zone</translation>
+    </message>
+    <message>
+        <source>Vordergrundausblendung</source>
+        <translation>Foreground suppression</translation>
+    </message>
+    <message>
+        <source>sensorferne Fenstergrenze</source>
+        <translation>Far window limit</translation>
+    </message>
+    <message>
+        <source>sensornahe Fenstergrenze</source>
+        <translation>Near window limit</translation>
+    </message>
+    <message>
+        <source>Topmark</source>
+        <translation>Top mark</translation>
+    </message>
+    <message>
+        <source>D1 sensorferner Schaltpunkt</source>
+        <translation>D1 far switching point</translation>
+    </message>
+    <message>
+        <source>D1 sensorferner Hysteresepunkt</source>
+        <translation>D1 far hysteresis point</translation>
+    </message>
+    <message>
+        <source>D1 sensornaher Hysteresepunkt</source>
+        <translation>D1 near hysteresis point</translation>
+    </message>
+    <message>
+        <source>D1 sensornaher Schaltpunkt</source>
+        <translation>D1 near switching point</translation>
+    </message>
+    <message>
+        <source>D2 sensorferner Schaltpunkt</source>
+        <translation>D2 far switching point</translation>
+    </message>
+    <message>
+        <source>D2 sensorferner Hysteresepunkt</source>
+        <translation>D2 far hysteresis point</translation>
+    </message>
+    <message>
+        <source>D2 sensornaher Hysteresepunkt</source>
+        <translation>D2 near hysteresis point</translation>
+    </message>
+    <message>
+        <source>D2 sensornaher Schaltpunkt</source>
+        <translation>D2 near switching point</translation>
+    </message>
+    <message>
+        <source>D3 sensorferner Schaltpunkt</source>
+        <translation>D3 far switching point</translation>
+    </message>
+    <message>
+        <source>D3 sensorferner Hysteresepunkt</source>
+        <translation>D3 far hysteresis point</translation>
+    </message>
+    <message>
+        <source>D3 sensornaher Hysteresepunkt</source>
+        <translation>D3 near hysteresis point</translation>
+    </message>
+    <message>
+        <source>D3 sensornaher Schaltpunkt</source>
+        <translation>D3 near switching point</translation>
+    </message>
+    <message>
+        <source>D4 sensorferner Schaltpunkt</source>
+        <translation>D4 far switching point</translation>
+    </message>
+    <message>
+        <source>D4 sensorferner Hysteresepunkt</source>
+        <translation>D4 far hysteresis point</translation>
+    </message>
+    <message>
+        <source>D4 sensornaher Hysteresepunkt</source>
+        <translation>D4 near hysteresis point</translation>
+    </message>
+    <message>
+        <source>D4 sensornaher Schaltpunkt</source>
+        <translation>D4 near switching point</translation>
+    </message>
+    <message>
+        <source>Messwertschreiber</source>
+        <translation>Measurement recorder</translation>
+    </message>
+    <message>
+        <source>&amp;Protokoll</source>
+        <translation>&amp;Log</translation>
+    </message>
+    <message>
+        <source>&amp;Sensor unten</source>
+        <translation>&amp;Sensor below</translation>
+    </message>
+    <message>
+        <source>Wahl der Sensorposition (Sensor zeigt nach oben/unten)</source>
+        <translation>Choose the sensor position (sensor points up/down)</translation>
+    </message>
+    <message>
+        <source>&amp;Lösche</source>
+        <translation>&amp;Clear</translation>
+    </message>
+    <message>
+        <source>Löschen der aufgezeichneten Messwerte</source>
+        <translation>Clear the recorded measurements</translation>
+    </message>
+    <message>
+        <source>&amp;Abbruch</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Triggerlevel</source>
+        <translation>Trigger level</translation>
+    </message>
+    <message>
+        <source>Min.:</source>
+        <translation>Min.:</translation>
+    </message>
+    <message>
+        <source>Max.:</source>
+        <translation>Max.:</translation>
+    </message>
+    <message>
+        <source>Aufwärmphase</source>
+        <translation>Warm-up phase</translation>
+    </message>
+    <message>
+        <source>3.Messwert</source>
+        <translation>3rd value</translation>
+    </message>
+    <message>
+        <source>ungefiltert</source>
+        <translation>unfiltered</translation>
+    </message>
+    <message>
+        <source>gefiltert</source>
+        <translation>filtered</translation>
+    </message>
+    <message>
+        <source>Versatz</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Signal- stabilität</source>
+        <translation>Signal stability</translation>
+    </message>
+    <message>
+        <source>Signal- level</source>
+        <translation>Signal level</translation>
+    </message>
+    <message>
+        <source>Persist</source>
+        <translation>Persist</translation>
+    </message>
+    <message>
+        <source>&amp;Trigger</source>
+        <translation>&amp;Trigger</translation>
+    </message>
+    <message>
+        <source>Trigger und Markierungen anzeigen/verbergen</source>
+        <translation>Show/hide trigger and markers</translation>
+    </message>
+    <message>
+        <source>Markierungen</source>
+        <translation>Markers</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Trigger</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <source>Messwerte</source>
+        <translation>Measured values</translation>
+    </message>
+    <message>
+        <source>Wahl der Triggerbedingung</source>
+        <translation>Choose the trigger condition</translation>
+    </message>
+    <message>
+        <source>triggern auf</source>
+        <translation>trigger on</translation>
+    </message>
+    <message>
+        <source>steigende Flanke</source>
+        <translation>rising edge</translation>
+    </message>
+    <message>
+        <source>fallende Flanke</source>
+        <translation>falling edge</translation>
+    </message>
+    <message>
+        <source>triggerung auf steigende/fallende Flanke</source>
+        <translation>trigger on rising/falling edge</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Reset</translation>
+    </message>
+    <message>
+        <source>Zeitmarkierungen</source>
+        <translation>Time marks</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>every</translation>
+    </message>
+    <message>
+        <source>Messungen</source>
+        <translation>measurements</translation>
+    </message>
+    <message>
+        <source>Zoom X</source>
+        <translation>Zoom X</translation>
+    </message>
+    <message>
+        <source>Null</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Alle an</source>
+        <translation>All on</translation>
+    </message>
+    <message>
+        <source>obere Schaltschwelle</source>
+        <translation>upper switching threshold</translation>
+    </message>
+    <message>
+        <source>temporäre Schaltschwelle</source>
+        <translation>temporary switching threshold</translation>
+    </message>
+    <message>
+        <source>Schaltpunkte</source>
+        <translation>Switching points</translation>
+    </message>
+    <message>
+        <source>Einstellung = Normal</source>
+        <translation>Setting = normal</translation>
+    </message>
+    <message>
+        <source>Bitte warten ...</source>
+        <translation>Please wait ...</translation>
+    </message>
+    <message>
+        <source>Reflektor</source>
+        <translation>Reflector</translation>
+    </message>
+    <message>
+        <source>Zylinder</source>
+        <translation>Cylinder</translation>
+    </message>
+    <message>
+        <source>Schaltschwelle = %s</source>
+        <translation>Switching threshold = %s</translation>
+    </message>
+    <message>
+        <source>untere </source>
+        <translation>Lower </translation>
+    </message>
+    <message>
+        <source>obere </source>
+        <translation>Upper </translation>
+    </message>
+    <message>
+        <source>SSC1: Grenzen</source>
+        <translation>SSC1: limits</translation>
+    </message>
+    <message>
+        <source>SSC2: Grenzen</source>
+        <translation>SSC2: limits</translation>
+    </message>
+    <message>
+        <source>&amp;Sensor oben</source>
+        <translation>&amp;Sensor above</translation>
     </message>
 </context>
 <context>

@@ -3156,6 +3156,26 @@ Aucun adaptateur %1 n&apos;a été trouvé</translation>
         <source>TapSense wurde wieder aktiviert</source>
         <translation>TapSense a été réactivé</translation>
     </message>
+    <message>
+        <source>Der angeschlossene Sensor wird von dieser</source>
+        <translation>Le capteur connecté n&apos;est pas pris en charge par cette</translation>
+    </message>
+    <message>
+        <source>%s Softwareversion nicht unterstützt.</source>
+        <translation>version du logiciel %s.</translation>
+    </message>
+    <message>
+        <source>Ext.Teach</source>
+        <translation>Apprent. ext.</translation>
+    </message>
+    <message>
+        <source>Bei deaktiviertem ext. Teach, ist die Synchronisation aktiv.</source>
+        <translation>Lorsque l&apos;apprentissage externe est désactivé, la synchronisation est active.</translation>
+    </message>
+    <message>
+        <source>Display+Sync aus</source>
+        <translation>Affichage+synchro désactivés</translation>
+    </message>
 </context>
 <context>
     <name>TMessaskDlg</name>
@@ -3383,8 +3403,292 @@ Aucun adaptateur %1 n&apos;a été trouvé</translation>
         <translation>Référence</translation>
     </message>
     <message>
-        <source>Schreiber</source>
-        <translation>Enregistreur</translation>
+        <source>Blindzone</source>
+        <translation>Zone aveugle</translation>
+    </message>
+    <message>
+        <source>Vordergrundausblendung</source>
+        <translation>Suppression de l&apos;avant-plan</translation>
+    </message>
+    <message>
+        <source>sensorferne Fenstergrenze</source>
+        <translation>Limite de fenêtre éloignée</translation>
+    </message>
+    <message>
+        <source>sensornahe Fenstergrenze</source>
+        <translation>Limite de fenêtre proche</translation>
+    </message>
+    <message>
+        <source>Topmark</source>
+        <translation>Repère haut</translation>
+    </message>
+    <message>
+        <source>D1 sensorferner Schaltpunkt</source>
+        <translation>D1 point de commutation éloigné</translation>
+    </message>
+    <message>
+        <source>D1 sensorferner Hysteresepunkt</source>
+        <translation>D1 point d&apos;hystérésis éloigné</translation>
+    </message>
+    <message>
+        <source>D1 sensornaher Hysteresepunkt</source>
+        <translation>D1 point d&apos;hystérésis proche</translation>
+    </message>
+    <message>
+        <source>D1 sensornaher Schaltpunkt</source>
+        <translation>D1 point de commutation proche</translation>
+    </message>
+    <message>
+        <source>D2 sensorferner Schaltpunkt</source>
+        <translation>D2 point de commutation éloigné</translation>
+    </message>
+    <message>
+        <source>D2 sensorferner Hysteresepunkt</source>
+        <translation>D2 point d&apos;hystérésis éloigné</translation>
+    </message>
+    <message>
+        <source>D2 sensornaher Hysteresepunkt</source>
+        <translation>D2 point d&apos;hystérésis proche</translation>
+    </message>
+    <message>
+        <source>D2 sensornaher Schaltpunkt</source>
+        <translation>D2 point de commutation proche</translation>
+    </message>
+    <message>
+        <source>D3 sensorferner Schaltpunkt</source>
+        <translation>D3 point de commutation éloigné</translation>
+    </message>
+    <message>
+        <source>D3 sensorferner Hysteresepunkt</source>
+        <translation>D3 point d&apos;hystérésis éloigné</translation>
+    </message>
+    <message>
+        <source>D3 sensornaher Hysteresepunkt</source>
+        <translation>D3 point d&apos;hystérésis proche</translation>
+    </message>
+    <message>
+        <source>D3 sensornaher Schaltpunkt</source>
+        <translation>D3 point de commutation proche</translation>
+    </message>
+    <message>
+        <source>D4 sensorferner Schaltpunkt</source>
+        <translation>D4 point de commutation éloigné</translation>
+    </message>
+    <message>
+        <source>D4 sensorferner Hysteresepunkt</source>
+        <translation>D4 point d&apos;hystérésis éloigné</translation>
+    </message>
+    <message>
+        <source>D4 sensornaher Hysteresepunkt</source>
+        <translation>D4 point d&apos;hystérésis proche</translation>
+    </message>
+    <message>
+        <source>D4 sensornaher Schaltpunkt</source>
+        <translation>D4 point de commutation proche</translation>
+    </message>
+    <message>
+        <source>Messwertschreiber</source>
+        <translation>Enregistreur de mesures</translation>
+    </message>
+    <message>
+        <source>&amp;Protokoll</source>
+        <translation>&amp;Journal</translation>
+    </message>
+    <message>
+        <source>&amp;Sensor unten</source>
+        <translation>&amp;Capteur en bas</translation>
+    </message>
+    <message>
+        <source>Wahl der Sensorposition (Sensor zeigt nach oben/unten)</source>
+        <translation>Choix de la position du capteur (capteur vers le haut/le bas)</translation>
+    </message>
+    <message>
+        <source>&amp;Lösche</source>
+        <translation>&amp;Effacer</translation>
+    </message>
+    <message>
+        <source>Löschen der aufgezeichneten Messwerte</source>
+        <translation>Effacer les mesures enregistrées</translation>
+    </message>
+    <message>
+        <source>&amp;Abbruch</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Triggerlevel</source>
+        <translation>Niveau de déclenchement</translation>
+    </message>
+    <message>
+        <source>Min.:</source>
+        <translation>Min. :</translation>
+    </message>
+    <message>
+        <source>Max.:</source>
+        <translation>Max. :</translation>
+    </message>
+    <message>
+        <source>Aufwärmphase</source>
+        <translation>Phase de préchauffage</translation>
+    </message>
+    <message>
+        <source>3.Messwert</source>
+        <translation>3e valeur</translation>
+    </message>
+    <message>
+        <source>ungefiltert</source>
+        <translation>non filtré</translation>
+    </message>
+    <message>
+        <source>gefiltert</source>
+        <translation>filtré</translation>
+    </message>
+    <message>
+        <source>Versatz</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>Signal- stabilität</source>
+        <translation>Stabilité du signal</translation>
+    </message>
+    <message>
+        <source>Signal- level</source>
+        <translation>Niveau du signal</translation>
+    </message>
+    <message>
+        <source>Persist</source>
+        <translation>Persistance</translation>
+    </message>
+    <message>
+        <source>&amp;Trigger</source>
+        <translation>&amp;Déclenchement</translation>
+    </message>
+    <message>
+        <source>Trigger und Markierungen anzeigen/verbergen</source>
+        <translation>Afficher/masquer le déclenchement et les repères</translation>
+    </message>
+    <message>
+        <source>Markierungen</source>
+        <translation>Repères</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Déclenchement</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Débogage</translation>
+    </message>
+    <message>
+        <source>Messwerte</source>
+        <translation>Valeurs mesurées</translation>
+    </message>
+    <message>
+        <source>Wahl der Triggerbedingung</source>
+        <translation>Choix de la condition de déclenchement</translation>
+    </message>
+    <message>
+        <source>triggern auf</source>
+        <translation>déclencher sur</translation>
+    </message>
+    <message>
+        <source>steigende Flanke</source>
+        <translation>front montant</translation>
+    </message>
+    <message>
+        <source>fallende Flanke</source>
+        <translation>front descendant</translation>
+    </message>
+    <message>
+        <source>triggerung auf steigende/fallende Flanke</source>
+        <translation>déclenchement sur front montant/descendant</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Zeitmarkierungen</source>
+        <translation>Repères de temps</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>toutes les</translation>
+    </message>
+    <message>
+        <source>Messungen</source>
+        <translation>mesures</translation>
+    </message>
+    <message>
+        <source>Zoom X</source>
+        <translation>Zoom X</translation>
+    </message>
+    <message>
+        <source>Null</source>
+        <translation>Zéro</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Alle an</source>
+        <translation>Tout activer</translation>
+    </message>
+    <message>
+        <source>obere Schaltschwelle</source>
+        <translation>seuil de commutation supérieur</translation>
+    </message>
+    <message>
+        <source>temporäre Schaltschwelle</source>
+        <translation>seuil de commutation temporaire</translation>
+    </message>
+    <message>
+        <source>Schaltpunkte</source>
+        <translation>Points de commutation</translation>
+    </message>
+    <message>
+        <source>Einstellung = Normal</source>
+        <translation>Réglage = normal</translation>
+    </message>
+    <message>
+        <source>Bitte warten ...</source>
+        <translation>Veuillez patienter ...</translation>
+    </message>
+    <message>
+        <source>Reflektor</source>
+        <translation>Réflecteur</translation>
+    </message>
+    <message>
+        <source>Zylinder</source>
+        <translation>Cylindre</translation>
+    </message>
+    <message>
+        <source>Schaltschwelle = %s</source>
+        <translation>Seuil de commutation = %s</translation>
+    </message>
+    <message>
+        <source>untere </source>
+        <translation>(inf.) </translation>
+    </message>
+    <message>
+        <source>obere </source>
+        <translation>(sup.) </translation>
+    </message>
+    <message>
+        <source>SSC1: Grenzen</source>
+        <translation>SSC1 : limites</translation>
+    </message>
+    <message>
+        <source>SSC2: Grenzen</source>
+        <translation>SSC2 : limites</translation>
+    </message>
+    <message>
+        <source>&amp;Sensor oben</source>
+        <translation>&amp;Capteur en haut</translation>
     </message>
 </context>
 <context>
