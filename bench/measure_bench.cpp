@@ -5,6 +5,7 @@
 // marker, and the numeric display's number, bar and lamps. The lamps step on every
 // line; number, marker and readout take the last line when the event loop runs, so the
 // "repainted" row, which runs the loop after every 64 lines, includes drawing them.
+#include "bench_env.h"
 #include "editors/state.h"
 #include "link/state.h"
 #include "measure/decode.h"
@@ -130,11 +131,8 @@ double runWindows(bool events)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
+    const QTemporaryDir home;
+    benchEnvironment(home);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillbridge"));
 

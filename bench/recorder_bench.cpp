@@ -3,6 +3,7 @@
 // full redraw of the shown recorder (the paint of both charts), against a goal of 5 ms.
 // Lines per second are also given as a multiple of the fastest stream a sensor sends:
 // 38400 baud of 10-byte lines (10 bits a byte) is 384 lines a second.
+#include "bench_env.h"
 #include "editors/state.h"
 #include "link/state.h"
 #include "measure/measurementpanel.h"
@@ -53,11 +54,8 @@ double feed(bool events)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
+    const QTemporaryDir home;
+    benchEnvironment(home);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillbridge"));
 

@@ -1,5 +1,6 @@
 #pragma once
 // The program run against the paced simulated sensor, shared by the transfer benchmarks.
+#include "bench_env.h"
 #include "link/commport.h"
 #include "link/form_comm.h"
 #include "link/form_kommunikation.h"
@@ -17,15 +18,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
-
-// Before the QApplication: offscreen unless a platform is set, and a fresh home.
-inline void benchEnvironment(const QTemporaryDir &home)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
-}
 
 // After it and a dialog script: every window, the main window shown, the detection's
 // waits at waitMs. A dialog no script answers is passed over.
