@@ -38,7 +38,6 @@ bool schneller_Messwertstrom = false;
 int Empfindlichkeit = 1;
 
 namespace {
-QString tr(const char *text) { return QCoreApplication::translate("TMainDlg", text); }
 
 constexpr int kCodecs = int(Codec::gavx) + 1;
 std::array<FamilyRoutines, kCodecs> builtRegistry()
@@ -181,26 +180,28 @@ void setMainVisible(const char *name, bool on)
         w->setVisible(on);
 }
 
+// What the neutral window shows, hides and enables before every decoding.
+const char *const kShown[] = {
+    "Panel_Beam_innen", "Label_bz", "Label_bz_Wert", "Bevel_FS", "Label_FS", "Edit_FS", "Label11",
+    "Edit_DR", "Label_RR1", "CheckBox_TC", "CheckBox_SyncMux_active", "Edit_YA", "Edit_HA", "Edit_YB",
+    "Edit_HB", "Panel_LED", "Panel_Messung",
+};
+const char *const kHidden[] = {
+    "Panel_Achtung_qrv", "Shape_VN1", "Shape_VN2", "Shape_VN3", "Shape_VN4", "Shape_VN5", "Edit_VN1",
+    "Edit_VN2", "Edit_VN3", "Edit_VN4", "Edit_VN5", "Edit_SSC1_SP1", "Shape_SSC1_SP1", "Edit_SSC2_SP1",
+    "Shape_SSC2_SP1", "PageControl_ADDON_vrtplus", "PageControl_nyl113", "PageControl_qrvplus",
+    "Panel_ADDON_nyl", "Panel_ADDON_nylplus", "Panel_ADDON_qrv", "Panel_ADDON_gavm", "Panel_ADDON_gavx",
+    "Panel_ADDON_gak", "Panel_ADDON_qel", "Panel_ADDON_old_Filtersettings", "Panel_qelta_Empfindlichkeit",
+    "Panel_rwm_Empfindlichkeit", "Panel_RWM_Pin2",
+};
+const char *const kEnabled[] = {
+    "Edit_XA", "Shape_XA", "Edit_YA", "Shape_YA", "Edit_XB", "Shape_XB", "Edit_YB", "Shape_YB",
+    "Edit_XD", "Shape_XD", "Edit_YD", "Shape_YD", "Edit_XE", "Shape_XE", "Edit_YE", "Shape_YE",
+    "Edit_XF", "Shape_XF", "Edit_YF", "Shape_YF",
+};
+
 void resetWindow()
 {
-    static const char *const kShown[] = {
-        "Panel_Beam_innen", "Label_bz", "Label_bz_Wert", "Bevel_FS", "Label_FS", "Edit_FS", "Label11",
-        "Edit_DR", "Label_RR1", "CheckBox_TC", "CheckBox_SyncMux_active", "Edit_YA", "Edit_HA", "Edit_YB",
-        "Edit_HB", "Panel_LED", "Panel_Messung",
-    };
-    static const char *const kHidden[] = {
-        "Panel_Achtung_qrv", "Shape_VN1", "Shape_VN2", "Shape_VN3", "Shape_VN4", "Shape_VN5", "Edit_VN1",
-        "Edit_VN2", "Edit_VN3", "Edit_VN4", "Edit_VN5", "Edit_SSC1_SP1", "Shape_SSC1_SP1", "Edit_SSC2_SP1",
-        "Shape_SSC2_SP1", "PageControl_ADDON_vrtplus", "PageControl_nyl113", "PageControl_qrvplus",
-        "Panel_ADDON_nyl", "Panel_ADDON_nylplus", "Panel_ADDON_qrv", "Panel_ADDON_gavm", "Panel_ADDON_gavx",
-        "Panel_ADDON_gak", "Panel_ADDON_qel", "Panel_ADDON_old_Filtersettings", "Panel_qelta_Empfindlichkeit",
-        "Panel_rwm_Empfindlichkeit", "Panel_RWM_Pin2",
-    };
-    static const char *const kEnabled[] = {
-        "Edit_XA", "Shape_XA", "Edit_YA", "Shape_YA", "Edit_XB", "Shape_XB", "Edit_YB", "Shape_YB",
-        "Edit_XD", "Shape_XD", "Edit_YD", "Shape_YD", "Edit_XE", "Shape_XE", "Edit_YE", "Shape_YE",
-        "Edit_XF", "Shape_XF", "Edit_YF", "Shape_YF",
-    };
     // Controls the main window does not carry yet are skipped.
     for (const char *n : kShown)
         setMainVisible(n, true);
@@ -349,6 +350,20 @@ void followUp()
     }
 }
 } // namespace
+
+QStringList resetWindowControls()
+{
+    QStringList names;
+    auto add = [&names](const auto &table) {
+        for (const char *n : table)
+            names << QLatin1String(n);
+    };
+    add(kShown);
+    add(kHidden);
+    add(kEnabled);
+    names << QStringLiteral("CheckBox_TapSense");
+    return names;
+}
 
 QString codecName(Codec c) { return QLatin1String(kCodecNames[int(c)]); }
 

@@ -77,6 +77,8 @@ std::optional<Codec> writeCodec();
 
 // The family dispatch: hands the set in Form1's MemoParams to its family codec.
 void Handle_Parameter();
+// The main-window controls the dispatch shows, hides or enables before every decoding.
+QStringList resetWindowControls();
 
 // Set by the dispatch: the family streams measurements fast.
 extern bool schneller_Messwertstrom;
