@@ -50,7 +50,6 @@ void reset()
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("TMainDlg", text); }
 
 Lines *memoSensor() { return Form1->TabSheet_parameter->MemoSensor->lines(); }
 Lines *memoParams() { return Form1->TabSheet_parameter->MemoParams->lines(); }

@@ -25,7 +25,6 @@
 #include <QScopedValueRollback>
 
 namespace {
-QString tr(const char *text) { return QCoreApplication::translate("TMainDlg", text); }
 
 bool isVrtGroup() { return Sensor_Familie == QLatin1String("vrt"); }
 bool code(const char *c) { return Typcode_vrt == QLatin1String(c); }

@@ -82,7 +82,6 @@ void reset()
 } // namespace workflow
 
 namespace {
-QString tr(const char *text) { return QCoreApplication::translate("TMainDlg", text); }
 
 bool is(const QString &s, const char *t) { return s == QLatin1String(t); }
 bool defaultMode() { return Modus_Wort.intern() == ModusWort::Intern::Default; }

@@ -295,9 +295,8 @@ protected:
         QStringList saved;
         ASSERT_TRUE(textfile::readLines(file, &saved));
         ASSERT_GT(saved.size(), Anzahl_Adressen);
-        for (int a = 0; a < Anzahl_Adressen; ++a)
-            if (a > 17) // the identity bytes of a file are its own
-                EXPECT_EQ(saved.at(a + 1).mid(4).toInt(), sensor->image().value(a)) << "address " << a;
+        for (int a = 18; a < Anzahl_Adressen; ++a) // the identity bytes of a file are its own
+            EXPECT_EQ(saved.at(a + 1).mid(4).toInt(), sensor->image().value(a)) << "address " << a;
         ASSERT_TRUE(openCommandLineFile(file));
         EXPECT_EQ(written(), saved.mid(0, Anzahl_Adressen + 1));
     }

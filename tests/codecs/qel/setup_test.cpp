@@ -110,9 +110,10 @@ TEST_F(QelV3Setup, WhatEachFixtureLeaves)
         for (const char *far : {"Edit_XB", "Edit_YB", "Shape_XB"})
             EXPECT_EQ(shown(expert::mainControl(far)), c.windowD2) << far;
         EXPECT_EQ(MainDlg->outputs->output(2).Fenster->isChecked(), c.windowD2);
-        if (Modellvariante != QLatin1String("kzr"))
+        if (Modellvariante != QLatin1String("kzr")) {
             for (int n = 1; n <= 4; ++n)
                 EXPECT_FALSE(tabShown(n)) << "D" << n;
+        }
         EXPECT_EQ(dialogs.messages(), QStringList());
     }
 }
