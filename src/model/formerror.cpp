@@ -3,6 +3,7 @@
 #include "link/state.h"
 #include "shell/forms.h"
 #include "ui/memo.h"
+#include "ui/windowcolour.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -59,10 +60,6 @@ void TFormError::BitBtn_HelpClick()
 
 void TFormError::showEvent(QShowEvent *e)
 {
-    if (Fensterfarbe.isValid()) {
-        QPalette p = palette();
-        p.setColor(QPalette::Window, Fensterfarbe);
-        setPalette(p);
-    }
+    ui::useWindowColour(this, Fensterfarbe);
     QDialog::showEvent(e);
 }

@@ -26,6 +26,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <exception>
+#include <span>
 
 namespace listtext {
 
@@ -237,6 +238,11 @@ private:
     void pair(Ctl caption, Ctl value) { add(captionOf(caption), valueOf(value)); }
     void pair(const char *both) { pair({both}, {both}); }
     void pair(Pair p) { pair({p.caption}, {p.value}); }
+    void pairs(std::span<const Pair> ps)
+    {
+        for (const Pair &p : ps)
+            pair(p);
+    }
     QString jaNein(bool on) const { return on ? tr("Ja") : tr("Nein"); }
     QString anAus(bool on) const { return on ? tr("AN") : tr("AUS"); }
     void boxJaNein(Ctl box) { add(captionOf(box), jaNein(checked(box))); }
@@ -466,11 +472,9 @@ void ListBuilder::nyl113()
         {"RadioGroup_nyl113_charakteristik", "RadioGroup_nyl113_charakteristik"},
     };
     sep();
-    for (const Pair &p : kSwitching)
-        pair(p);
+    pairs(kSwitching);
     sep();
-    for (const Pair &p : kAnalog)
-        pair(p);
+    pairs(kAnalog);
     sep();
     boxAnAus({"CheckBox_Tempkomp"});
     if (checked({"CheckBox_LEDs"}))
@@ -561,15 +565,12 @@ void ListBuilder::gavx()
     sep();
     lines << captionOf({"Label_Eti_Spl_gavx"});
     lines << QStringLiteral("SSC1 ----------");
-    for (const Pair &p : kSsc1)
-        pair(p);
+    pairs(kSsc1);
     lines << QStringLiteral("SSC2 ----------");
-    for (const Pair &p : kSsc2)
-        pair(p);
+    pairs(kSsc2);
     sep();
     add(captionOf({"GroupBox12"}) + QLatin1Char(' ') + captionOf({"GroupBox18"}), valueOf({"ComboBox_gavx_Button_pin5"}));
-    for (const Pair &p : kTeach)
-        pair(p);
+    pairs(kTeach);
     sep();
     boxJaNein({"CheckBox_gavx_Temperaturkompensation"});
     boxJaNein({"CheckBox_gavx_Synchronisation"});

@@ -8,6 +8,7 @@
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/memo.h"
+#include "ui/windowcolour.h"
 #include "version.h"
 
 #include <QEvent>
@@ -237,13 +238,6 @@ bool TParamList::eventFilter(QObject *watched, QEvent *e)
     return QDialog::eventFilter(watched, e);
 }
 
-void TParamList::FormShow()
-{
-    if (Fensterfarbe.isValid()) {
-        QPalette p = palette();
-        p.setColor(QPalette::Window, Fensterfarbe);
-        setPalette(p);
-    }
-}
+void TParamList::FormShow() { ui::useWindowColour(this, Fensterfarbe); }
 
 void TParamList::FormActivate() { create_list(); }

@@ -21,10 +21,8 @@ protected:
 
     void TearDown() override
     {
-        MainDlg->Timer_GetParams->stop();
-        MainDlg->Timer_Set_Kommu->stop();
-        MainDlg->Timer_Strobecolor->stop();
-        if (QTimer *t = MainDlg->findChild<QTimer *>(QStringLiteral("Timer_Refresh")))
+        // Nothing the read started runs on into the next test.
+        for (QTimer *t : MainDlg->findChildren<QTimer *>())
             t->stop();
         SimLinkTest::TearDown();
     }

@@ -408,6 +408,13 @@ TEST_F(ParamListTest, PrintingGoesThroughThePrintDialogToThePrinter)
     EXPECT_TRUE(f.read(5) == "%PDF-");
     EXPECT_GT(f.size(), 500);
     EXPECT_TRUE(dialogs.messages().isEmpty());
+
+    // A printer that cannot start is reported, not passed over.
+    ParamList->printer()->setOutputFileName(tmp.filePath(QStringLiteral("fehlt/liste.pdf")));
+    dialogs.answerPrint(true);
+    dialogs.answer(ui::Answer::Ok);
+    ParamList->BitBtn_Druck->click();
+    EXPECT_EQ(dialogs.messages(), QStringList{"Der Drucker konnte nicht gestartet werden."});
 }
 
 TEST_F(ParamListTest, MailAddressCarriesTheListEncoded)
