@@ -58,8 +58,9 @@ public:
         QFont f = m_font;
         f.setBold(bold);
         m_painter.setFont(f);
+        // The font's cell is taller than the 4 mm pitch: unclipped, descenders stay whole.
         m_painter.drawText(QRectF(x, depth, m_width, listtext::kLineHeight),
-                           Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, line);
+                           Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, line);
     }
 
 private:
