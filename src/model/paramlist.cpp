@@ -171,14 +171,20 @@ void TParamList::Drucken(const QStringList &lines)
 {
     if (!ui::printDialog(m_printer.get()))
         return;
-    const QScopedValueRollback<bool> printing(m_printing, true);
     PrinterPage page(m_printer.get());
     if (!page.begin()) {
         ui::error(tr("Der Drucker konnte nicht gestartet werden."));
         return;
     }
-    listtext::printPaged(page, lines);
-    if (!page.end())
+    bool ended = false;
+    {
+        // Printing only while the job runs: a message box after it re-activates
+        // the window, and that list must not take the notes.
+        const QScopedValueRollback<bool> printing(m_printing, true);
+        listtext::printPaged(page, lines);
+        ended = page.end();
+    }
+    if (!ended)
         ui::error(tr("Der Druck konnte nicht abgeschlossen werden."));
 }
 
