@@ -227,8 +227,9 @@ TEST_F(ParamListTest, V3SensitivityAndItsStrobeItems)
         ASSERT_GE(at, 0) << c.shown.toStdString();
         EXPECT_EQ(lines[at - 1], separator());
         EXPECT_EQ(lines[at + 1] == item(strobeCaption, "120 mm"), c.strobe) << c.shown.toStdString();
-        if (c.strobe)
+        if (c.strobe) {
             EXPECT_TRUE(lines[at + 2].startsWith(listtext::pad_caption(main<QLabel>("Label24")->text()) + ":"));
+        }
     }
 }
 
