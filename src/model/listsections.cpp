@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <exception>
@@ -584,6 +585,8 @@ QStringList internalBlock()
         return {};
     Lines *params = Form1->TabSheet_parameter->MemoParams->lines();
     const QStringList before = params->list();
+    // A writer settles the block size when none is known yet; the list keeps it unknown.
+    const QScopedValueRollback<int> size(Anzahl_Adressen);
     QStringList block = before;
     if (const std::function<void()> rebuild = writerFunction(writerForIdentity())) {
         // Quiet: the list is rebuilt on every activation, and a message box would

@@ -272,6 +272,21 @@ TEST_F(ParamListTest, InternalBlockComesFromTheSaveWriterOnACopy)
     EXPECT_TRUE(dialogs.shown().isEmpty());
 }
 
+// The real V3 writer, which settles the block size first and then refuses a set whose
+// sensor identity was never read: the held block is listed, and MemoParams and the
+// unknown block size are as they were.
+TEST_F(ParamListTest, OpeningTheListLeavesTheBlockAndItsSizeAsTheyWere)
+{
+    identity("qel", "V3");
+    Anzahl_Adressen = 0;
+    const QStringList held{"qelV3", "000:009", "Notiz"};
+    params()->setList(held);
+    EXPECT_EQ(internal(list()).mid(2, 2), (QStringList{"qelV3", "000:009 Notiz    "}));
+    EXPECT_EQ(params()->list(), held);
+    EXPECT_EQ(Anzahl_Adressen, 0);
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
 // Linearisation of the nyl113 kind shows its own box, not the temperature compensation.
 TEST_F(ParamListTest, Nyl113LinearisationShowsItsOwnState)
 {
