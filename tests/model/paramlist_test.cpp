@@ -291,8 +291,13 @@ TEST_F(ParamListTest, OpeningTheListLeavesTheBlockAndItsSizeAsTheyWere)
 TEST_F(ParamListTest, Nyl113LinearisationShowsItsOwnState)
 {
     identity("qel", "vrt+", "", 22);
-    panelControl<QCheckBox>("CheckBox_Tempkomp", "Temperaturkompensation");
-    auto *lin = panelControl<QCheckBox>("CheckBox_Linearisierung", "Linearisierung");
+    // The window's own boxes: a stand-in of the same name would hide a wrong one.
+    auto *temp = main<QCheckBox>("CheckBox_Tempkomp");
+    auto *lin = main<QCheckBox>("CheckBox_Linearisierung");
+    ASSERT_TRUE(temp && lin);
+    ASSERT_EQ(temp->text(), "Temperaturkompensation");
+    ASSERT_EQ(lin->text(), "Linearisierung");
+    temp->setChecked(false);
     lin->setChecked(true);
     QStringList lines = list();
     EXPECT_TRUE(lines.contains(item("Temperaturkompensation", "AUS")));
@@ -334,16 +339,23 @@ TEST_F(ParamListTest, EveryFamilySectionListsWhatItsControlsShow)
 TEST_F(ParamListTest, SplicePanelsListTheEdgesAndTheKeyLockOfTheirKind)
 {
     identity("vrt", "gak", "011");
-    panelControl<QCheckBox>("CheckBox_obererGW", "oben")->setChecked(true);
-    auto *lower = panelControl<QCheckBox>("CheckBox_untererGW", "unten");
+    // The edge boxes are the window's own; the group and the key lock stand in for
+    // the panel not built yet.
+    auto *upper = main<QCheckBox>("CheckBox_obererGW");
+    auto *lower = main<QCheckBox>("CheckBox_untererGW");
+    ASSERT_TRUE(upper && lower);
+    const QString up = upper->text(), down = lower->text();
+    ASSERT_FALSE(up.isEmpty() || down.isEmpty());
+    lower->setChecked(false);
+    upper->setChecked(true);
     auto *edges = new QGroupBox(QStringLiteral("Spleiß schaltet auf"), MainDlg);
     edges->setObjectName(QStringLiteral("GroupBox_Spleissschaltetauf"));
     panelControl<QCheckBox>("CheckBox_gavTastergesperrt", "Taster gesperrt")->setChecked(true);
-    EXPECT_TRUE(list().contains(item("Spleiß schaltet auf", "oben")));
+    EXPECT_TRUE(list().contains(item("Spleiß schaltet auf", up)));
     EXPECT_FALSE(list().contains(item("Taster gesperrt", "Ja"))) << "gak (011) has no key lock";
     lower->setChecked(true);
     Typcode_vrt = QStringLiteral("012");
-    EXPECT_TRUE(list().contains(item("Spleiß schaltet auf", "oben+unten")));
+    EXPECT_TRUE(list().contains(item("Spleiß schaltet auf", up + "+" + down)));
     EXPECT_TRUE(list().contains(item("Taster gesperrt", "Ja")));
 }
 
