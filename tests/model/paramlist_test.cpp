@@ -272,6 +272,23 @@ TEST_F(ParamListTest, InternalBlockComesFromTheSaveWriterOnACopy)
     EXPECT_TRUE(dialogs.shown().isEmpty());
 }
 
+// Where the save finds no writer (an unknown vrt type, no sensor at all) and would
+// complain, the list shows MemoParams as it stands and says nothing.
+TEST_F(ParamListTest, SetsWithoutAWriterAreListedQuietly)
+{
+    const struct {
+        const char *familie, *typ, *typcode;
+    } cases[] = {{"vrt", "000", "007"}, {"", "", ""}};
+    const QStringList held{"vrt", "000:250", "001:001"};
+    for (const auto &c : cases) {
+        identity(c.familie, c.typ, c.typcode);
+        params()->setList(held);
+        EXPECT_EQ(internal(list()).mid(2, 2), (QStringList{"vrt", "000:250 001:001    "})) << c.typcode;
+        EXPECT_EQ(params()->list(), held);
+    }
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
 // The real V3 writer, which settles the block size first and then refuses a set whose
 // sensor identity was never read: the held block is listed, and MemoParams and the
 // unknown block size are as they were.
