@@ -197,8 +197,7 @@ void TParamList::BitBtn_DruckClick()
 
 QString TParamList::mailUrl() const
 {
-    const QString address =
-        appsettings::value(QStringLiteral("Support_Mail"), QStringLiteral(QB_MAKER_EMAIL)).toString().trimmed();
+    const QString address = appsettings::Support_Mail();
     QString body;
     for (const QString &line : Memo_Params->lines()->list().mid(1))
         body += line + QLatin1Char('\n');
