@@ -588,7 +588,9 @@ QStringList internalBlock()
     // A writer settles the block size when none is known yet; the list keeps it unknown.
     const QScopedValueRollback<int> size(Anzahl_Adressen);
     QStringList block = before;
-    if (const std::function<void()> rebuild = writerFunction(writerForIdentity())) {
+    // The save sends welo through the kibo writer; the list rebuilds kibo sets only.
+    const bool welo = Sensor_Typ == QLatin1String("welo");
+    if (const std::function<void()> rebuild = welo ? nullptr : writerFunction(writerForIdentity())) {
         // Quiet: the list is rebuilt on every activation, and a message box would
         // activate it again. A refused set is listed as it stands.
         try {

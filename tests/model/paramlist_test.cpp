@@ -233,10 +233,14 @@ TEST_F(ParamListTest, V3SensitivityAndItsStrobeItems)
     }
 }
 
-// A set whose family has no writer (welo) is listed as MemoParams holds it, with
-// the notes of the opened file; nothing is shown and MemoParams stays.
+// A welo set is listed as MemoParams holds it, with the notes of the opened file,
+// even though the save rebuilds it with the kibo writer; nothing is shown and
+// MemoParams stays.
 TEST_F(ParamListTest, WeloSetIsListedAsItStandsWithItsNotes)
 {
+    FamilyRoutines kibo;
+    kibo.writer = [] { params()->setList({"welo", "000:099"}); };
+    registerCodec(Codec::kibo, kibo);
     identity("qel", "welo");
     Form1->Edit_VS->setText(QStringLiteral("1.4"));
     const QStringList block{"welo", "000:001", "001:002", "002:003", "003:004", "004:005", "005:006", "006:007",
