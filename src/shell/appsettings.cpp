@@ -1,5 +1,6 @@
 #include "shell/appsettings.h"
 #include "shell/download/updatesettings.h"
+#include "version.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -172,5 +173,7 @@ QByteArray Qel_Unlock_Word()
 }
 
 QString Qel_Unlock_Reply() { return value(QStringLiteral("Qel_Unlock_Reply"), QStringLiteral("WR FREI")).toString(); }
+
+QString Support_Mail() { return value(QStringLiteral("Support_Mail"), QStringLiteral(QB_MAKER_EMAIL)).toString().trimmed(); }
 
 } // namespace appsettings

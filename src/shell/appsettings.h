@@ -44,4 +44,8 @@ QByteArray Update_PublicKey();
 QByteArray Qel_Unlock_Word();
 QString Qel_Unlock_Reply();
 
+// The maker's support mail address the parameter list is mailed to (key
+// Support_Mail); the maker's address of the version information by default.
+QString Support_Mail();
+
 } // namespace appsettings
