@@ -4,6 +4,7 @@
 #include "model/blocktext.h"
 #include "model/state.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <cmath>
 
@@ -155,6 +156,13 @@ quint32 lineField(const QStringList &lines, int i, int bytes, int width)
     for (int k = 0; k < bytes; ++k)
         v |= quint32(addressLine(lines, i + k, 0, width).value) << (8 * k);
     return v;
+}
+
+QString byteRefusalText(const QString &field, const QString &value)
+{
+    return QCoreApplication::translate("Codec", "Der Wert \"%2\" im Feld %1 liegt nicht im Bereich 0 bis 255.\r"
+              "Die Parameter werden weder geschrieben noch gespeichert.")
+        .arg(field, value);
 }
 
 quint8 &Abbild(int element)
