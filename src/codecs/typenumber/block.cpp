@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QSpinBox>
+#include <algorithm>
 
 namespace typenumber {
 
@@ -28,41 +29,25 @@ const FamilyRow kFamilies[] = {
     {Codec::qelta, {500, 500}},   {Codec::qrvplus, {1280, 1280, AddressForm::BeforeColon}},
 };
 
-bool digitsOnly(QStringView s, int *value)
+// The number of a run of decimal digits; nothing when it is empty or holds another sign.
+std::optional<int> digits(QStringView s)
 {
-    if (s.isEmpty())
-        return false;
-    int n = 0;
-    for (const QChar c : s) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-        n = n * 10 + (c.unicode() - '0');
-    }
-    *value = n;
-    return true;
+    const bool all = !s.isEmpty() && std::all_of(s.begin(), s.end(), [](QChar c) { return c.isDigit() && c.unicode() < 128; });
+    return all ? std::optional<int>(s.toInt()) : std::nullopt;
 }
 
-// The address a line names, when it names one.
-std::optional<int> addressOf(const QString &line, AddressForm form)
+// The address a line names, when it names one, and its value (the three characters
+// after the colon; 0 when they are no number).
+std::optional<int> addressOf(const QString &line, AddressForm form, int *value)
 {
     int a = 0;
-    if (form == AddressForm::Columns) {
-        if (line.size() < 4 || line.at(3) != QLatin1Char(':') || !digitsOnly(QStringView(line).left(3), &a))
-            return std::nullopt;
-        return a;
-    }
+    if (form == AddressForm::Columns)
+        return BlockText::readLine(line, 3, &a, value) ? std::optional<int>(a) : std::nullopt;
     const qsizetype colon = line.indexOf(QLatin1Char(':'));
-    if ((colon != 3 && colon != 4) || !digitsOnly(QStringView(line).left(colon), &a))
+    *value = colon >= 0 ? digits(QStringView(line).mid(colon + 1, 3)).value_or(0) : 0;
+    if (colon != 3 && colon != 4)
         return std::nullopt;
-    return a;
-}
-
-// The three characters after the address's colon as a number; 0 when they are none.
-int valueOf(const QString &line, AddressForm form)
-{
-    const qsizetype colon = form == AddressForm::Columns ? 3 : line.indexOf(QLatin1Char(':'));
-    int v = 0;
-    return colon >= 0 && digitsOnly(QStringView(line).mid(colon + 1, 3), &v) ? v : 0;
+    return digits(QStringView(line).left(colon));
 }
 
 bool kept(int address, std::span<const KeepRange> keep)
@@ -96,10 +81,13 @@ bool isTypeNumberCodec(Codec c) { return layoutOf(c) != nullptr; }
 
 ParsedLine parseLine(const QString &line, const BlockLayout &layout)
 {
-    const std::optional<int> a = addressOf(line, layout.form);
+    int value = 0;
+    const std::optional<int> a = addressOf(line, layout.form, &value);
     // An address outside the block is no address of it: the spare slot takes it.
     const int element = a && *a < layout.count ? *a : layout.spare;
-    return {element, quint8(valueOf(line, layout.form) & 0xFF)};
+    if (layout.form == AddressForm::Columns && !a) // the value still counts, in columns 5-7
+        value = digits(QStringView(line).mid(4, 3)).value_or(0);
+    return {element, quint8(value & 0xFF)};
 }
 
 QStringList readBlock(const QStringList &memo, const BlockLayout &layout, std::span<const KeepRange> keep)

@@ -14,11 +14,9 @@
 #include "ui/dialogs.h"
 #include "ui/memo.h"
 
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QSpinBox>
@@ -56,14 +54,13 @@ QWidget *control(const MapRow &r)
     return Form1->findChild<QWidget *>(QLatin1String(r.target));
 }
 
-void setText(QWidget *w, const QString &text)
+// The text of a row's edit (or, in the main window, also of its label).
+void setText(const MapRow &r, const QString &text)
 {
-    if (auto *e = qobject_cast<QLineEdit *>(w))
+    if (r.window == Window::Main)
+        expert::setMainText(r.target, text);
+    else if (auto *e = qobject_cast<QLineEdit *>(control(r)))
         e->setText(text);
-    else if (auto *l = qobject_cast<QLabel *>(w))
-        l->setText(text);
-    else if (auto *b = qobject_cast<QAbstractButton *>(w))
-        b->setText(text);
 }
 
 // The version of a sensor as a.b.c (c the 16-bit value), of a file as a.b.c.d.
@@ -116,8 +113,8 @@ void fill(const MapRow &r)
         *r.number = double(v);
     QWidget *w = control(r);
     switch (r.kind) {
-    case Kind::Number: setText(w, QString::number(v)); break;
-    case Kind::Signed32: setText(w, QString::number(qint32(v))); break;
+    case Kind::Number: setText(r, QString::number(v)); break;
+    case Kind::Signed32: setText(r, QString::number(qint32(v))); break;
     case Kind::Version: showVersion(v); break;
     case Kind::Spin: typenumber::setSpinValue(qobject_cast<QSpinBox *>(w), int(v)); break;
     case Kind::SignedSpin: typenumber::setSpinValue(qobject_cast<QSpinBox *>(w), int(qint8(quint8(v)))); break;
@@ -131,9 +128,9 @@ void fill(const MapRow &r)
             c->setCurrentIndex(int(v) < c->count() ? int(v) : -1);
         break;
     case Kind::FilterType: showFilter(qobject_cast<QComboBox *>(w), quint8(v)); break;
-    case Kind::Tenths: setText(w, QLocale().toString(v / 10.0, 'f', 1)); break;
-    case Kind::Latin1Text: setText(w, typenumber::latin1Text(r.first, r.bytes)); break;
-    case Kind::Utf8Text: setText(w, typenumber::utf8Text(r.first, r.bytes)); break;
+    case Kind::Tenths: setText(r, QLocale().toString(v / 10.0, 'f', 1)); break;
+    case Kind::Latin1Text: setText(r, typenumber::latin1Text(r.first, r.bytes)); break;
+    case Kind::Utf8Text: setText(r, typenumber::utf8Text(r.first, r.bytes)); break;
     case Kind::MemoBytes:
         if (auto *m = qobject_cast<Memo *>(w)) {
             QStringList lines;
@@ -142,7 +139,7 @@ void fill(const MapRow &r)
             m->lines()->setList(lines);
         }
         break;
-    case Kind::BatteryTime: setText(w, batteryText(typenumber::imageValueBigEndian(r.first, 4))); break;
+    case Kind::BatteryTime: setText(r, batteryText(typenumber::imageValueBigEndian(r.first, 4))); break;
     case Kind::None: break;
     }
 }
@@ -177,8 +174,10 @@ void Get_NR_VS_DI_VH_vrtplus()
     const QStringList notes = typenumber::readBlock(vrtplus::memoParams(), vrtplus::kLayout);
     ParamList->Memo_Head->lines()->setList(notes);
     Sensor_Typnummer = quint16(imageValue(2, 2));
-    for (const vrtplus::MapRow &r : vrtplus::identityFields())
-        vrtplus::fill(r);
+    for (auto layout : {vrtplus::headLayout(), vrtplus::fullLayout()})
+        for (const vrtplus::MapRow &r : layout)
+            if (r.identity)
+                vrtplus::fill(r);
 }
 
 void MemoToVars_vrtplus()

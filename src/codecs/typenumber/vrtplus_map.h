@@ -29,8 +29,8 @@ enum class Kind {
 };
 
 // Where the vrt+ pages make a control: an inner page of the expert form's vrt+ page,
-// "addon" for the main window's vrt+ add-on page; null where another part of the
-// program makes it.
+// "addon" (compared as text) for the main window's vrt+ add-on page; null where
+// another part of the program makes it.
 inline constexpr const char *kAddonPage = "addon";
 
 struct MapRow {
@@ -40,6 +40,7 @@ struct MapRow {
     Window window;
     const char *target; // control, or the flag register's editor; null: variables only
     const char *page;
+    bool identity; // the identity step copies it as well (sensor identity, calibration, compensation)
     // Variables the row also sets, as far as it names any.
     quint8 *byte = nullptr;
     quint16 *word = nullptr;
@@ -47,8 +48,6 @@ struct MapRow {
 };
 
 std::span<const MapRow> headLayout();
-// The fields the identity step copies into the expert form.
-std::span<const MapRow> identityFields();
 std::span<const MapRow> fullLayout();
 std::span<const MapRow> type20Layout();
 

@@ -14,6 +14,12 @@
 
 namespace {
 
+// A control by its name and the text it is to show.
+struct Shown {
+    const char *control;
+    const char *text;
+};
+
 TEST_F(VrtPlusTest, DistanceConversionsAtTheSensorsUnit)
 {
     auto *unit = form<QCheckBox>("CheckBox_Messung_Flags_1");
@@ -51,10 +57,7 @@ TEST_F(VrtPlusTest, IdentityStepCopiesTheSensorsOwnValues)
     params()->setList(block);
     ASSERT_TRUE(runIdentity(Codec::vrtplus));
 
-    const struct {
-        const char *field;
-        const char *text;
-    } fields[] = {
+    const Shown fields[] = {
         {"Edit_serial", "21034568"}, {"Edit_FAN1", "123456789"}, {"Edit_FAN2", "20210"},
         {"Edit_CH", "812"}, {"Edit_CL", "203"}, {"Edit_TK_timeAuswahl", "300"},
         {"Edit_TK_stat_p_deltaTempHubRef", "3"}, {"Edit_TK_stat_p_deltaTempHubPowerOnMin", "2"},
@@ -64,8 +67,8 @@ TEST_F(VrtPlusTest, IdentityStepCopiesTheSensorsOwnValues)
         // untouched
         {"Edit_DI", "1"}, {"Edit_VS", "earlier"}, {"Edit_SSC1_SP1", "0"},
     };
-    for (const auto &f : fields)
-        EXPECT_EQ(formText(f.field), QLatin1String(f.text)) << f.field;
+    for (const Shown &f : fields)
+        EXPECT_EQ(formText(f.control), QLatin1String(f.text)) << f.control;
     EXPECT_EQ(form<QLabel>("Label_TK_Flags")->text(), QStringLiteral("1"));
     EXPECT_EQ(main<QSpinBox>("SpinEdit_RefTemp")->value(), -6) << "address 75 is signed";
     EXPECT_EQ(Sensor_Typnummer, 7);
@@ -105,10 +108,7 @@ TEST_F(VrtPlusTest, ReaderFillsTheFullLayout)
 {
     decode(fixture(QStringLiteral("vrt+")));
     EXPECT_EQ(Sensor_Typnummer, 6);
-    const struct {
-        const char *field;
-        const char *text;
-    } formFields[] = {
+    const Shown formFields[] = {
         {"Edit_DI", "5"}, {"Edit_SensorID", "6"}, {"Edit_serial", "21034567"}, {"Edit_FAN1", "123456789"},
         {"Edit_VS", "197121"}, {"Edit_SSC1_SP1", "2500"}, {"Edit_SSC1_SP2", "4000"}, {"Edit_SSC1_HY", "50"},
         {"Edit_SSC1_OffDelay", "2"}, {"Edit_SSC2_SP1", "1500"}, {"Edit_ASC_S2", "5000"}, {"Edit_CL", "203"},
@@ -123,8 +123,8 @@ TEST_F(VrtPlusTest, ReaderFillsTheFullLayout)
         {"Edit_strobe_verstaerkerabgleich", "128"}, {"Edit_strobebreite_breit", "80"}, {"Edit_strobe_flags", "0"},
         {"Edit_strobe_reflexmuteendpunkt", "500"}, {"Edit_VH", "3900"}, {"Edit_VL", "120"}, {"Edit_Guetefilter", "5"},
     };
-    for (const auto &f : formFields)
-        EXPECT_EQ(formText(f.field), QString::fromUtf8(f.text)) << f.field;
+    for (const Shown &f : formFields)
+        EXPECT_EQ(formText(f.control), QString::fromUtf8(f.text)) << f.control;
     EXPECT_EQ(Form1->Edit_VS->toolTip(), QStringLiteral("1.2.3"));
     EXPECT_EQ(Softwarestand_Text, QStringLiteral("197121"));
     EXPECT_EQ(Form1->Edit_OM->text(), Wert_OM);
@@ -236,10 +236,7 @@ TEST_F(VrtPlusTest, TypeTwentyHasItsShortLayout)
     Sensor_Typnummer = 6;
     decode(fixture(QStringLiteral("vrt+_20")));
     EXPECT_EQ(Sensor_Typnummer, 20);
-    const struct {
-        const char *control;
-        const char *text;
-    } mainFields[] = {
+    const Shown mainFields[] = {
         {"Edit_MessungWiederholrateECHO", "100"}, {"Edit_MessungWiederholrateNOECHO", "500"},
         {"Edit_SendeImpulsAnzahl", "8"}, {"Edit_Sendefrequenz", "200"}, {"Edit_Wandleroffset", "12"},
         {"Edit_FS", "400"}, {"Edit_DR", "4000"}, {"Edit_MBE", "4500"}, {"Edit_Flags", "0"}, {"Edit_TK", "1"},
