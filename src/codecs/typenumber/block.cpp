@@ -3,7 +3,6 @@
 #include "codecs/format.h"
 #include "link/helpers.h"
 #include "link/state.h"
-#include "model/blocktext.h"
 #include "model/expert/common.h"
 #include "model/expert/flageditor.h"
 #include "model/state.h"
@@ -36,13 +35,11 @@ std::optional<int> digits(QStringView s)
     return all ? std::optional<int>(s.toInt()) : std::nullopt;
 }
 
-// The address a line names, when it names one, and its value (the three characters
-// after the colon; 0 when they are no number).
-std::optional<int> addressOf(const QString &line, AddressForm form, int *value)
+// The address of a line in the four-digit form (the digits before the first ":"),
+// when it names one, and its value (the three characters after the colon; 0 when
+// they are no number).
+std::optional<int> addressBeforeColon(const QString &line, int *value)
 {
-    int a = 0;
-    if (form == AddressForm::Columns)
-        return BlockText::readLine(line, 3, &a, value) ? std::optional<int>(a) : std::nullopt;
     const qsizetype colon = line.indexOf(QLatin1Char(':'));
     *value = colon >= 0 ? digits(QStringView(line).mid(colon + 1, 3)).value_or(0) : 0;
     if (colon != 3 && colon != 4)
@@ -81,12 +78,18 @@ bool isTypeNumberCodec(Codec c) { return layoutOf(c) != nullptr; }
 
 ParsedLine parseLine(const QString &line, const BlockLayout &layout)
 {
+    int element = layout.spare;
     int value = 0;
-    const std::optional<int> a = addressOf(line, layout.form, &value);
+    if (layout.form == AddressForm::Columns) {
+        const codecs::AddressLine l = codecs::addressLine(line, layout.spare);
+        element = l.address;
+        value = l.value;
+    } else if (const std::optional<int> a = addressBeforeColon(line, &value)) {
+        element = *a;
+    }
     // An address outside the block is no address of it: the spare slot takes it.
-    const int element = a && *a < layout.count ? *a : layout.spare;
-    if (layout.form == AddressForm::Columns && !a) // the value still counts, in columns 5-7
-        value = digits(QStringView(line).mid(4, 3)).value_or(0);
+    if (element >= layout.count)
+        element = layout.spare;
     return {element, quint8(value & 0xFF)};
 }
 
