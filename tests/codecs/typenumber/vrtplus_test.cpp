@@ -2,6 +2,7 @@
 #include "vrtplus_fixture.h"
 
 #include "codecs/typenumber/state.h"
+#include "codecs/typenumber/vrtplus_map.h"
 #include "codecs/typenumber/vrtplus_units.h"
 #include "editors/state.h"
 #include "measure/measurement.h"
@@ -19,6 +20,37 @@ struct Shown {
     const char *control;
     const char *text;
 };
+
+// Each control the address map names exists once in its window, of a kind the reader
+// fills: the reader passes over a name it does not find without a word.
+TEST_F(VrtPlusTest, MapNamesControlsThatExistOnce)
+{
+    using vrtplus::Kind;
+    for (auto layout : {vrtplus::headLayout(), vrtplus::fullLayout(), vrtplus::type20Layout()})
+        for (const vrtplus::MapRow &r : layout) {
+            if (!r.target)
+                continue;
+            SCOPED_TRACE(r.target);
+            if (r.kind == Kind::Flags) {
+                EXPECT_TRUE(Form1->flagEditor(r.target));
+                continue;
+            }
+            const QWidget *window = r.window == vrtplus::Window::Main ? static_cast<QWidget *>(MainDlg) : Form1;
+            const QList<QWidget *> found = window->findChildren<QWidget *>(QLatin1String(r.target));
+            ASSERT_EQ(found.size(), 1);
+            const QWidget *w = found.first();
+            switch (r.kind) {
+            case Kind::Spin:
+            case Kind::SignedSpin: EXPECT_TRUE(qobject_cast<const QSpinBox *>(w)); break;
+            case Kind::Item:
+            case Kind::FilterType: EXPECT_TRUE(qobject_cast<const QComboBox *>(w)); break;
+            case Kind::MemoBytes: EXPECT_TRUE(qobject_cast<const Memo *>(w)); break;
+            default:
+                EXPECT_TRUE(qobject_cast<const QLineEdit *>(w)
+                            || (r.window == vrtplus::Window::Main && qobject_cast<const QLabel *>(w)));
+            }
+        }
+}
 
 TEST_F(VrtPlusTest, DistanceConversionsAtTheSensorsUnit)
 {
