@@ -131,7 +131,12 @@ TEST_F(VrtPlusTest, CodecUpdatesStartNoWrite)
     EXPECT_EQ(form<QLabel>("Label_TK_Flags")->text(), QStringLiteral("165"));
     ASSERT_TRUE(runRoutine(familyRoutines(Codec::vrtplus).reader));
     EXPECT_EQ(form<QLabel>("Label_SSC1_Flags")->text(), QStringLiteral("1"));
+    // Type 20 fills main-window fields of its own.
+    params()->setList(fixture(QStringLiteral("vrt+_20")));
+    ASSERT_TRUE(runRoutine(familyRoutines(Codec::vrtplus).reader));
+    EXPECT_EQ(mainText("Edit_FS"), QStringLiteral("400"));
     EXPECT_EQ(writes, 0);
+    EXPECT_FALSE(MainDlg->onlineWritePending) << "nor is a write held back for later";
     EXPECT_FALSE(fillingWindow);
     Form1->AbColBitBtn_Online->setChecked(false);
 }
