@@ -158,18 +158,18 @@ std::optional<int> itemByte(const QComboBox *combo, const QString &field)
     return combo->currentIndex();
 }
 
-std::optional<int> latin1Byte(const QString &text, int k)
+std::optional<int> latin1Byte(const QString &text, int k, quint8 pad)
 {
     if (k >= text.size())
-        return 32;
+        return pad;
     const ushort code = text.at(k).unicode();
     return code <= 255 ? std::optional<int>(code) : std::nullopt;
 }
 
-int ansiByte(const QString &text, int k)
+int ansiByte(const QString &text, int k, quint8 pad)
 {
     const QByteArray bytes = textfile::toAnsi(text);
-    return k < bytes.size() ? quint8(bytes.at(k)) : 0;
+    return k < bytes.size() ? quint8(bytes.at(k)) : pad;
 }
 
 FamilyRoutines underFillFlag(const FamilyRoutines &r)

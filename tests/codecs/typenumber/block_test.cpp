@@ -152,9 +152,10 @@ TEST_F(TypeNumberBlock, WriterTakesTheImageByteOrRefusesNamingTheField)
         {"255", [] { return numberByte(QStringLiteral("255"), QStringLiteral("SL")); }, "003:255"},
         {"combo -1", [&unselected] { return itemByte(&unselected, QStringLiteral("SL")); }, "003:077"},
         {"no combo", [] { return itemByte(nullptr, QStringLiteral("SL")); }, "003:077"},
-        {"char above 255", [] { return latin1Byte(QStringLiteral("A\u20ac"), 1); }, "003:077"},
-        {"char 255", [] { return latin1Byte(QStringLiteral("A\u00ff"), 1); }, "003:255"},
-        {"past the text", [] { return latin1Byte(QStringLiteral("A"), 5); }, "003:032"},
+        {"char above 255", [] { return latin1Byte(QStringLiteral("A\u20ac"), 1, 0); }, "003:077"},
+        {"char 255", [] { return latin1Byte(QStringLiteral("A\u00ff"), 1, 0); }, "003:255"},
+        {"past the text, blanks", [] { return latin1Byte(QStringLiteral("A"), 5, ' '); }, "003:032"},
+        {"past the text, zeros", [] { return latin1Byte(QStringLiteral("A"), 5, 0); }, "003:000"},
         {"a source's own 256", [] { return std::optional<int>(256); }, nullptr},
     };
     const QRegularExpression form(QStringLiteral("^\\d{3}:\\d{3}$"));
@@ -216,12 +217,13 @@ TEST_F(TypeNumberBlock, Texts)
         EXPECT_EQ(latin1Text(111, 32), QString::fromUtf8(c.latin1));
         EXPECT_EQ(utf8Text(111, 32), QString::fromUtf8(c.utf8));
     }
-    // The ANSI code page: Windows-1252, "?" for what it lacks, 0 past the end.
+    // The ANSI code page: Windows-1252, "?" for what it lacks, the family's filler past the end.
     const QString text = QStringLiteral("\u20acÄ\u03a9");
-    EXPECT_EQ(ansiByte(text, 0), 0x80);
-    EXPECT_EQ(ansiByte(text, 1), 0xC4);
-    EXPECT_EQ(ansiByte(text, 2), int('?'));
-    EXPECT_EQ(ansiByte(text, 3), 0);
+    EXPECT_EQ(ansiByte(text, 0, 0), 0x80);
+    EXPECT_EQ(ansiByte(text, 1, 0), 0xC4);
+    EXPECT_EQ(ansiByte(text, 2, 0), int('?'));
+    EXPECT_EQ(ansiByte(text, 3, 0), 0);
+    EXPECT_EQ(ansiByte(text, 3, ' '), 32);
 }
 
 TEST_F(TypeNumberBlock, RoutinesRunUnderTheFillFlag)
