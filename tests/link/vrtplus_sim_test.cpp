@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
 namespace {
@@ -158,6 +159,7 @@ TEST_F(VrtPlusSim, DecliningASecondSensorTakesItsIdentity)
     sensor->image().set(4, 1); // serial 21034497
     sensor->image().set(47, 100);
     sensor->image().set(351, 7);
+    sensor->image().set(75, 30); // its reference temperature
     dialogs.clearShown();
     Abfrage_Sensor_einlesen = true;
     dialogs.answer(ui::Answer::No);
@@ -176,6 +178,7 @@ TEST_F(VrtPlusSim, DecliningASecondSensorTakesItsIdentity)
     // The shown set is the first sensor's.
     EXPECT_EQ(formText("Edit_SSC1_SP1"), QStringLiteral("2500"));
     EXPECT_EQ(formText("Edit_SensorID"), QStringLiteral("6"));
+    EXPECT_EQ(MainDlg->findChild<QSpinBox *>(QStringLiteral("SpinEdit_RefTemp"))->value(), 22);
 }
 
 // The write path's identity re-read keeps the whole production number for the writer.

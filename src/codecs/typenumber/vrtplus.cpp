@@ -174,9 +174,11 @@ void Get_NR_VS_DI_VH_vrtplus()
     const QStringList notes = typenumber::readBlock(vrtplus::memoParams(), vrtplus::kLayout);
     ParamList->Memo_Head->lines()->setList(notes);
     Sensor_Typnummer = quint16(imageValue(2, 2));
+    // The main window shows the set in work, which a declined read leaves alone: the
+    // reference temperature stays the one shown (and the next write sends that).
     for (auto layout : {vrtplus::headLayout(), vrtplus::fullLayout()})
         for (const vrtplus::MapRow &r : layout)
-            if (r.identity)
+            if (r.identity && r.window == vrtplus::Window::Form1)
                 vrtplus::fill(r);
 }
 

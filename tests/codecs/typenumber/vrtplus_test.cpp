@@ -76,7 +76,8 @@ TEST_F(VrtPlusTest, DistanceConversionsAtTheSensorsUnit)
 }
 
 // The identity step takes the sensor's identity, calibration and compensation values
-// and leaves what the reader shows (device ID, version, decoded values) alone.
+// and leaves what the reader shows (device ID, version, decoded values, the main
+// window) alone.
 TEST_F(VrtPlusTest, IdentityStepCopiesTheSensorsOwnValues)
 {
     QStringList block = with(fixture(QStringLiteral("vrt+_7")), 75, 250);
@@ -85,6 +86,7 @@ TEST_F(VrtPlusTest, IdentityStepCopiesTheSensorsOwnValues)
     Form1->Edit_DI->setText(QStringLiteral("1"));
     Form1->Edit_VS->setText(QStringLiteral("earlier"));
     Wert_DR = 123.0;
+    main<QSpinBox>("SpinEdit_RefTemp")->setValue(20);
     Sensor_Typnummer = 6;
     params()->setList(block);
     ASSERT_TRUE(runIdentity(Codec::vrtplus));
@@ -102,7 +104,7 @@ TEST_F(VrtPlusTest, IdentityStepCopiesTheSensorsOwnValues)
     for (const Shown &f : fields)
         EXPECT_EQ(formText(f.control), QLatin1String(f.text)) << f.control;
     EXPECT_EQ(form<QLabel>("Label_TK_Flags")->text(), QStringLiteral("1"));
-    EXPECT_EQ(main<QSpinBox>("SpinEdit_RefTemp")->value(), -6) << "address 75 is signed";
+    EXPECT_EQ(main<QSpinBox>("SpinEdit_RefTemp")->value(), 20) << "the main window keeps the shown set";
     EXPECT_EQ(Sensor_Typnummer, 7);
     EXPECT_EQ(Wert_DR, 123.0);
     EXPECT_EQ(Anzahl_Adressen, 500);
@@ -335,6 +337,12 @@ TEST_F(VrtPlusTest, ItemBeyondTheListLeavesNoSelection)
     EXPECT_EQ(form<QComboBox>("ComboBox_LCtrl_1_Messdatensatz")->currentIndex(), -1);
     EXPECT_EQ(Reichweitentyp, 40);
     EXPECT_EQ(Parameter_Abbild[313], 40);
+}
+
+TEST_F(VrtPlusTest, ReferenceTemperatureIsASignedByte)
+{
+    decode(with(fixture(QStringLiteral("vrt+")), 75, 250));
+    EXPECT_EQ(main<QSpinBox>("SpinEdit_RefTemp")->value(), -6);
 }
 
 TEST_F(VrtPlusTest, ByteTextsDropZeroBytes)
