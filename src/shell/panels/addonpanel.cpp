@@ -7,6 +7,7 @@
 #include "ui/controls.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -70,6 +71,9 @@ AddonArea::AddonArea(QWidget *parent) : QWidget(parent)
     switches = new AddonSwitches(this);
     Panel_vrtplus_Tags = panel(TabSheet_ADDON_vrtplus_main, "Panel_vrtplus_Tags");
     addMapControls(vrtplus::fullLayout(), Panel_vrtplus_Tags);
+    if (auto *ast = Panel_vrtplus_Tags->findChild<QLineEdit *>(QStringLiteral("Edit_IO_Link_AST")))
+        ast->setToolTip(QCoreApplication::translate(
+            "TMainDlg", "Möglichkeit ein Gerät mit benutzer- oder anwendungsspezifischen Informationen zu kennzeichnen"));
     ui::addToArea(TabSheet_ADDON_vrtplus_main, Panel_vrtplus_Tags);
     Panel_vrtplus_Typ20 = panel(TabSheet_ADDON_vrtplus_main, "Panel_vrtplus_Typ20");
     addMapControls(vrtplus::type20Layout(), Panel_vrtplus_Typ20);
