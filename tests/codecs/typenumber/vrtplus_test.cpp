@@ -128,8 +128,15 @@ TEST_F(VrtPlusTest, CodecUpdatesStartNoWrite)
     int writes = 0;
     expert::outside().PutPara = [&writes] { ++writes; };
     Form1->AbColBitBtn_Online->setChecked(true);
+    // The identity step runs outside the dispatch's fill: its own flag must hold.
+    QList<bool> filling;
+    Form1->Edit_serial->setText(QStringLiteral("-"));
+    const QMetaObject::Connection seen = QObject::connect(Form1->Edit_serial, &QLineEdit::textChanged,
+                                                          [&filling] { filling << fillingWindow; });
     params()->setList(with(fixture(QStringLiteral("vrt+")), 76, 0xA5));
     ASSERT_TRUE(runIdentity(Codec::vrtplus));
+    QObject::disconnect(seen);
+    EXPECT_EQ(filling, QList<bool>{true});
     EXPECT_EQ(form<QLabel>("Label_TK_Flags")->text(), QStringLiteral("165"));
     ASSERT_TRUE(runRoutine(familyRoutines(Codec::vrtplus).reader));
     EXPECT_EQ(form<QLabel>("Label_SSC1_Flags")->text(), QStringLiteral("1"));
