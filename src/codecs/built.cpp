@@ -1,6 +1,7 @@
 #include "codecs/built.h"
 
 #include "codecs/qel/qelv3.h"
+#include "codecs/typenumber/vrtplus.h"
 
 namespace codecs {
 
@@ -9,6 +10,7 @@ std::span<const BuiltCodec> builtCodecs()
     static const BuiltCodec kBuilt[] = {
         {Codec::qelV3, qelv3::qelV3Routines},
         {Codec::kzr, qelv3::kzrRoutines},
+        {Codec::vrtplus, vrtplus::routines},
     };
     return kBuilt;
 }

@@ -4,6 +4,7 @@
 #include "model/blocktext.h"
 #include "model/state.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <cmath>
 
@@ -108,11 +109,11 @@ int spareSlot(const QString &familyTag)
     return kDefaultSpare;
 }
 
-std::optional<int> lineValue(const QStringList &lines, int i, int width)
+namespace {
+// The value columns of one line (5 on) as a number, when they hold only digits.
+std::optional<int> columnValue(const QString &line, int width)
 {
-    if (i < 0 || i >= lines.size())
-        return std::nullopt;
-    const QStringView v = QStringView(lines.at(i)).mid(4, width);
+    const QStringView v = QStringView(line).mid(4, width);
     if (v.isEmpty())
         return std::nullopt;
     int n = 0;
@@ -122,6 +123,14 @@ std::optional<int> lineValue(const QStringList &lines, int i, int width)
         n = n * 10 + (c.unicode() - '0');
     }
     return n;
+}
+} // namespace
+
+std::optional<int> lineValue(const QStringList &lines, int i, int width)
+{
+    if (i < 0 || i >= lines.size())
+        return std::nullopt;
+    return columnValue(lines.at(i), width);
 }
 
 std::optional<QString> lineText(const QStringList &lines, int i, int count, int width)
@@ -136,17 +145,19 @@ std::optional<QString> lineText(const QStringList &lines, int i, int count, int 
     return text;
 }
 
-AddressLine addressLine(const QStringList &lines, int i, int spare, int width)
+AddressLine addressLine(const QString &line, int spare, int width)
 {
-    AddressLine l{spare, 0};
-    if (i < 0 || i >= lines.size())
-        return l;
     int address = 0;
     int value = 0;
-    const bool ok = BlockText::readLine(lines.at(i), width, &address, &value);
-    l.address = ok ? address : spare;
-    l.value = quint8(lineValue(lines, i, width).value_or(0) & 0xFF);
-    return l;
+    const bool ok = BlockText::readLine(line, width, &address, &value);
+    return {ok ? address : spare, quint8(columnValue(line, width).value_or(0) & 0xFF)};
+}
+
+AddressLine addressLine(const QStringList &lines, int i, int spare, int width)
+{
+    if (i < 0 || i >= lines.size())
+        return {spare, 0};
+    return addressLine(lines.at(i), spare, width);
 }
 
 quint32 lineField(const QStringList &lines, int i, int bytes, int width)
@@ -155,6 +166,13 @@ quint32 lineField(const QStringList &lines, int i, int bytes, int width)
     for (int k = 0; k < bytes; ++k)
         v |= quint32(addressLine(lines, i + k, 0, width).value) << (8 * k);
     return v;
+}
+
+QString byteRefusalText(const QString &field, const QString &value)
+{
+    return QCoreApplication::translate("Codec", "Der Wert \"%2\" im Feld %1 liegt nicht im Bereich 0 bis 255.\r"
+              "Die Parameter werden weder geschrieben noch gespeichert.")
+        .arg(field, value);
 }
 
 quint8 &Abbild(int element)

@@ -83,9 +83,15 @@ struct AddressLine {
 // Line `i` of a block text as an address line. A value that is no number reads 0;
 // a line beyond the last one reads as an empty line (spare slot, value 0).
 AddressLine addressLine(const QStringList &lines, int i, int spare, int width = 3);
+// The same for one line on its own.
+AddressLine addressLine(const QString &line, int spare, int width = 3);
 // A 16- or 32-bit field low byte first over the values of lines i, i+1, ...: the
 // bytes come from the following lines, not from the following addresses.
 quint32 lineField(const QStringList &lines, int i, int bytes, int width = 3);
+
+// The refusal of a value that the byte of `field` cannot hold: nothing is written,
+// saved or listed.
+QString byteRefusalText(const QString &field, const QString &value);
 
 // Element `element` of Parameter_Abbild; outside the image the spare slot (255), so
 // that no reader or writer ever reaches beyond it.

@@ -1,4 +1,5 @@
 #include "codecs/identity.h"
+#include "codecs/typenumber/state.h"
 
 namespace codecs {
 
@@ -38,6 +39,7 @@ SensorIdentity &sensorIdentity()
 void reset()
 {
     sensorIdentity().clear();
+    typenumber::resetState();
 }
 
 } // namespace codecs

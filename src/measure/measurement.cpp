@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 
 namespace measure {
@@ -110,10 +111,12 @@ DecodeContext currentDecodeContext()
     ctx.CheckBox_qel_FR1_7 = formBoxTicked(fr1_7);
     ctx.CheckBox_qel_FR5_0 = formBoxTicked(fr5_0);
     ctx.CheckBox_Flags0_gav_18 = formBoxTicked(gav18);
-    if (Form1)
+    if (Form1) {
         ctx.ComboBox_LCtrl_1_Messdatensatz = Form1->TabSheet_vrtplus->ComboBox_LCtrl_1_Messdatensatz->currentIndex();
-    // Placeholder: Wert_LT and the expert-form factors of gavx and vrt+ have no owner in
-    // the program yet; the neutral values of DecodeContext stand in for them.
+        ctx.Edit1_Umrechnung_Messwert = Form1->TabSheet_vrtplus->Edit1_Umrechnung_Messwert->text();
+    }
+    // Placeholder: Wert_LT and the gavx factor of the expert form have no owner in the
+    // program yet; the neutral values of DecodeContext stand in for them.
     return ctx;
 }
 

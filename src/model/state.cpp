@@ -1,6 +1,6 @@
 #include "model/state.h"
 
-std::array<quint8, 1000> Parameter_Abbild;
+std::array<quint8, 1281> Parameter_Abbild;
 quint8 Wert_EM;
 quint16 Haltezeit_groesser;
 quint16 Haltezeit_kleiner;

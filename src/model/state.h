@@ -6,7 +6,7 @@
 #include <array>
 
 // One byte per register address (element N or N-1 for register N, by family).
-extern std::array<quint8, 1000> Parameter_Abbild;
+extern std::array<quint8, 1281> Parameter_Abbild;
 
 // Filter values of the vrt and kibo families.
 extern quint8 Wert_EM;

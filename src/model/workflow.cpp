@@ -1,5 +1,6 @@
 #include "model/workflow.h"
 
+#include "codecs/typenumber/block.h"
 #include "link/form_kommunikation.h"
 #include "link/formgetput.h"
 #include "link/job.h"
@@ -299,7 +300,10 @@ void TMainDlg::PutPara()
             bookkeeping(true);
             return;
         }
-        Form1->Edit_FAN1->setText(FAN1_Text);
+        // The type-number families' identity steps set the whole 32-bit production
+        // number; the seven-character copy would cut it.
+        if (!typenumber::isTypeNumberCodec(identityCodec()))
+            Form1->Edit_FAN1->setText(FAN1_Text);
         Form1->Edit_VS->setText(Softwarestand_Text);
         MemoCOMM->lines()->clear();
         Parameter_gelesen = true;

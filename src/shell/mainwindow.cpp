@@ -3,6 +3,7 @@
 #include "editors/beampanel.h"
 #include "editors/marker.h"
 #include "editors/outputpages.h"
+#include "editors/sscchannels.h"
 #include "editors/switchoutputs.h"
 #include "editors/virtualzero.h"
 #include "link/commport.h"
@@ -385,6 +386,7 @@ void TMainDlg::buildPages()
     // The pages' frames have fixed pixel sizes (the distance scale counts in them).
     PageControl_Main->setFixedHeight(OutputPage::kInnerHeight + 30);
     outputs = new SwitchOutputs(PageControl_Main, this);
+    ssc = new SscChannels(outputs, this);
     analog = new AnalogPage(PageControl_Main, this);
     zero = new VirtualZero(PageControl_Main, outputs, analog, this);
     setDebugPageVisible(false);

@@ -14,6 +14,7 @@ class TempCompPanel;
 class BeamPanel;
 class OutputPages;
 class SwitchOutputs;
+class SscChannels;
 class AnalogPage;
 class VirtualZero;
 class LedLamp;
@@ -126,6 +127,7 @@ public:
     BeamPanel *beam;               // Panel_Beam: foreground suppression, detect range
     OutputPages *PageControl_Main; // the output pages, with the qrv and debug pages
     SwitchOutputs *outputs = nullptr; // the switching outputs D1 to D4 on their pages
+    SscChannels *ssc = nullptr;       // the switching channels SSC1 and SSC2 on D2 and D1
     AnalogPage *analog = nullptr;     // the analog output on its page
     VirtualZero *zero = nullptr;      // the virtual zero point and the mirrored outputs
     QTabWidget *PageControl2;

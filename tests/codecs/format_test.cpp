@@ -98,11 +98,12 @@ TEST(CodecAddressLines, ColumnsValuesAndSpareSlot)
 TEST(CodecImage, OutsideTheImageIsTheSpareSlot)
 {
     Parameter_Abbild.fill(0);
-    codecs::Abbild(1000) = 7;
+    const int size = int(Parameter_Abbild.size());
+    codecs::Abbild(size) = 7;
     codecs::Abbild(-1) += 1;
     EXPECT_EQ(Parameter_Abbild[255], 8);
-    codecs::Abbild(999) = 3;
-    EXPECT_EQ(Parameter_Abbild[999], 3);
+    codecs::Abbild(size - 1) = 3;
+    EXPECT_EQ(Parameter_Abbild[size_t(size - 1)], 3);
     Parameter_Abbild.fill(0);
 }
 

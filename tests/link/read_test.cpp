@@ -83,6 +83,9 @@ TEST_F(Read, BlockReplyFillsBothMemosLineByLine)
         {"vrt+", 22, "vrt+", 500, 38400},
         {"vqe", 11, "vqe", 1280, 2400},
     };
+    // The read is under test, not the decoding (which would look the sensor up in a
+    // list these tests do not load).
+    registerCodec(Codec::vrtplus, {});
     for (const Case &c : cases) {
         SCOPED_TRACE(c.personality);
         sim::Personality p = sim::Personality::forFamily(QLatin1String(c.personality));
@@ -103,6 +106,7 @@ TEST_F(Read, BlockReplyFillsBothMemosLineByLine)
         EXPECT_TRUE(Abfrage_Sensor_einlesen);
         EXPECT_TRUE(comm()->isEmpty());
     }
+    resetCodecs();
 }
 
 TEST_F(Read, BlockReplyWithWrongCheckTakesNothingOver)

@@ -48,20 +48,9 @@ protected:
                || MainDlg->Timer_DoDefault->isActive() || FormGetPut->isVisible();
     }
 
-    static void openInterlock()
-    {
-        MainDlg->Timer_Set_Kommu->stop();
-        MainDlg->Timer_Set_KommuTimer();
-        ASSERT_TRUE(Kommu);
-    }
-
     void pressRead()
     {
-        openInterlock();
-        Parameter_gelesen = false;
-        dialogs.answer(ui::Answer::Yes);
-        MainDlg->BitBtn_GetPara->click();
-        ASSERT_TRUE(eventually([] { return Parameter_gelesen && !busy(); }, 30000)) << "the read never ended";
+        ASSERT_NO_FATAL_FAILURE(pressReadUntil([] { return !busy(); }));
         dialogs.clearShown();
         sensor->clearReceived();
     }

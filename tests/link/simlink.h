@@ -14,6 +14,7 @@
 #include "model/expert/page_kibo.h"
 #include "model/open_dlg.h"
 #include "shell/appsettings.h"
+#include "shell/mainwindow.h"
 #include "shell/state.h"
 #include "sim/sensor.h"
 #include "support/fixtures.h"
@@ -31,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 class SimLinkTest : public FormsTest {
@@ -108,6 +110,24 @@ protected:
             return Parameter_gelesen && !k->detectionPending() && !k->Timer_Get->isActive()
                    && !k->Timer_send_HR->isActive() && !FormGetPut->isVisible();
         }, 30000)) << "the read never ended";
+    }
+
+    // Timer_Set_Kommu fires now instead of two seconds after the last job.
+    static void openInterlock()
+    {
+        MainDlg->Timer_Set_Kommu->stop();
+        MainDlg->Timer_Set_KommuTimer();
+        ASSERT_TRUE(Kommu);
+    }
+
+    // The read button, answered Yes, until the read was taken over and `idle` holds.
+    void pressReadUntil(const std::function<bool()> &idle)
+    {
+        openInterlock();
+        Parameter_gelesen = false;
+        dialogs.answer(ui::Answer::Yes);
+        MainDlg->BitBtn_GetPara->click();
+        ASSERT_TRUE(eventually([&idle] { return Parameter_gelesen && idle(); }, 30000)) << "the read never ended";
     }
 
     // Every timer of the detection window stopped (nothing runs on after a check).

@@ -2,6 +2,8 @@
 
 #include "sim/sensor.h"
 
+#include <QFile>
+
 namespace sim {
 
 namespace {
@@ -348,6 +350,17 @@ Personality registerPersonality(const RegisterKind &k)
 }
 
 } // namespace
+
+QString Personality::fixtureName() const
+{
+    // Blocks of a type of their own are "<family>_<type number>".
+    if (protocol == Protocol::Block) {
+        const QString own = name + QLatin1Char('_') + QString::number(typeNumber);
+        if (QFile::exists(fixtureBlockPath(own)))
+            return own;
+    }
+    return name;
+}
 
 QList<int> Personality::listenRates() const
 {

@@ -128,6 +128,11 @@ struct Personality {
     QByteArray forcedAck;               // dump write: answer this ("OK", "OC", "NC", "NK")
     int forcedStatus = -1;              // WR: answer this status code instead of the rule's
 
+    // The shared fixture block of the sensor this personality plays: the family's,
+    // or for a family whose type numbers have blocks of their own the one of the
+    // type number it reports.
+    QString fixtureName() const;
+
     // The union of the rules' rates (empty when one rule takes any rate).
     QList<int> listenRates() const;
     void addRule(const Rule &rule, bool first = true);

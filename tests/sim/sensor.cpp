@@ -73,7 +73,7 @@ Sensor::Sensor(const QString &family, QObject *parent)
         m_error = QStringLiteral("unknown family: ") + family;
         return;
     }
-    const QString fixture = fixtureBlockPath(family);
+    const QString fixture = fixtureBlockPath(m_personality.fixtureName());
     if (QFile::exists(fixture))
         loadBlockFile(fixture);
 }

@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QSocketNotifier>
 #include <csignal>
 #include <cstdio>
@@ -85,7 +86,8 @@ int main(int argc, char **argv)
     const QCommandLineOption measure(QStringLiteral("measure"),
         QStringLiteral("Stream a measurement line every <ms> milliseconds."), QStringLiteral("ms"));
     const QCommandLineOption typeNumber(QStringLiteral("type-number"),
-        QStringLiteral("Type number a block-protocol sensor reports."), QStringLiteral("n"));
+        QStringLiteral("Type number a block-protocol sensor reports; a type with a fixture block of its "
+                       "own (e.g. vrt+ 7, 20, 21) loads that block."), QStringLiteral("n"));
     const QCommandLineOption fullSpeed(QStringLiteral("full-speed"),
         QStringLiteral("Send without pacing at the baud rate."));
     const QCommandLineOption quiet(QStringLiteral("quiet"), QStringLiteral("Do not print received commands."));
@@ -114,8 +116,15 @@ int main(int argc, char **argv)
             return 2;
         }
     }
-    if (parser.isSet(typeNumber))
+    if (parser.isSet(typeNumber)) {
         sensor.personality().typeNumber = parser.value(typeNumber).toInt();
+        // A type with a block of its own brings that block, unless one was given.
+        const QString fixture = sim::fixtureBlockPath(sensor.personality().fixtureName());
+        if (!parser.isSet(block) && QFile::exists(fixture)) {
+            sensor.image().clear();
+            sensor.loadBlockFile(fixture);
+        }
+    }
     sensor.setFullSpeed(parser.isSet(fullSpeed));
     // The program configures the port right after opening it; the banner waits for that.
     sensor.setBannerOnConnect(parser.isSet(banner), 300);

@@ -541,9 +541,7 @@ void fillCommon(Model model)
 
 QString refusalText(const char *field, const QString &value)
 {
-    return QCoreApplication::translate("Codec", "Der Wert \"%2\" im Feld %1 liegt nicht im Bereich 0 bis 255.\r"
-              "Die Parameter werden weder geschrieben noch gespeichert.")
-        .arg(QLatin1String(field), value);
+    return codecs::byteRefusalText(QLatin1String(field), value);
 }
 
 // A one-byte value typed as a number: the image byte when the text is no number

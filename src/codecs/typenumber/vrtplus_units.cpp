@@ -43,6 +43,16 @@ std::optional<double> ParamStrToMm_vrtplus(const QString &text)
     return codecs::countTextToMm(text, codecs::distanceUnit_vrtplus());
 }
 
+QString MmToLoStr_vrtplus(double mm)
+{
+    return QString::asprintf("%.3d", int(codecs::mmToCount(mm, codecs::distanceUnit_vrtplus()) & 0xFFu));
+}
+
+QString MmToHiStr_vrtplus(double mm)
+{
+    return QString::asprintf("%.3d", int(codecs::mmToCount(mm, codecs::distanceUnit_vrtplus()) >> 8));
+}
+
 QString MmToWordStr_vrtplus(double mm)
 {
     return QString::asprintf("%.3d", int(codecs::mmToCount(mm, codecs::distanceUnit_vrtplus())));

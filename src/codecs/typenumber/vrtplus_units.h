@@ -18,6 +18,10 @@ quint16 mmToCount(double mm, double unit);
 
 } // namespace codecs
 
-// The two conversions at the sensor's current unit. The count text "%3.3d".
+// The conversions at the sensor's current unit. A count text that is no whole
+// number gives nothing; the count texts are "%3.3d" of the rounded count (bits
+// 0-7, 8-15, or the whole 16-bit word).
 std::optional<double> ParamStrToMm_vrtplus(const QString &text);
+QString MmToLoStr_vrtplus(double mm);
+QString MmToHiStr_vrtplus(double mm);
 QString MmToWordStr_vrtplus(double mm);

@@ -1,4 +1,5 @@
 #include "model/expert/page_vrtplus.h"
+#include "codecs/typenumber/vrtplus_map.h"
 #include "codecs/typenumber/vrtplus_units.h"
 #include "editors/state.h"
 #include "link/helpers.h"
@@ -7,12 +8,55 @@
 #include "model/expert/widgets.h"
 #include "model/state.h"
 #include "ui/controls.h"
+#include "ui/memo.h"
 
 #include <QComboBox>
+#include <QFormLayout>
+#include <QHash>
 #include <QLineEdit>
 #include <cmath>
 
 using expert::innerPage;
+
+namespace {
+
+// The measurement data sets; the item index is the register value, the data sets 2
+// to 14 have no names of their own.
+QStringList dataSetItems()
+{
+    QStringList items = {VrtPlusPage::tr("0  - nix"), VrtPlusPage::tr("1  - Messdaten 0..255")};
+    for (int i = 2; i <= 14; ++i)
+        items << QString::number(i);
+    items << VrtPlusPage::tr("15 - 0,4 µs Messwertauflösung (LBF)") << VrtPlusPage::tr("16 - 1,0 µs Messwertauflösung (LBF)");
+    return items;
+}
+
+// A control of the address map: a register name beside an edit, list, spin edit or memo.
+QWidget *mapControl(const vrtplus::MapRow &row, QWidget *parent)
+{
+    using vrtplus::Kind;
+    switch (row.kind) {
+    case Kind::Item: {
+        auto *c = expert::named<QComboBox>(row.target, parent);
+        c->addItems(dataSetItems());
+        return c;
+    }
+    case Kind::Spin:
+    case Kind::SignedSpin: {
+        auto *s = expert::named<SpinEdit>(row.target, parent);
+        s->setLimits(row.kind == Kind::Spin ? 0 : -128, row.kind == Kind::Spin ? 255 : 127);
+        return s;
+    }
+    case Kind::MemoBytes: return expert::named<Memo>(row.target, parent);
+    default: {
+        auto *e = expert::named<QLineEdit>(row.target, parent);
+        e->setText(QStringLiteral("0"));
+        return e;
+    }
+    }
+}
+
+} // namespace
 
 VrtPlusPage::VrtPlusPage(QWidget *parent) : QWidget(parent)
 {
@@ -32,12 +76,7 @@ VrtPlusPage::VrtPlusPage(QWidget *parent) : QWidget(parent)
     verkBzPage = innerPage(pages, "verkBzPage", tr("verk. BZ"));
 
     ComboBox_LCtrl_1_Messdatensatz = expert::named<QComboBox>("ComboBox_LCtrl_1_Messdatensatz", messungPage);
-    // The item index is the register value; the data sets 2 to 14 have no names of their own.
-    QStringList items = {tr("0  - nix"), tr("1  - Messdaten 0..255")};
-    for (int i = 2; i <= 14; ++i)
-        items << QString::number(i);
-    items << tr("15 - 0,4 µs Messwertauflösung (LBF)") << tr("16 - 1,0 µs Messwertauflösung (LBF)");
-    ComboBox_LCtrl_1_Messdatensatz->addItems(items);
+    ComboBox_LCtrl_1_Messdatensatz->addItems(dataSetItems());
     messungPage->layout()->addWidget(ComboBox_LCtrl_1_Messdatensatz);
     auto edit = [](QWidget *page, const char *group, const QString &title, const char *name) {
         QGroupBox *g = expert::groupBox(group, title, page);
@@ -71,6 +110,10 @@ VrtPlusPage::VrtPlusPage(QWidget *parent) : QWidget(parent)
     RadioGroup_strobe_flags_breit = curve("RadioGroup_strobe_flags_breit", tr("breit"));
     strobePage->layout()->addWidget(strobe);
 
+    buildMapControls();
+    Edit1_Umrechnung_Messwert = findChild<QLineEdit *>(QStringLiteral("Edit1_Umrechnung_Messwert"));
+    Edit_vrtplus_MBE = findChild<QLineEdit *>(QStringLiteral("Edit_vrtplus_MBE"));
+
     connect(ComboBox_LCtrl_1_Messdatensatz, &QComboBox::activated, this,
             &VrtPlusPage::ComboBox_LCtrl_1_MessdatensatzChange);
     connect(Edit_vrtplus_BZ, &QLineEdit::textChanged, this, &VrtPlusPage::Edit_vrtplus_BZChange);
@@ -84,6 +127,28 @@ VrtPlusPage::VrtPlusPage(QWidget *parent) : QWidget(parent)
             &VrtPlusPage::RadioGroup_strobe_flags_standardClick);
     connect(RadioGroup_strobe_flags_breit, &RadioGroup::clicked, this,
             &VrtPlusPage::RadioGroup_strobe_flags_breitClick);
+}
+
+void VrtPlusPage::buildMapControls()
+{
+    QHash<QWidget *, QFormLayout *> forms;
+    for (auto layout : {vrtplus::headLayout(), vrtplus::fullLayout(), vrtplus::type20Layout()})
+        for (const vrtplus::MapRow &row : layout) {
+            if (row.window != vrtplus::Window::Form1 || !row.page)
+                continue;
+            QWidget *page = pages->findChild<QWidget *>(QLatin1String(row.page));
+            if (!page || page->findChild<QWidget *>(QLatin1String(row.target)))
+                continue;
+            QFormLayout *&form = forms[page];
+            if (!form) {
+                auto *box = new QWidget(page);
+                form = new QFormLayout(box);
+                page->layout()->addWidget(box);
+            }
+            // The register's own name: the page is for service staff.
+            const QString name = QLatin1String(row.target);
+            form->addRow(name.mid(name.indexOf(QLatin1Char('_')) + 1), mapControl(row, page));
+        }
 }
 
 void VrtPlusPage::Edit_vrtplus_BZChange()

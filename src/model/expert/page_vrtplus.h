@@ -26,6 +26,8 @@ public:
     QWidget *verkBzPage;
 
     QComboBox *ComboBox_LCtrl_1_Messdatensatz; // first measurement data set
+    QLineEdit *Edit1_Umrechnung_Messwert;      // divisor of 1000 of the measured value
+    QLineEdit *Edit_vrtplus_MBE;               // measuring range, count
     // Blind zone (mm) and foreground suppression (count) on "Messung".
     QLineEdit *Edit_vrtplus_BZ;
     QLineEdit *Edit_vrtplus_FS;
@@ -53,4 +55,6 @@ public:
 
 private:
     void writeStrobeCurve(const RadioGroup *group, int shift);
+    // The controls of the vrt+ address map that this page makes (the map's page column).
+    void buildMapControls();
 };

@@ -1,8 +1,15 @@
 #include "shell/panels/addonpanel.h"
+#include "codecs/typenumber/vrtplus_map.h"
 #include "shell/panels/addonswitches.h"
 #include "shell/panels/qeladdonpanel.h"
 #include "shell/panels/vrtplusmainpage.h"
 
+#include "ui/controls.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -14,6 +21,30 @@ QFrame *panel(QWidget *parent, const char *name)
     f->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
     return f;
 }
+// The map's main-window controls of `rows` that this page makes, into `frame`.
+void addMapControls(std::span<const vrtplus::MapRow> rows, QFrame *frame)
+{
+    auto *form = new QFormLayout(frame);
+    form->setContentsMargins(2, 2, 2, 2);
+    for (const vrtplus::MapRow &row : rows) {
+        if (row.window != vrtplus::Window::Main || qstrcmp(row.page, vrtplus::kAddonPage) != 0)
+            continue;
+        QWidget *w = nullptr;
+        if (row.kind == vrtplus::Kind::Item) {
+            auto *c = new QComboBox(frame);
+            // The register value is the item index.
+            for (int i = 0; i < 10; ++i)
+                c->addItem(QString::number(i));
+            w = c;
+        } else {
+            w = new QLineEdit(frame);
+        }
+        w->setObjectName(QLatin1String(row.target));
+        const QString name = QLatin1String(row.target);
+        form->addRow(name.mid(name.indexOf(QLatin1Char('_')) + 1), w);
+    }
+}
+
 } // namespace
 
 AddonArea::AddonArea(QWidget *parent) : QWidget(parent)
@@ -38,6 +69,15 @@ AddonArea::AddonArea(QWidget *parent) : QWidget(parent)
     qel = new QelAddonPanel(Panel_ADDON_qel, this);
     vrtplusMain = new VrtplusMainPage(TabSheet_ADDON_vrtplus_main, this);
     switches = new AddonSwitches(this);
+    Panel_vrtplus_Tags = panel(TabSheet_ADDON_vrtplus_main, "Panel_vrtplus_Tags");
+    addMapControls(vrtplus::fullLayout(), Panel_vrtplus_Tags);
+    if (auto *ast = Panel_vrtplus_Tags->findChild<QLineEdit *>(QStringLiteral("Edit_IO_Link_AST")))
+        ast->setToolTip(QCoreApplication::translate(
+            "TMainDlg", "Möglichkeit ein Gerät mit benutzer- oder anwendungsspezifischen Informationen zu kennzeichnen"));
+    ui::addToArea(TabSheet_ADDON_vrtplus_main, Panel_vrtplus_Tags);
+    Panel_vrtplus_Typ20 = panel(TabSheet_ADDON_vrtplus_main, "Panel_vrtplus_Typ20");
+    addMapControls(vrtplus::type20Layout(), Panel_vrtplus_Typ20);
+    ui::addToArea(TabSheet_ADDON_vrtplus_main, Panel_vrtplus_Typ20);
 
     auto *lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);

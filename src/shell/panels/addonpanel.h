@@ -20,5 +20,9 @@ public:
     QFrame *Panel_ADDON_qel;
     QelAddonPanel *qel;           // fills Panel_ADDON_qel
     VrtplusMainPage *vrtplusMain; // fills TabSheet_ADDON_vrtplus_main
+    // The main-window fields of the vrt+ address map: the IO-Link tags and the
+    // values of type 20, on the vrt+ add-on page.
+    QFrame *Panel_vrtplus_Tags;
+    QFrame *Panel_vrtplus_Typ20;
     AddonSwitches *switches;      // noise suppression, copy master
 };
