@@ -42,8 +42,6 @@ constexpr int kMaxFailures = 10;
 constexpr int kVerifyMs = 500;
 constexpr int kClassicSettleMs = 200;
 
-QString tr(const char *text) { return QCoreApplication::translate("TMainDlg", text); }
-
 bool is(const QString &value, const char *text) { return value == QLatin1String(text); }
 bool pef() { return is(Sensor_Typ, "pef") || is(Sensor_Bezeichnung, "pef"); }
 int valueDigits() { return pef() ? 5 : 3; }

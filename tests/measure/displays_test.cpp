@@ -100,8 +100,9 @@ TEST_F(Displays, WatchdogTickFollowsTheLineCount)
         EXPECT_EQ(panel()->CheckBox_Messwerte->isChecked(), c.checked);
         EXPECT_EQ(panel()->AbLED4->isOn(), frozen ? ledBefore : !ledBefore);
         EXPECT_EQ(!panel()->Panel_Alert->isHidden(), c.alert);
-        if (c.alert)
+        if (c.alert) {
             EXPECT_EQ(panel()->Panel_Alert->text(), QStringLiteral("keine Messdaten"));
+        }
         EXPECT_EQ(Messwert, c.alert ? 0.0 : 55.0);
         if (c.baud) {
             EXPECT_EQ(Form_Comm->GetBaudrate(), c.baud);
@@ -112,8 +113,9 @@ TEST_F(Displays, WatchdogTickFollowsTheLineCount)
             EXPECT_EQ(MainDlg->Panel_LED->isHidden(), !on);
             EXPECT_EQ(status(4), on ? QStringLiteral("5,0 V") : QString());
             EXPECT_EQ(status(5), on ? QStringLiteral("12,0 mA") : QString());
-            if (!on)
+            if (!on) {
                 EXPECT_TRUE(panel()->Panel_Target->isHidden());
+            }
         } else {
             EXPECT_EQ(Form_Comm->GetBaudrate(), rateBefore);
             EXPECT_EQ(status(3), QStringLiteral("untouched"));
@@ -316,8 +318,9 @@ TEST_F(Displays, NumericDisplayChoosesLampsAndUnitByKind)
             const bool shown = *c.captions[i] != 0;
             EXPECT_EQ(!lamps[i]->isHidden(), shown) << i;
             EXPECT_EQ(ui::tag(lamps[i]), 2) << i; // the first value repaints every lamp
-            if (shown)
+            if (shown) {
                 EXPECT_EQ(NumericDlg->Label_LUMI[size_t(i)]->text(), QLatin1String(c.captions[i]));
+            }
         }
         EXPECT_EQ(NumericDlg->Label_mm->text(), QLatin1String(c.unit));
         EXPECT_EQ(NumericDlg->Panel_Alert->text(), QStringLiteral("Bitte warten ..."));
@@ -355,11 +358,13 @@ TEST_F(Displays, NumericDisplayStartsTheOlderKindsStreaming)
                 EXPECT_EQ(sensor->received().at(i).baud, 2400);
         }
         // The wait of the start commands has ended once the display took 38400 again.
-        if (!c.transfer)
+        if (!c.transfer) {
             ASSERT_TRUE(eventually([] { return NumericDlg->Panel_Alert->isHidden(); }));
+        }
         EXPECT_EQ(drain(), c.sent);
-        if (!c.transfer)
+        if (!c.transfer) {
             EXPECT_EQ(Form_Comm->GetBaudrate(), 38400);
+        }
         FormGetPut->hide();
         NumericDlg->close();
     }

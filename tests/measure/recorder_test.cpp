@@ -645,8 +645,9 @@ TEST_F(RecorderLive, StartsTheOlderKindsStreaming)
                 EXPECT_EQ(sensor->received().at(i).baud, 2400) << i;
         }
         // The commands' waits have ended once the recorder took 38400 again.
-        if (!c.transfer)
+        if (!c.transfer) {
             ASSERT_TRUE(eventually([] { return SchreibDlg->Panel_Alert->isHidden(); }));
+        }
         EXPECT_EQ(drain(), c.sent);
         EXPECT_EQ(Form_Comm->GetBaudrate(), 38400);
         FormGetPut->hide();
