@@ -3,6 +3,7 @@
 
 #include "codecs/format.h"
 #include "codecs/identity.h"
+#include "codecs/qelsetup.h"
 #include "editors/state.h"
 #include "link/helpers.h"
 #include "link/state.h"
@@ -189,15 +190,6 @@ const FlagField kFlags[] = {
     {143, "Set_qel_FR4", nullptr},        {254, "Set_qel_FR6", "Label_qel_FR6"},
 };
 
-// Default hysteresis by range class (ComboBox_TY).
-struct RangeClass {
-    quint8 item;
-    double hysteresis;
-};
-const RangeClass kRangeClasses[] = {
-    {0, 3.0}, {1, 5.0}, {2, 20.0}, {3, 50.0}, {4, 100.0}, {5, 20.0}, {6, 2.0},
-};
-
 // Model names by the fourth character of the version text.
 struct ModelRow {
     QChar letter;
@@ -362,8 +354,7 @@ void readBlock(Model model)
         case 16: if (!fromFile()) Wert_CL = quint16(word); break;
         case 21: Form1->Edit_DI->setText(QString::number(word)); break;
         case 25:
-            Wert_OM = QString::fromLatin1(l.value & 16 ? "1" : "0") + QLatin1Char(l.value & 8 ? '1' : '0')
-                      + QLatin1Char('0') + QLatin1Char(l.value & 2 ? '1' : '0') + QLatin1Char(l.value & 1 ? '1' : '0');
+            Wert_OM = codecs::outputModeText(l.value);
             Wert_AI = (l.value >> 2) & 1;
             break;
         case 31: Wert_SI = quint16(word); break;
@@ -513,9 +504,8 @@ void fillCommon(Model model)
         edit->setText(QString::number(value));
 
     Form1->ComboBox_TY->setCurrentIndex(Reichweitentyp < Form1->ComboBox_TY->count() ? Reichweitentyp : -1);
-    for (const RangeClass &r : kRangeClasses)
-        if (r.item == Reichweitentyp)
-            Hysterese_Standard = r.hysteresis;
+    if (const std::optional<double> h = codecs::standardHysteresis(Reichweitentyp))
+        Hysterese_Standard = *h;
 
     for (const FlagField &f : kFlags)
         if (model == Model::V3 || f.address != 254)

@@ -1,0 +1,204 @@
+#include "qel14_fixture.h"
+
+#include "link/helpers.h"
+#include "model/expert/page_divs.h"
+#include "model/expert/page_prod.h"
+#include "model/expert/page_qel_14.h"
+#include "shell/forms.h"
+#include "shell/mainwindow.h"
+#include "shell/panels/tempcomppanel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+
+using Qel14Codec = Qel14Test;
+
+QLineEdit *mainEdit(const char *name) { return MainDlg->findChild<QLineEdit *>(QLatin1String(name)); }
+
+// Read, shown, written: the block comes back but for the documented changes (KP is
+// always 128, bits 3 to 7 of the output mode are written 0), and a second trip
+// changes nothing more. With no decimals a distance off the millimetre grid moves
+// once to the grid.
+TEST_F(Qel14Codec, RoundTripWithZeroAndTwoDecimals)
+{
+    const struct {
+        int decimals;
+        const char *ml; // written ML, low byte, for 584 counts read
+    } cases[] = {{2, "072"}, {0, "070"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.decimals);
+        Nachkommastellen = c.decimals;
+        const QStringList read = block({{27, 77}, {35, 27}, {84, 72}, {85, 2}});
+        QStringList expected = block({{27, 128}, {35, 3}, {84, 72}, {85, 2}});
+        expected[85] = QStringLiteral("084:") + QLatin1String(c.ml);
+        decode(read);
+        const std::optional<QStringList> first = write();
+        ASSERT_TRUE(first);
+        ASSERT_EQ(first->size(), expected.size());
+        for (int i = 0; i < expected.size(); ++i)
+            EXPECT_EQ(first->at(i), expected.at(i)) << "line " << i;
+        decode(*first);
+        EXPECT_EQ(write(), first);
+    }
+}
+
+TEST_F(Qel14Codec, RegisterCases)
+{
+    const struct {
+        const char *name;
+        std::map<int, int> read;
+        const char *om;
+        int ai;
+        const char *edit;   // TForm1 edit looked at
+        const char *shown;  // what it shows
+        int address;        // written register
+        const char *written;
+    } cases[] = {
+        {"modes 027", {{35, 27}}, "11011", 0, "Edit_AI", "0", 35, "003"},
+        {"modes 004", {{35, 4}}, "00000", 1, "Edit_AI", "1", 35, "004"},
+        {"hold time", {{94, 5}, {95, 0}}, "00011", 0, "Edit_HU", "10", 94, "005"},
+        {"hold time high", {{94, 5}, {95, 0}}, "00011", 0, "Edit_HU", "10", 95, "000"},
+        {"KP", {{27, 3}}, "00011", 0, "Edit_KP", "128", 27, "128"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        decode(block(c.read));
+        EXPECT_EQ(Wert_OM, QLatin1String(c.om));
+        EXPECT_EQ(Wert_AI, c.ai);
+        EXPECT_EQ(Form1->findChild<QLineEdit *>(QLatin1String(c.edit))->text(), QLatin1String(c.shown));
+        const std::optional<QStringList> w = write();
+        ASSERT_TRUE(w);
+        EXPECT_EQ(at(*w, c.address), QLatin1String(c.written));
+    }
+}
+
+TEST_F(Qel14Codec, OddHoldTimeIsHalvedAndReadsBackEven)
+{
+    decode(block());
+    Form1->TabSheet_divs->Edit_HU->setText(QStringLiteral("7"));
+    const std::optional<QStringList> w = write();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(at(*w, 94), "003");
+    decode(*w);
+    EXPECT_EQ(Form1->TabSheet_divs->Edit_HU->text(), "6");
+}
+
+// The foreground suppression is stored relative to the blind zone: 50 mm are 291
+// counts (50 x 5.822 = 291.1).
+TEST_F(Qel14Codec, ForegroundSuppressionRelativeToBlindZone)
+{
+    decode(block());
+    Form1->TabSheet_divs->Edit_BZ->setText(QStringLiteral("100"));
+    mainEdit("Edit_FS")->setText(QStringLiteral("150"));
+    const std::optional<QStringList> w = write();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(at(*w, 58), "035");
+    EXPECT_EQ(at(*w, 59), "001");
+}
+
+TEST_F(Qel14Codec, WrittenBlockHoldsExactlyTheAddressesOfTheFamily)
+{
+    decode(block());
+    const std::optional<QStringList> w = write();
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->size(), 101);
+    EXPECT_EQ(w->first(), "qel");
+    for (int a = 0; a < 100; ++a)
+        EXPECT_EQ(w->at(a + 1).left(4), QStringLiteral("%1:").arg(a, 3, 10, QLatin1Char('0')));
+    EXPECT_FALSE(w->join('\n').contains('-'));
+    EXPECT_EQ(w->mid(1, 4), QStringList({"000:049", "001:046", "002:052", "003:032"}));
+}
+
+// A file's calibration values are not the connected sensor's: they change nothing.
+TEST_F(Qel14Codec, FileKeepsTheSensorsCalibration)
+{
+    decode(block());
+    EXPECT_EQ(Form1->TabSheet_Prod->Edit_VH->text(), "1124");
+    decode(block({{12, 7}, {13, 0}}), true);
+    EXPECT_EQ(Wert_VH, 1124);
+    EXPECT_EQ(Form1->TabSheet_Prod->Edit_VH->text(), "1124");
+}
+
+// What does not convert leaves its lines out; a hold time that is no integer ends
+// the writer with the tag line alone, and the write or save refuses.
+TEST_F(Qel14Codec, WriterLeavesOutWhatDoesNotConvert)
+{
+    const struct {
+        const char *name;
+        std::function<void()> spoil;
+        QList<int> missing;
+    } cases[] = {
+        {"empty blind zone", [] { Form1->TabSheet_divs->Edit_BZ->clear(); }, {52, 53, 58, 59}},
+        {"letter in OM", [] { Form1->Edit_OM->setText(QStringLiteral("000x1")); }, {35}},
+        {"byte beyond 255", [] { Form1->TabSheet_qel_14->Edit_DA->setText(QStringLiteral("300")); }, {46}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        decode(block());
+        c.spoil();
+        const std::optional<QStringList> w = write();
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->size(), 101 - c.missing.size());
+        for (int a : c.missing)
+            EXPECT_TRUE(at(*w, a).isEmpty()) << a;
+    }
+
+    decode(block());
+    Form1->TabSheet_divs->Edit_HD->setText(QStringLiteral("1,5"));
+    dialogs.answer(ui::Answer::Ok);
+    EXPECT_FALSE(write());
+    EXPECT_EQ(params()->list(), QStringList{"qel"});
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    EXPECT_EQ(dialogs.shown().last().msgKind, ui::MsgKind::Error);
+}
+
+TEST_F(Qel14Codec, ConvertersDoNotClamp)
+{
+    const struct {
+        const char *mm;
+        const char *lo;
+        const char *hi;
+    } cases[] = {{"-1", "250", "255"}, {"100", "070", "002"}, {"0,5", "003", "000"}, {"11256", "252", "255"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mm);
+        EXPECT_EQ(MmToLo_qel14(QLatin1String(c.mm)), QLatin1String(c.lo));
+        EXPECT_EQ(MmToHi_qel14(QLatin1String(c.mm)), QLatin1String(c.hi));
+    }
+    EXPECT_THROW(MmToLo_qel14(QStringLiteral("abc")), ConversionError);
+    EXPECT_DOUBLE_EQ(RawToMm_qel14(70, 2), 582 / 5.822);
+}
+
+TEST_F(Qel14Codec, StandardHysteresisFollowsTheRangeClass)
+{
+    const struct {
+        int rangeClass;
+        double hysteresis;
+    } cases[] = {{0, 3}, {1, 5}, {2, 20}, {3, 50}, {4, 100}, {5, 20}, {6, 2}, {7, 42}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.rangeClass);
+        Hysterese_Standard = 42;
+        decode(block({{20, c.rangeClass}}));
+        EXPECT_EQ(Hysterese_Standard, c.hysteresis);
+    }
+}
+
+// A pym device is handled as family qel with its flag set, without the touch key.
+TEST_F(Qel14Codec, PymDeviceDisablesTheTouchKey)
+{
+    Form1->ComboBox_DI->setItemText(1, QStringLiteral("pym 100"));
+    decode(block());
+    EXPECT_EQ(Sensor_Familie, "qel");
+    EXPECT_TRUE(Flag_pym);
+    EXPECT_TRUE(Form1->CheckBox_pym->isChecked());
+    EXPECT_FALSE(MainDlg->tempcomp->CheckBox_TapSense->isEnabled());
+
+    Form1->ComboBox_DI->setItemText(1, QStringLiteral("qel 100"));
+    decode(block());
+    EXPECT_FALSE(Flag_pym);
+    EXPECT_TRUE(MainDlg->tempcomp->CheckBox_TapSense->isEnabled());
+}
+
+} // namespace
