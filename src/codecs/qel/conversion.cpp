@@ -168,9 +168,12 @@ void Setze_Einstellungen()
 {
     TMainDlg *m = MainDlg;
     const KonvAbbild &k = Konv_Abbild;
-    // 1. Points and analog limits
-    for (const SavedDistance &d : kDistances)
+    // 1. Points and analog limits, also into the edits: the editors take a value from
+    // its edit, and clamp there what the new type does not allow.
+    for (const SavedDistance &d : kDistances) {
         *d.model = k.*d.saved;
+        expert::setMainText(d.edit, codecs::distanceText(k.*d.saved, Nachkommastellen));
+    }
     // 2. NO/NC, window modes, slope
     for (int n = 1; n <= 4; ++n) {
         const SwitchOutputs::Output &o = m->outputs->output(n);

@@ -7,6 +7,7 @@
 #include "codecs/qel/conversion.h"
 #include "model/expert/page_qel_14.h"
 #include "model/paramfiles.h"
+#include "model/paramlist.h"
 #include "model/textfile.h"
 #include "shell/form_konv.h"
 #include "shell/mainwindow.h"
@@ -60,10 +61,13 @@ protected:
         ASSERT_TRUE(eventually([] { return Parameter_gelesen && !busy(); }, 30000)) << "the read never ended";
     }
 
-    void pressWrite()
+    // The write button, confirmed; `then` scripts what the write shows next.
+    void pressWrite(const std::function<void()> &then = {})
     {
         openInterlock();
         dialogs.answer(ui::Answer::Yes);
+        if (then)
+            then();
         MainDlg->BitBtn_PutPara->click();
         ASSERT_TRUE(eventually([] { return !busy(); }, 30000)) << "the write never ended";
     }
@@ -142,19 +146,21 @@ protected:
 // the sensor holds the classic set's switch points.
 TEST_F(ConversionEndToEnd, ConfirmedConversionIsWritten)
 {
-    ASSERT_NO_FATAL_FAILURE(openClassic());
+    // D2 at 400 / 410 mm, which the V3 sensor takes.
+    ASSERT_NO_FATAL_FAILURE(openClassic({{64, 25}, {65, 9}, {66, 83}, {67, 9}}));
     sensor->clearReceived();
     QString oldName, newName, explanation;
     bool offered = false;
-    dialogs.answerModal([&](QDialog *) {
-        oldName = Form_Konv->Label_alterSensor->text();
-        newName = Form_Konv->Label_neuerSensor->text();
-        explanation = Form_Konv->Label6->text();
-        offered = Form_Konv->Button_schreiben->isVisibleTo(Form_Konv);
-        Form_Konv->Button_schreiben->click();
-        return int(QDialog::Accepted);
-    });
-    ASSERT_NO_FATAL_FAILURE(pressWrite());
+    ASSERT_NO_FATAL_FAILURE(pressWrite([&] {
+        dialogs.answerModal([&](QDialog *) {
+            oldName = Form_Konv->Label_alterSensor->text();
+            newName = Form_Konv->Label_neuerSensor->text();
+            explanation = Form_Konv->Label6->text();
+            offered = Form_Konv->Button_schreiben->isVisibleTo(Form_Konv);
+            Form_Konv->Button_schreiben->click();
+            return int(QDialog::Accepted);
+        });
+    }));
     ASSERT_TRUE(eventually([this] { return dumpWrites() > 0 && !busy(); }, 30000)) << "nothing was written";
 
     EXPECT_EQ(oldName, "qel 1.4 130 DD");
@@ -162,12 +168,38 @@ TEST_F(ConversionEndToEnd, ConfirmedConversionIsWritten)
     EXPECT_TRUE(offered);
     EXPECT_TRUE(explanation.startsWith("Quillbridge hat die Parameter konvertiert."));
     EXPECT_EQ(dumpWrites(), 1);
-    // XA 300 mm and YA 310 mm of the classic set at the V3 addresses 45 to 48.
-    EXPECT_EQ(sensor->image().value(45), 211);
-    EXPECT_EQ(sensor->image().value(46), 6);
-    EXPECT_EQ(sensor->image().value(47), 13);
-    EXPECT_EQ(sensor->image().value(48), 7);
+    // XA 400 mm and YA 410 mm of the classic set at the V3 addresses 45 to 48.
+    EXPECT_EQ(sensor->image().value(45), 25);
+    EXPECT_EQ(sensor->image().value(46), 9);
+    EXPECT_EQ(sensor->image().value(47), 83);
+    EXPECT_EQ(sensor->image().value(48), 9);
     EXPECT_TRUE(lampGreen());
+}
+
+// A switch point below what the V3 sensor takes is moved by its editor: the dialog
+// says so and offers no write; checking first writes nothing.
+TEST_F(ConversionEndToEnd, ClampedValueIsExplainedAndNotOfferedForWriting)
+{
+    ASSERT_NO_FATAL_FAILURE(openClassic()); // XA 300 mm
+    sensor->clearReceived();
+    QString explanation;
+    bool offered = true;
+    ASSERT_NO_FATAL_FAILURE(pressWrite([&] {
+        dialogs.answerModal([&](QDialog *) {
+            explanation = Form_Konv->Label6->text();
+            offered = Form_Konv->Button_schreiben->isVisibleTo(Form_Konv);
+            Form_Konv->Button_pruefen->click();
+            return int(QDialog::Rejected);
+        });
+    }));
+    EXPECT_FALSE(offered);
+    EXPECT_TRUE(explanation.startsWith("Ein oder mehrere Parameter konnte Quillbridge nicht konvertieren. "
+                                       "Quillbridge hat hierfür den nächstmöglichen Wert gewählt."));
+    EXPECT_GT(Wert_XA, 300);
+    EXPECT_EQ(Sensor_Typ, "V3"); // the window shows the converted set
+    EXPECT_EQ(ParamList->Memo_Head->lines()->list(), QStringList{"Konvertierte Daten zur Prüfung"});
+    EXPECT_FALSE(MainDlg->Timer_Putpara->isActive());
+    EXPECT_EQ(dumpWrites(), 0);
 }
 
 // Nothing reaches the sensor when the types differ or no default file exists.
@@ -190,8 +222,7 @@ TEST_F(ConversionEndToEnd, RefusedConversionsSendNothing)
         ASSERT_NO_FATAL_FAILURE(openClassic(c.changes));
         sensor->clearReceived();
         dialogs.clearShown();
-        dialogs.answer(ui::Answer::Ok);
-        ASSERT_NO_FATAL_FAILURE(pressWrite());
+        ASSERT_NO_FATAL_FAILURE(pressWrite([this] { dialogs.answer(ui::Answer::Ok); }));
         EXPECT_EQ(dumpWrites(), 0);
         ASSERT_FALSE(dialogs.shown().isEmpty());
         EXPECT_EQ(dialogs.shown().last().text, QLatin1String(c.message));
@@ -210,8 +241,7 @@ TEST_F(ConversionEndToEnd, DeviceNumberThatDoesNotReadFindsNoFile)
     held->setList(sensorBlock);
     sensor->clearReceived();
     dialogs.clearShown();
-    dialogs.answer(ui::Answer::Ok);
-    ASSERT_NO_FATAL_FAILURE(pressWrite());
+    ASSERT_NO_FATAL_FAILURE(pressWrite([this] { dialogs.answer(ui::Answer::Ok); }));
     EXPECT_EQ(dialogs.shown().last().text, "Es wurde keine entsprechende Parameterdatei gefunden.");
     EXPECT_EQ(Sensor_Typ, "1.4 ");
     EXPECT_EQ(dumpWrites(), 0);
