@@ -1,5 +1,6 @@
 #include "codecs/qelsetup.h"
 
+#include "editors/state.h"
 #include "link/helpers.h"
 #include "model/expert/flageditor.h"
 #include "model/expert/form1.h"
@@ -63,7 +64,14 @@ const RangeClass kRangeClasses[] = {
     {0, 3.0}, {1, 5.0}, {2, 20.0}, {3, 50.0}, {4, 100.0}, {5, 20.0}, {6, 2.0},
 };
 
+const MainDistanceEdit kHysteresisEdits[] = {
+    {"Edit_HA", &Hysterese_HA}, {"Edit_HB", &Hysterese_HB}, {"Edit_HC", &Hysterese_HC}, {"Edit_HD", &Hysterese_HD},
+    {"Edit_HE", &Hysterese_HE}, {"Edit_HF", &Hysterese_HF}, {"Edit_HG", &Hysterese_HG}, {"Edit_HH", &Hysterese_HH},
+};
+
 } // namespace
+
+std::span<const MainDistanceEdit> hysteresisEdits() { return kHysteresisEdits; }
 
 bool lockAllows(const char *box)
 {
@@ -100,6 +108,16 @@ void chooseUnitItem(const QString &pc)
     for (const UnitItem &u : kUnitItems)
         if (!pc.isEmpty() && pc.at(0) == u.first)
             MainDlg->Menu_PC0Click(MainDlg->*u.item);
+}
+
+QString deviceListPrefix()
+{
+    bool ok = false;
+    const int di = Form1->Edit_DI->text().trimmed().toInt(&ok);
+    if (!ok)
+        throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(Form1->Edit_DI->text()));
+    Form1->ComboBox_DI->setCurrentIndex(di < Form1->ComboBox_DI->count() ? di : -1);
+    return Form1->ComboBox_DI->currentText().left(3);
 }
 
 void syncFlagEditor(const char *editor)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <optional>
+#include <span>
 
 namespace codecs {
 
@@ -19,8 +20,19 @@ void chooseBaudItem(quint8 code);
 void selectOutputItem(quint8 configuration);
 // Menu_PC0Click with the unit item of the first character of Edit_PC.
 void chooseUnitItem(const QString &pc);
+// Item of ComboBox_DI := the device ID in Edit_DI; the first three characters of
+// its list entry ("qel", "pym", ...). Raises ConversionError for an ID that is no
+// integer.
+QString deviceListPrefix();
 // The boxes of a flag editor ticked from its bit string, each run once.
 void syncFlagEditor(const char *editor);
+
+struct MainDistanceEdit {
+    const char *edit; // of the main window
+    double *value;
+};
+// The eight hysteresis edits, HA to HH.
+std::span<const MainDistanceEdit> hysteresisEdits();
 
 // The default hysteresis of a range class; none for a class without one.
 std::optional<double> standardHysteresis(int rangeClass);

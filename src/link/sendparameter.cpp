@@ -179,9 +179,9 @@ void convertClassicSet(TMainDlg *m)
     FormGetPut->close();
 
     Form_Konv->Label_alterSensor->setText(oldName);
-    Form_Konv->Label_alteArtNr->setText(QCoreApplication::translate("TMainDlg", "Artikelnummer: ") + oldArticle);
+    Form_Konv->Label_alteArtNr->setText(QCoreApplication::translate("TForm_Konv", "Artikelnummer: ") + oldArticle);
     Form_Konv->Label_neuerSensor->setText(m->StatusBar1->text(1));
-    Form_Konv->Label_neueArtNr->setText(QCoreApplication::translate("TMainDlg", "Artikelnummer: ") + m->StatusBar1->text(0));
+    Form_Konv->Label_neueArtNr->setText(QCoreApplication::translate("TForm_Konv", "Artikelnummer: ") + m->StatusBar1->text(0));
     const bool converted = Pruefe_Konvertierung();
     Form_Konv->Button_schreiben->setVisible(converted);
     Form_Konv->Label6->setText(explanation(converted));

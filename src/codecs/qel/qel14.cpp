@@ -318,17 +318,12 @@ QString addressValue(int a)
 
 // ---- display -----------------------------------------------------------------------
 
-struct MainDistance {
-    const char *edit;
-    double *value;
-};
-const MainDistance kMainDistances[] = {
-    {"Edit_FS", &Wert_FS},     {"Edit_DR", &Wert_DR},     {"Edit_LO", &Wert_LO},     {"Edit_HI", &Wert_HI},
-    {"Edit_MP", &Wert_MP},     {"Edit_XA", &Wert_XA},     {"Edit_YA", &Wert_YA},     {"Edit_XB", &Wert_XB},
-    {"Edit_YB", &Wert_YB},     {"Edit_XC", &Wert_XC},     {"Edit_YC", &Wert_YC},     {"Edit_XD", &Wert_XD},
-    {"Edit_YD", &Wert_YD},     {"Edit_HA", &Hysterese_HA}, {"Edit_HB", &Hysterese_HB}, {"Edit_HC", &Hysterese_HC},
-    {"Edit_HD", &Hysterese_HD}, {"Edit_HE", &Hysterese_HE}, {"Edit_HF", &Hysterese_HF}, {"Edit_HG", &Hysterese_HG},
-    {"Edit_HH", &Hysterese_HH},
+// The main window's distances this family shows; the hysteresis edits come after.
+const codecs::MainDistanceEdit kMainDistances[] = {
+    {"Edit_FS", &Wert_FS}, {"Edit_DR", &Wert_DR}, {"Edit_LO", &Wert_LO}, {"Edit_HI", &Wert_HI},
+    {"Edit_MP", &Wert_MP}, {"Edit_XA", &Wert_XA}, {"Edit_YA", &Wert_YA}, {"Edit_XB", &Wert_XB},
+    {"Edit_YB", &Wert_YB}, {"Edit_XC", &Wert_XC}, {"Edit_YC", &Wert_YC}, {"Edit_XD", &Wert_XD},
+    {"Edit_YD", &Wert_YD},
 };
 
 struct FormDistance {
@@ -434,7 +429,9 @@ void VarsToEdits_qel14()
 {
     Form1->Edit_FAN1->setText(FAN1_Text);
     Form1->Edit_VS->setText(Sensor_Typ);
-    for (const MainDistance &d : kMainDistances)
+    for (const codecs::MainDistanceEdit &d : kMainDistances)
+        expert::setMainText(d.edit, codecs::distanceText(*d.value, Nachkommastellen));
+    for (const codecs::MainDistanceEdit &d : codecs::hysteresisEdits())
         expert::setMainText(d.edit, codecs::distanceText(*d.value, Nachkommastellen));
     for (const FormDistance &d : kFormDistances)
         d.edit()->setText(codecs::distanceText(*d.value, Nachkommastellen));

@@ -124,12 +124,7 @@ void DoSettings4qel14()
     // 5. Blind zone
     Form1->TabSheet_divs->Edit_BZChange();
     // 6. Device and family
-    bool ok = false;
-    const int di = Form1->Edit_DI->text().trimmed().toInt(&ok);
-    if (!ok)
-        throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(Form1->Edit_DI->text()));
-    Form1->ComboBox_DI->setCurrentIndex(di < Form1->ComboBox_DI->count() ? di : -1);
-    const QString prefix = Form1->ComboBox_DI->currentText().left(3);
+    const QString prefix = codecs::deviceListPrefix();
     if (prefix == QLatin1String("qel"))
         Sensor_Familie = QStringLiteral("qel");
     if (prefix == QLatin1String("pym")) {

@@ -106,10 +106,6 @@ const ShownValue kPointEdits[] = {
     {"Edit_YE", &Wert_YE}, {"Edit_YF", &Wert_YF}, {"Edit_YG", &Wert_YG}, {"Edit_YH", &Wert_YH},
     {"Edit_LO", &Wert_LO}, {"Edit_HI", &Wert_HI},
 };
-const ShownValue kHysteresisEdits[] = {
-    {"Edit_HA", &Hysterese_HA}, {"Edit_HB", &Hysterese_HB}, {"Edit_HC", &Hysterese_HC}, {"Edit_HD", &Hysterese_HD},
-    {"Edit_HE", &Hysterese_HE}, {"Edit_HF", &Hysterese_HF}, {"Edit_HG", &Hysterese_HG}, {"Edit_HH", &Hysterese_HH},
-};
 
 // One-byte values of the block kept in variables.
 struct ByteField {
@@ -459,7 +455,7 @@ void fillCommon(Model model)
     const double offset = model == Model::Kzr ? Wert_VN5 : 0.0;
     for (const ShownValue &p : kPointEdits)
         setMainDistance(p.edit, *p.value - offset);
-    for (const ShownValue &h : kHysteresisEdits)
+    for (const codecs::MainDistanceEdit &h : codecs::hysteresisEdits())
         setMainDistance(h.edit, *h.value);
 
     DivsPage *divs = Form1->TabSheet_divs;

@@ -301,12 +301,7 @@ void runSwitchOnDelayQuietly()
 // The family flag from the sensor list entry of the device ID.
 void familyFromDeviceId(Model model)
 {
-    bool ok = false;
-    const int di = Form1->Edit_DI->text().trimmed().toInt(&ok);
-    if (!ok)
-        throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(Form1->Edit_DI->text()));
-    Form1->ComboBox_DI->setCurrentIndex(di < Form1->ComboBox_DI->count() ? di : -1);
-    const QString prefix = Form1->ComboBox_DI->currentText().left(3);
+    const QString prefix = codecs::deviceListPrefix();
     Flag_pym = false;
     if (model == Model::V3) {
         if (prefix == QLatin1String("qel"))
