@@ -135,6 +135,18 @@ void syncFlagEditor(const char *editor)
     }
 }
 
+void hysteresisFromPoints()
+{
+    Hysterese_HA = Wert_YA - Wert_XA;
+    Hysterese_HB = Wert_XB - Wert_YB;
+    Hysterese_HC = Wert_YC - Wert_XC;
+    Hysterese_HD = Wert_XD - Wert_YD;
+    Hysterese_HE = Wert_YE - Wert_XE;
+    Hysterese_HF = Wert_XF - Wert_YF;
+    Hysterese_HG = Wert_YG - Wert_XG;
+    Hysterese_HH = Wert_XH - Wert_YH;
+}
+
 std::optional<double> standardHysteresis(int rangeClass)
 {
     for (const RangeClass &r : kRangeClasses)

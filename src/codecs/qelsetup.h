@@ -34,6 +34,9 @@ struct MainDistanceEdit {
 // The eight hysteresis edits, HA to HH.
 std::span<const MainDistanceEdit> hysteresisEdits();
 
+// The eight hysteresis values from the switch points, as the qel readers decode them.
+void hysteresisFromPoints();
+
 // The default hysteresis of a range class; none for a class without one.
 std::optional<double> standardHysteresis(int rangeClass);
 // Output mode byte to Wert_OM: bits 4, 3, "0", bits 1, 0.

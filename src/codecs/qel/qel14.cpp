@@ -394,14 +394,7 @@ void MemoToVars_qel14()
             decodeField(*r, v, w);
         }
     });
-    Hysterese_HA = Wert_YA - Wert_XA;
-    Hysterese_HB = Wert_XB - Wert_YB;
-    Hysterese_HC = Wert_YC - Wert_XC;
-    Hysterese_HD = Wert_XD - Wert_YD;
-    Hysterese_HE = Wert_YE - Wert_XE;
-    Hysterese_HF = Wert_XF - Wert_YF;
-    Hysterese_HG = Wert_YG - Wert_XG;
-    Hysterese_HH = Wert_XH - Wert_YH;
+    codecs::hysteresisFromPoints();
     Wert_KT = Wert_BZ;
     ParamList->Memo_Head->lines()->setList(BlockText::notesBeforeStop(lines.mid(kLastWritten + 1)));
 }

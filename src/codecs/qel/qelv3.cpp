@@ -379,14 +379,7 @@ void readBlock(Model model)
     }
 
     if (model == Model::V3) {
-        Hysterese_HA = Wert_YA - Wert_XA;
-        Hysterese_HB = Wert_XB - Wert_YB;
-        Hysterese_HC = Wert_YC - Wert_XC;
-        Hysterese_HD = Wert_XD - Wert_YD;
-        Hysterese_HE = Wert_YE - Wert_XE;
-        Hysterese_HF = Wert_XF - Wert_YF;
-        Hysterese_HG = Wert_YG - Wert_XG;
-        Hysterese_HH = Wert_XH - Wert_YH;
+        codecs::hysteresisFromPoints();
         // The sensor measures within the blind zone: the zone shown ends just before KT.
         if (V5_Protokoll && !(image(254) & 1)) {
             Wert_BZ_Block = Wert_BZ;
