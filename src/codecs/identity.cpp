@@ -1,4 +1,6 @@
 #include "codecs/identity.h"
+#include "codecs/qel/conversion.h"
+#include "codecs/qel/qel14.h"
 
 namespace codecs {
 
@@ -38,6 +40,9 @@ SensorIdentity &sensorIdentity()
 void reset()
 {
     sensorIdentity().clear();
+    Wert_DN = Wert_LV = 0;
+    Wert_SU = Wert_MD = 0;
+    Konv_Abbild = {};
 }
 
 } // namespace codecs
