@@ -4,6 +4,10 @@
 #include "model/expert/page_divs.h"
 #include "model/expert/page_prod.h"
 #include "model/expert/page_qel_14.h"
+#include "model/paramfiles.h"
+#include "model/paramlist.h"
+#include "model/textfile.h"
+#include "model/workflow.h"
 #include "shell/forms.h"
 #include "shell/mainwindow.h"
 #include "shell/panels/tempcomppanel.h"
@@ -199,6 +203,52 @@ TEST_F(Qel14Codec, PymDeviceDisablesTheTouchKey)
     decode(block());
     EXPECT_FALSE(Flag_pym);
     EXPECT_TRUE(MainDlg->tempcomp->CheckBox_TapSense->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+// Saved through the save command: the block the writer builds, then the notes; the
+// file opens again to the same block.
+TEST_F(Qel14Codec, SavedFileOpensToTheSameBlock)
+{
+    decode(block());
+    ParamList->Memo_Head->lines()->setList({QStringLiteral("Halle 3")});
+    const QString file = path(QStringLiteral("classic.QE1"));
+    dialogs.answerFile(file);
+    SpeichernunterClick();
+    QStringList saved;
+    ASSERT_TRUE(textfile::readLines(file, &saved));
+    EXPECT_EQ(saved, block() + QStringList{"Halle 3"});
+
+    ASSERT_TRUE(openCommandLineFile(file));
+    EXPECT_EQ(ParamList->Memo_Head->lines()->list(), QStringList{"Halle 3"});
+    EXPECT_EQ(write(), block());
+}
+
+// The identity reader takes the connected sensor's generation, serial number,
+// device ID and calibration values, and nothing else.
+TEST_F(Qel14Codec, IdentityReaderTakesTheSensorsIdentity)
+{
+    decode(block());
+    Softwarestand_Text = QStringLiteral("1.4 ");
+    params()->setList(block({{4, 90}, {12, 7}, {13, 0}, {28, 2}, {54, 0}, {55, 0}}));
+    ASSERT_TRUE(runIdentity(Codec::qel14));
+    EXPECT_EQ(Form1->Edit_FAN1->text(), "Z12345");
+    EXPECT_EQ(Form1->TabSheet_Prod->Edit_VH->text(), "7");
+    EXPECT_EQ(Form1->Edit_DI->text(), "2");
+    EXPECT_EQ(Form1->Edit_VS->text(), "1.4 ");
+    EXPECT_DOUBLE_EQ(Wert_DR, 7569 / 5.822); // not an identity register
+
+    // A generation and a serial number that do not convert.
+    QStringList spoilt = block();
+    spoilt[3] = QStringLiteral("002:x");
+    spoilt[5] = QStringLiteral("004:-");
+    params()->setList(spoilt);
+    ASSERT_TRUE(runIdentity(Codec::qel14));
+    EXPECT_EQ(Sensor_Typ, "1.4 ");
+    EXPECT_EQ(Form1->Edit_FAN1->text(), "-");
 }
 
 } // namespace
