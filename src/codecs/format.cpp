@@ -4,6 +4,7 @@
 #include "model/blocktext.h"
 #include "model/state.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <cmath>
 
@@ -13,6 +14,13 @@ QString LongwordToHiHi(quint32 Inp) { return fmt3((Inp >> 16) & 0xFFu); }
 QString LongwordToHiHiHi(quint32 Inp) { return fmt3((Inp >> 24) & 0xFFu); }
 
 namespace codecs {
+
+QString byteRefusal(const QString &field, const QString &value)
+{
+    return QCoreApplication::translate("Codec", "Der Wert \"%2\" im Feld %1 liegt nicht im Bereich 0 bis 255.\r"
+                                                "Die Parameter werden weder geschrieben noch gespeichert.")
+        .arg(field, value);
+}
 
 QString flagString(quint32 value, int width)
 {

@@ -18,6 +18,10 @@ QString LongwordToHiHiHi(quint32 Inp);
 
 namespace codecs {
 
+// The message that refuses a write or save because the value typed in a one-byte
+// field does not fit 0 to 255.
+QString byteRefusal(const QString &field, const QString &value);
+
 // Flag-string form: `width` characters "0"/"1", the first one the highest bit.
 QString flagString(quint32 value, int width = 8);
 

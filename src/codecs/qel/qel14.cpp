@@ -238,24 +238,27 @@ qint64 integerOf(const QString &text)
     return n;
 }
 
-// A byte typed as a number: what the register cannot hold converts no better than
-// a text, and leaves the line out.
-QString byteText(qint64 n)
+// A byte typed as a number. One the register cannot hold refuses the write and the
+// save: leaving its line out would report a value written that never was.
+QString typedByte(const QLineEdit &e)
 {
+    const qint64 n = integerOf(e.text());
     if (n < 0 || n > 255)
-        throw ConversionError(QStringLiteral("%1 is not a byte").arg(n));
+        throw CodecError(codecs::byteRefusal(e.objectName().mid(5), e.text().trimmed())); // "Edit_DA" -> "DA"
     return fmt3(n);
 }
 
 QString half(long counts, int k) { return fmt3((quint32(counts) >> (8 * k)) & 0xFFu); }
 
-QString editText(const MapRow &r)
+const QLineEdit &editOf(const MapRow &r)
 {
     const QLineEdit *e = r.edit ? r.edit() : nullptr;
     if (!e)
         throw ConversionError(QStringLiteral("no control"));
-    return e->text();
+    return *e;
 }
+
+QString editText(const MapRow &r) { return editOf(r).text(); }
 
 // Character k (from 0) of a text as its code; a short text gives blanks beyond its
 // end (a serial number that did not convert is "-").
@@ -279,7 +282,7 @@ QString outputMode()
         throw ConversionError(QStringLiteral("'%1' has no fifth character").arg(om));
     const qint64 v = integerOf(Form1->TabSheet_qel_14->Edit_AI->text()) * 4 + integerOf(om.mid(3, 1)) * 2
                      + integerOf(om.mid(4, 1));
-    return byteText(v & 0x07); // bits 3 to 7 are written 0
+    return fmt3(v & 0x07); // bits 3 to 7 are written 0
 }
 
 // The value text of byte k of a mapped field.
@@ -287,7 +290,7 @@ QString valueText(const MapRow &r, int k)
 {
     switch (r.out) {
     case Out::Fixed: return QLatin1String(r.fixed);
-    case Out::Byte: return byteText(integerOf(editText(r)));
+    case Out::Byte: return typedByte(editOf(r));
     case Out::FloatStr: return k == 0 ? FloatStrToLo(editText(r)) : FloatStrToHi(editText(r));
     case Out::MmEdit: return k == 0 ? MmToLo_qel14(editText(r)) : MmToHi_qel14(editText(r));
     case Out::MmValue: return half(countsOf(r.value()), k);
@@ -295,10 +298,14 @@ QString valueText(const MapRow &r, int k)
         const QString text = QString::number(r.value());
         return k == 0 ? FloatStrToLo(text) : FloatStrToHi(text);
     }
-    case Out::ByteValue: return byteText(qint64(r.value()));
+    case Out::ByteValue: return fmt3(quint8(r.value()));
     case Out::FsRelative:
         return half(countsOf(numberOf(mainText("Edit_FS")) - numberOf(Form1->TabSheet_divs->Edit_BZ->text())), k);
-    case Out::RangeClass: return byteText(Form1->ComboBox_TY->currentIndex());
+    case Out::RangeClass: {
+        // No item chosen (a class the list does not name): the class the block holds.
+        const int item = Form1->ComboBox_TY->currentIndex();
+        return fmt3(item >= 0 ? item : Reichweitentyp);
+    }
     case Out::Mode: return outputMode();
     }
     return {};
@@ -443,6 +450,7 @@ void VarsToEdits_qel14()
 void EditToMemoParams_qel14()
 {
     Lines *memo = Form1->TabSheet_parameter->MemoParams->lines();
+    const QStringList before = memo->list();
     memo->setList({QStringLiteral("qel")});
     Sensor_Typ = kGeneration;
     Form1->Edit_VS->setText(kGeneration);
@@ -450,15 +458,20 @@ void EditToMemoParams_qel14()
     Haltezeit_groesser = quint16(integerOf(Form1->TabSheet_divs->Edit_HU->text()) / 2);
     Haltezeit_kleiner = quint16(integerOf(Form1->TabSheet_divs->Edit_HD->text()) / 2);
     QStringList out{QStringLiteral("qel")};
-    for (int a = 0; a <= kLastWritten; ++a) {
-        QString value;
-        try {
-            value = addressValue(a);
-        } catch (const ConversionError &) {
-            value.clear();
+    try {
+        for (int a = 0; a <= kLastWritten; ++a) {
+            QString value;
+            try {
+                value = addressValue(a);
+            } catch (const ConversionError &) {
+                value.clear();
+            }
+            if (!value.isEmpty())
+                out << fmt3(a) + QLatin1Char(':') + value;
         }
-        if (!value.isEmpty())
-            out << fmt3(a) + QLatin1Char(':') + value;
+    } catch (const CodecError &) {
+        memo->setList(before); // a refused set stays as it was
+        throw;
     }
     memo->setList(out);
 }

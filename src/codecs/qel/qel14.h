@@ -25,7 +25,8 @@ void Get_NR_VS_DI_VH_qel14();
 void VarsToEdits_qel14();
 void DoSettings4qel14();
 // Raises ConversionError when Edit_HU or Edit_HD holds no integer; MemoParams then
-// holds only the tag line.
+// holds only the tag line. Raises CodecError, naming the field, when a one-byte edit
+// holds a number beyond 0 to 255; MemoParams then stays as it was.
 void EditToMemoParams_qel14();
 
 namespace qel14 {

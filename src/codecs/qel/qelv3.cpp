@@ -518,13 +518,6 @@ void fillCommon(Model model)
 
 // ---- writing -------------------------------------------------------------------
 
-QString refusalText(const char *field, const QString &value)
-{
-    return QCoreApplication::translate("Codec", "Der Wert \"%2\" im Feld %1 liegt nicht im Bereich 0 bis 255.\r"
-              "Die Parameter werden weder geschrieben noch gespeichert.")
-        .arg(QLatin1String(field), value);
-}
-
 // A one-byte value typed as a number: the image byte when the text is no number
 // (a dump block never loses a line), a refusal when it does not fit the byte.
 QString byteOf(const QString &text, int address, const char *field)
@@ -533,7 +526,7 @@ QString byteOf(const QString &text, int address, const char *field)
     if (!expert::parseInt(text, &n))
         return imageText(address);
     if (n < 0 || n > 255)
-        throw CodecError(refusalText(field, text.trimmed()));
+        throw CodecError(codecs::byteRefusal(QLatin1String(field), text.trimmed()));
     return fmt3(n);
 }
 
@@ -753,7 +746,7 @@ private:
             v += b.weight * (c.unicode() - '0');
         }
         if (v < 0 || v > 255)
-            throw CodecError(refusalText("OM", om + QLatin1Char('/') + Form1->TabSheet_qel_14->Edit_AI->text()));
+            throw CodecError(codecs::byteRefusal(QStringLiteral("OM"), om + QLatin1Char('/') + Form1->TabSheet_qel_14->Edit_AI->text()));
         return fmt3(v);
     }
 

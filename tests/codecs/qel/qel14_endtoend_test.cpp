@@ -4,6 +4,7 @@
 #include "link/simlink.h"
 #include "qel14_fixture.h"
 
+#include "codecs/format.h"
 #include "codecs/qel/conversion.h"
 #include "model/expert/page_qel_14.h"
 #include "model/paramfiles.h"
@@ -101,6 +102,27 @@ TEST_F(ClassicEndToEnd, ReadChangeOneValueAndWriteIt)
     EXPECT_EQ(writes, QList<QByteArray>{"wr046:042\r"});
     EXPECT_EQ(sensor->image().value(46), 42);
     EXPECT_TRUE(lampGreen());
+}
+
+// A value the register cannot hold refuses the write: nothing reaches the sensor
+// and no green lamp reports it written.
+TEST_F(ClassicEndToEnd, ByteBeyondItsRangeIsNotWritten)
+{
+    ASSERT_TRUE(sensor->loadBlock(Qel14Test::block().join('\n')));
+    ASSERT_NO_FATAL_FAILURE(pressRead());
+    Form1->TabSheet_qel_14->Edit_DA->setText(QStringLiteral("300"));
+    Form1->AbLED1->setOn(false);
+    sensor->clearReceived();
+    dialogs.clearShown();
+    ASSERT_NO_FATAL_FAILURE(pressWrite([this] { dialogs.answer(ui::Answer::Ok); }));
+
+    for (const sim::Received &r : sensor->received()) {
+        EXPECT_NE(r.rule, QLatin1String("wr")) << r.bytes.toStdString();
+    }
+    EXPECT_EQ(sensor->image().value(46), 9);
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    EXPECT_EQ(dialogs.shown().last().text, codecs::byteRefusal(QStringLiteral("DA"), QStringLiteral("300")));
+    EXPECT_FALSE(lampGreen());
 }
 
 class ConversionEndToEnd : public ClassicEndToEnd {
@@ -217,8 +239,9 @@ TEST_F(ConversionEndToEnd, RefusedConversionsSendNothing)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.removeDefault)
+        if (c.removeDefault) {
             ASSERT_TRUE(QFile::remove(Parameter_Path + QStringLiteral("12001.QEL")));
+        }
         ASSERT_NO_FATAL_FAILURE(openClassic(c.changes));
         sensor->clearReceived();
         dialogs.clearShown();

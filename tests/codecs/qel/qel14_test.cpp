@@ -1,5 +1,6 @@
 #include "qel14_fixture.h"
 
+#include "codecs/format.h"
 #include "link/helpers.h"
 #include "model/expert/page_divs.h"
 #include "model/expert/page_prod.h"
@@ -137,7 +138,7 @@ TEST_F(Qel14Codec, WriterLeavesOutWhatDoesNotConvert)
     } cases[] = {
         {"empty blind zone", [] { Form1->TabSheet_divs->Edit_BZ->clear(); }, {52, 53, 58, 59}},
         {"letter in OM", [] { Form1->Edit_OM->setText(QStringLiteral("000x1")); }, {35}},
-        {"byte beyond 255", [] { Form1->TabSheet_qel_14->Edit_DA->setText(QStringLiteral("300")); }, {46}},
+        {"letter in a byte", [] { Form1->TabSheet_qel_14->Edit_DA->setText(QStringLiteral("x")); }, {46}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -157,6 +158,53 @@ TEST_F(Qel14Codec, WriterLeavesOutWhatDoesNotConvert)
     EXPECT_EQ(params()->list(), QStringList{"qel"});
     ASSERT_FALSE(dialogs.shown().isEmpty());
     EXPECT_EQ(dialogs.shown().last().msgKind, ui::MsgKind::Error);
+}
+
+// A number a one-byte register cannot hold refuses the write and the save, naming
+// its field; the set to write stays as it was.
+TEST_F(Qel14Codec, ByteBeyondItsRangeRefusesWriteAndSave)
+{
+    const struct {
+        QLineEdit *edit;
+        const char *typed;
+        const char *field;
+    } cases[] = {
+        {Form1->TabSheet_qel_14->Edit_DA, "300", "DA"},
+        {Form1->TabSheet_qel_14->Edit_KP, "-1", "KP"},
+        {Form1->Edit_OT, "256", "OT"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.field);
+        decode(block());
+        const QStringList before = params()->list();
+        c.edit->setText(QLatin1String(c.typed));
+        const QString message = codecs::byteRefusal(QLatin1String(c.field), QLatin1String(c.typed));
+
+        dialogs.clearShown();
+        dialogs.answer(ui::Answer::Ok);
+        EXPECT_FALSE(write());
+        EXPECT_EQ(dialogs.messages(), QStringList{message});
+        EXPECT_EQ(params()->list(), before);
+
+        const QString file = path(QStringLiteral("refused.QE1"));
+        dialogs.answerFile(file);
+        dialogs.answer(ui::Answer::Ok);
+        SpeichernunterClick();
+        EXPECT_FALSE(QFile::exists(file));
+        EXPECT_EQ(dialogs.messages().last(), message);
+    }
+}
+
+// A range class the list does not name leaves the list without a choice: the class
+// the block holds is written back.
+TEST_F(Qel14Codec, RangeClassWithoutAnItemIsWrittenAsRead)
+{
+    const int beyond = Form1->ComboBox_TY->count();
+    decode(block({{20, beyond}}));
+    ASSERT_EQ(Form1->ComboBox_TY->currentIndex(), -1);
+    const std::optional<QStringList> w = write();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(at(*w, 20), fmt3(beyond));
 }
 
 TEST_F(Qel14Codec, ConvertersDoNotClamp)
