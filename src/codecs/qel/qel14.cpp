@@ -295,7 +295,7 @@ QString valueText(const MapRow &r, int k)
     case Out::MmEdit: return k == 0 ? MmToLo_qel14(editText(r)) : MmToHi_qel14(editText(r));
     case Out::MmValue: return half(countsOf(r.value()), k);
     case Out::WordValue: {
-        const QString text = QString::number(r.value());
+        const QString text = QString::number(qint64(r.value())); // all digits, not six
         return k == 0 ? FloatStrToLo(text) : FloatStrToHi(text);
     }
     case Out::ByteValue: return fmt3(quint8(r.value()));
@@ -455,8 +455,8 @@ void EditToMemoParams_qel14()
     Sensor_Typ = kGeneration;
     Form1->Edit_VS->setText(kGeneration);
     // Outside the per-line guard: a hold time that is no integer ends the writer.
-    Haltezeit_groesser = quint16(integerOf(Form1->TabSheet_divs->Edit_HU->text()) / 2);
-    Haltezeit_kleiner = quint16(integerOf(Form1->TabSheet_divs->Edit_HD->text()) / 2);
+    Haltezeit_groesser = quint32(integerOf(Form1->TabSheet_divs->Edit_HU->text()) / 2);
+    Haltezeit_kleiner = quint32(integerOf(Form1->TabSheet_divs->Edit_HD->text()) / 2);
     QStringList out{QStringLiteral("qel")};
     try {
         for (int a = 0; a <= kLastWritten; ++a) {

@@ -91,6 +91,22 @@ TEST_F(Qel14Codec, OddHoldTimeIsHalvedAndReadsBackEven)
     EXPECT_EQ(Form1->TabSheet_divs->Edit_HU->text(), "6");
 }
 
+// A hold time register keeps its whole doubled value, also an erased one (65535):
+// written back from the edit it is the same register.
+TEST_F(Qel14Codec, LargestHoldTimeIsKeptWhole)
+{
+    params()->setList(block({{96, 255}, {97, 255}}));
+    MemoToVars_qel14();
+    EXPECT_EQ(Haltezeit_kleiner, 131070u);
+
+    decode(block());
+    Form1->TabSheet_divs->Edit_HD->setText(QStringLiteral("131070"));
+    const std::optional<QStringList> w = write();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(at(*w, 96), "255");
+    EXPECT_EQ(at(*w, 97), "255");
+}
+
 // The foreground suppression is stored relative to the blind zone: 50 mm are 291
 // counts (50 x 5.822 = 291.1).
 TEST_F(Qel14Codec, ForegroundSuppressionRelativeToBlindZone)
