@@ -1,5 +1,6 @@
 #include "codecs/built.h"
 
+#include "codecs/qel/qel14.h"
 #include "codecs/qel/qelv3.h"
 #include "codecs/typenumber/vrtplus.h"
 
@@ -8,6 +9,7 @@ namespace codecs {
 std::span<const BuiltCodec> builtCodecs()
 {
     static const BuiltCodec kBuilt[] = {
+        {Codec::qel14, qel14::routines},
         {Codec::qelV3, qelv3::qelV3Routines},
         {Codec::kzr, qelv3::kzrRoutines},
         {Codec::vrtplus, vrtplus::routines},

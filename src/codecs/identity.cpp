@@ -1,4 +1,6 @@
 #include "codecs/identity.h"
+#include "codecs/qel/conversion.h"
+#include "codecs/qel/qel14.h"
 #include "codecs/typenumber/state.h"
 
 namespace codecs {
@@ -40,6 +42,9 @@ void reset()
 {
     sensorIdentity().clear();
     typenumber::resetState();
+    Wert_DN = Wert_LV = 0;
+    Wert_SU = Wert_MD = 0;
+    Konv_Abbild = {};
 }
 
 } // namespace codecs

@@ -1,5 +1,6 @@
 // The write of the block in the expert form's MemoParams: the type checks, then the
 // telegram of the sensor kind, which detection sends.
+#include "codecs/qel/conversion.h"
 #include "link/form_comm.h"
 #include "link/form_kommunikation.h"
 #include "link/formgetput.h"
@@ -15,8 +16,12 @@
 #include "model/expert/page_parameter.h"
 #include "model/expert/page_prod.h"
 #include "model/expert/page_snyl.h"
+#include "model/family.h"
+#include "model/paramfiles.h"
+#include "model/paramlist.h"
 #include "model/state.h"
 #include "shell/appsettings.h"
+#include "shell/form_konv.h"
 #include "shell/forms.h"
 #include "shell/mainwindow.h"
 #include "shell/state.h"
@@ -25,12 +30,17 @@
 #include "ui/dialogs.h"
 #include "ui/indicators.h"
 #include "ui/memo.h"
+#include "ui/statuspanels.h"
 #include "ui/wait.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
+#include <QTimer>
+#include <optional>
 
 namespace {
 
@@ -112,13 +122,74 @@ void endFailed(const QString &why)
     ui::showMessage(why + QLatin1Char('\r') + notWritten());
 }
 
-// Placeholder: stands for the conversion of a classic qel set for a V3 sensor, which
-// is not built yet; nothing is written and the write ends as failed.
-void conversionNotBuilt()
+// The device number of the connected sensor from lines 22 and 23 of its block; none
+// when they hold no numbers.
+std::optional<quint16> connectedDeviceNumber(const QStringList &sensor)
 {
-    endFailed(QCoreApplication::translate("TMainDlg",
-                                          "Ein Parametersatz des klassischen qel kann noch nicht in einen V3-Sensor "
-                                          "übertragen werden."));
+    bool okLo = false;
+    bool okHi = false;
+    const int lo = sensor.value(22).mid(4, 3).toInt(&okLo);
+    const int hi = sensor.value(23).mid(4, 3).toInt(&okHi);
+    if (!okLo || !okHi || lo < 0 || lo > 255 || hi < 0 || hi > 255)
+        return std::nullopt;
+    return quint16(lo + 256 * hi);
+}
+
+QString explanation(bool converted)
+{
+    const QString name = QStringLiteral("Quillbridge");
+    if (converted)
+        return QCoreApplication::translate("TMainDlg", "%s hat die Parameter konvertiert. ").replace(QLatin1String("%s"), name)
+               + QLatin1Char(' ')
+               + QCoreApplication::translate("TMainDlg", "Wir empfehlen Ihnen dringend, die konvertierten Parameter zunächst in der Bildschirmmaske zu prüfen.")
+               + QLatin1Char(' ')
+               + QCoreApplication::translate("TMainDlg", "Alternativ können Sie die konvertierten Parameter sofort in den Sensor schreiben.");
+    return QCoreApplication::translate("TMainDlg", "Ein oder mehrere Parameter konnte %s nicht konvertieren.").replace(QLatin1String("%s"), name)
+           + QLatin1Char(' ')
+           + QCoreApplication::translate("TMainDlg", "%s hat hierfür den nächstmöglichen Wert gewählt.").replace(QLatin1String("%s"), name)
+           + QLatin1Char(' ')
+           + QCoreApplication::translate("TMainDlg", "Das liegt in der Regel daran, dass der ursprüngliche Parameter außerhalb der Spezifikation oder außerhalb der Empfehlungen von haldeck lag.")
+           + QLatin1Char(' ')
+           + QCoreApplication::translate("TMainDlg", "Bitte prüfen Sie jetzt die Werte in der Bildschirmmaske und vergleichen Sie diese mit den ursprünglichen Parametern.");
+}
+
+// A classic qel set for a V3 sensor: converted through the main window, written only
+// when the user chooses to in the conversion dialog.
+void convertClassicSet(TMainDlg *m)
+{
+    const QString oldArticle = m->StatusBar1->text(0);
+    const QString oldName = m->StatusBar1->text(1);
+    Merke_Einstellungen();
+
+    // The file is named only by the number the sensor list gives, inside the
+    // parameter folder; a device number that does not read finds no file.
+    const std::optional<quint16> di = connectedDeviceNumber(Form1->TabSheet_parameter->MemoSensor->lines()->list());
+    if (!di || !openConversionFile(GetFileNrfromDI(*di))) {
+        linkjob::clearJobFlags();
+        FormGetPut->close();
+        ui::warning(QCoreApplication::translate("TMainDlg", "Es wurde keine entsprechende Parameterdatei gefunden."));
+        return;
+    }
+    if (Reichweitentyp != Konv_Abbild.Reichweitentyp || Ausgangskonfiguration != Konv_Abbild.Ausgangskonfiguration) {
+        typeMismatch();
+        return;
+    }
+    Setze_Einstellungen();
+    ParamList->Memo_Head->lines()->setList({QCoreApplication::translate("TMainDlg", "Konvertierte Daten zur Prüfung")});
+    FormGetPut->close();
+
+    Form_Konv->Label_alterSensor->setText(oldName);
+    Form_Konv->Label_alteArtNr->setText(QCoreApplication::translate("TForm_Konv", "Artikelnummer: ") + oldArticle);
+    Form_Konv->Label_neuerSensor->setText(m->StatusBar1->text(1));
+    Form_Konv->Label_neueArtNr->setText(QCoreApplication::translate("TForm_Konv", "Artikelnummer: ") + m->StatusBar1->text(0));
+    const bool converted = Pruefe_Konvertierung();
+    Form_Konv->Button_schreiben->setVisible(converted);
+    Form_Konv->Label6->setText(explanation(converted));
+    ui::execModal(Form_Konv);
+    if (ui::tag(Form_Konv) == 1) {
+        ui::startTimer(m->Timer_Putpara, 200);
+        Senden = true;
+    }
 }
 
 // Count of the V3 dump: the first matching row; 0 keeps Anzahl_Adressen.
@@ -181,7 +252,7 @@ void TMainDlg::SendParameter()
     if (classic) {
         Senden = false;
         if (Sensor_Bezeichnung == QLatin1String("V3")) {
-            conversionNotBuilt();
+            convertClassicSet(this);
             return;
         }
         if (sensor.value(29).isEmpty() || (!productionMode() && !linesEqual(sensor, params, {29}))) {

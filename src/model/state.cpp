@@ -2,8 +2,8 @@
 
 std::array<quint8, 1281> Parameter_Abbild;
 quint8 Wert_EM;
-quint16 Haltezeit_groesser;
-quint16 Haltezeit_kleiner;
+quint32 Haltezeit_groesser;
+quint32 Haltezeit_kleiner;
 quint16 Wert_AT;
 quint16 Wert_TB;
 quint8 Filter_a;

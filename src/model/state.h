@@ -10,8 +10,9 @@ extern std::array<quint8, 1281> Parameter_Abbild;
 
 // Filter values of the vrt and kibo families.
 extern quint8 Wert_EM;
-extern quint16 Haltezeit_groesser;
-extern quint16 Haltezeit_kleiner;
+// Hold times: the classic qel keeps twice its 16-bit register here, which needs 17 bits.
+extern quint32 Haltezeit_groesser;
+extern quint32 Haltezeit_kleiner;
 extern quint16 Wert_AT;
 extern quint16 Wert_TB;
 extern quint8 Filter_a;

@@ -3,6 +3,8 @@
 #include "measure/measurementpanel.h"
 #include "simlink.h"
 
+#include "model/dispatch.h"
+
 #include "link/job.h"
 
 #include "editors/state.h"
@@ -343,7 +345,10 @@ TEST_F(RegisterRead, VrtAndClassicQelForms)
     plug(sim::Personality::forFamily(QStringLiteral("qel")));
     sensor->clearReceived();
     Abfrage_Sensor_einlesen = false;
+    // The read is under test here, not the family codec that decodes it.
+    registerCodec(Codec::qel14, {});
     read();
+    resetCodecs();
     EXPECT_EQ(sensorMemo()->text(), image(QStringLiteral("qel"), 0, 100));
     EXPECT_TRUE(sensor->receivedBytes().contains("rd000\rrd001\r"));
     EXPECT_TRUE(sensor->receivedBytes().endsWith("rd099\r"));

@@ -331,8 +331,8 @@ TEST_F(WriteWelo, KindsWithoutAWriteFormAreRefused)
         const char *typ;
         const char *bezeichnung;
     };
-    // A classic qel set for a V3 sensor (its conversion), and a designation no write knows.
-    for (const Case c : {Case{"1.4 ", "V3"}, Case{"welo", "unbekannt"}}) {
+    // A designation no write knows.
+    for (const Case c : {Case{"welo", "unbekannt"}}) {
         SCOPED_TRACE(c.bezeichnung);
         Sensor_Familie = QStringLiteral("qel");
         Sensor_Typ = QLatin1String(c.typ);
@@ -350,6 +350,28 @@ TEST_F(WriteWelo, KindsWithoutAWriteFormAreRefused)
         EXPECT_FALSE(FormGetPut->isVisible());
         EXPECT_EQ(drain(), QByteArray());
     }
+}
+
+// A classic qel set for a V3 sensor is converted first; without a sensor list no
+// default file is found, nothing is converted and nothing reaches the sensor.
+TEST_F(WriteWelo, ClassicSetForAV3SensorWithoutItsDefaultFileSendsNothing)
+{
+    Sensor_Familie = QStringLiteral("qel");
+    Sensor_Typ = QStringLiteral("1.4 ");
+    Sensor_Bezeichnung = QStringLiteral("V3");
+    setBlocks(block(QStringLiteral("qel"), 40), block(QStringLiteral("qel"), 40));
+    Parameter_gelesen = true;
+    dialogs.clearShown();
+    dialogs.answer(ui::Answer::Ok);
+    dialogs.answer(ui::Answer::Ok);
+    startWrite();
+    EXPECT_EQ(dialogs.messages(),
+              QStringList({"QUILB.LST existiert nicht.", "Es wurde keine entsprechende Parameterdatei gefunden."}));
+    EXPECT_EQ(dialogs.shown().last().msgKind, ui::MsgKind::Warning);
+    EXPECT_EQ(Sensor_Typ, "1.4 ");
+    EXPECT_FALSE(Senden);
+    EXPECT_FALSE(FormGetPut->isVisible());
+    EXPECT_EQ(drain(), QByteArray());
 }
 
 TEST_F(WriteWelo, KommuWaitsForTheRunningJob)

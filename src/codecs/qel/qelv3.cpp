@@ -3,6 +3,7 @@
 
 #include "codecs/format.h"
 #include "codecs/identity.h"
+#include "codecs/qelsetup.h"
 #include "editors/state.h"
 #include "link/helpers.h"
 #include "link/state.h"
@@ -105,10 +106,6 @@ const ShownValue kPointEdits[] = {
     {"Edit_YE", &Wert_YE}, {"Edit_YF", &Wert_YF}, {"Edit_YG", &Wert_YG}, {"Edit_YH", &Wert_YH},
     {"Edit_LO", &Wert_LO}, {"Edit_HI", &Wert_HI},
 };
-const ShownValue kHysteresisEdits[] = {
-    {"Edit_HA", &Hysterese_HA}, {"Edit_HB", &Hysterese_HB}, {"Edit_HC", &Hysterese_HC}, {"Edit_HD", &Hysterese_HD},
-    {"Edit_HE", &Hysterese_HE}, {"Edit_HF", &Hysterese_HF}, {"Edit_HG", &Hysterese_HG}, {"Edit_HH", &Hysterese_HH},
-};
 
 // One-byte values of the block kept in variables.
 struct ByteField {
@@ -187,15 +184,6 @@ struct FlagField {
 const FlagField kFlags[] = {
     {29, "Set_qel_FR1", "Label_qel_FR1"}, {130, "Set_qel_FR2", nullptr}, {131, "Set_qel_FR3", nullptr},
     {143, "Set_qel_FR4", nullptr},        {254, "Set_qel_FR6", "Label_qel_FR6"},
-};
-
-// Default hysteresis by range class (ComboBox_TY).
-struct RangeClass {
-    quint8 item;
-    double hysteresis;
-};
-const RangeClass kRangeClasses[] = {
-    {0, 3.0}, {1, 5.0}, {2, 20.0}, {3, 50.0}, {4, 100.0}, {5, 20.0}, {6, 2.0},
 };
 
 // Model names by the fourth character of the version text.
@@ -362,8 +350,7 @@ void readBlock(Model model)
         case 16: if (!fromFile()) Wert_CL = quint16(word); break;
         case 21: Form1->Edit_DI->setText(QString::number(word)); break;
         case 25:
-            Wert_OM = QString::fromLatin1(l.value & 16 ? "1" : "0") + QLatin1Char(l.value & 8 ? '1' : '0')
-                      + QLatin1Char('0') + QLatin1Char(l.value & 2 ? '1' : '0') + QLatin1Char(l.value & 1 ? '1' : '0');
+            Wert_OM = codecs::outputModeText(l.value);
             Wert_AI = (l.value >> 2) & 1;
             break;
         case 31: Wert_SI = quint16(word); break;
@@ -392,14 +379,7 @@ void readBlock(Model model)
     }
 
     if (model == Model::V3) {
-        Hysterese_HA = Wert_YA - Wert_XA;
-        Hysterese_HB = Wert_XB - Wert_YB;
-        Hysterese_HC = Wert_YC - Wert_XC;
-        Hysterese_HD = Wert_XD - Wert_YD;
-        Hysterese_HE = Wert_YE - Wert_XE;
-        Hysterese_HF = Wert_XF - Wert_YF;
-        Hysterese_HG = Wert_YG - Wert_XG;
-        Hysterese_HH = Wert_XH - Wert_YH;
+        codecs::hysteresisFromPoints();
         // The sensor measures within the blind zone: the zone shown ends just before KT.
         if (V5_Protokoll && !(image(254) & 1)) {
             Wert_BZ_Block = Wert_BZ;
@@ -468,7 +448,7 @@ void fillCommon(Model model)
     const double offset = model == Model::Kzr ? Wert_VN5 : 0.0;
     for (const ShownValue &p : kPointEdits)
         setMainDistance(p.edit, *p.value - offset);
-    for (const ShownValue &h : kHysteresisEdits)
+    for (const codecs::MainDistanceEdit &h : codecs::hysteresisEdits())
         setMainDistance(h.edit, *h.value);
 
     DivsPage *divs = Form1->TabSheet_divs;
@@ -513,9 +493,8 @@ void fillCommon(Model model)
         edit->setText(QString::number(value));
 
     Form1->ComboBox_TY->setCurrentIndex(Reichweitentyp < Form1->ComboBox_TY->count() ? Reichweitentyp : -1);
-    for (const RangeClass &r : kRangeClasses)
-        if (r.item == Reichweitentyp)
-            Hysterese_Standard = r.hysteresis;
+    if (const std::optional<double> h = codecs::standardHysteresis(Reichweitentyp))
+        Hysterese_Standard = *h;
 
     for (const FlagField &f : kFlags)
         if (model == Model::V3 || f.address != 254)
@@ -539,11 +518,6 @@ void fillCommon(Model model)
 
 // ---- writing -------------------------------------------------------------------
 
-QString refusalText(const char *field, const QString &value)
-{
-    return codecs::byteRefusalText(QLatin1String(field), value);
-}
-
 // A one-byte value typed as a number: the image byte when the text is no number
 // (a dump block never loses a line), a refusal when it does not fit the byte.
 QString byteOf(const QString &text, int address, const char *field)
@@ -552,7 +526,7 @@ QString byteOf(const QString &text, int address, const char *field)
     if (!expert::parseInt(text, &n))
         return imageText(address);
     if (n < 0 || n > 255)
-        throw CodecError(refusalText(field, text.trimmed()));
+        throw CodecError(codecs::byteRefusalText(QLatin1String(field), text.trimmed()));
     return fmt3(n);
 }
 
@@ -772,7 +746,7 @@ private:
             v += b.weight * (c.unicode() - '0');
         }
         if (v < 0 || v > 255)
-            throw CodecError(refusalText("OM", om + QLatin1Char('/') + Form1->TabSheet_qel_14->Edit_AI->text()));
+            throw CodecError(codecs::byteRefusalText(QStringLiteral("OM"), om + QLatin1Char('/') + Form1->TabSheet_qel_14->Edit_AI->text()));
         return fmt3(v);
     }
 

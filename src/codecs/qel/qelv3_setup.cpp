@@ -1,5 +1,6 @@
 #include "codecs/qel/qelv3_setup.h"
 #include "codecs/qel/qelv3.h"
+#include "codecs/qelsetup.h"
 
 #include "editors/analogpage.h"
 #include "editors/beampanel.h"
@@ -50,6 +51,9 @@
 
 namespace {
 
+using codecs::lockAllows;
+using codecs::syncFlagEditor;
+
 enum class Model { V3, Kzr };
 
 bool is(const QString &s, const char *t) { return s == QLatin1String(t); }
@@ -60,32 +64,6 @@ SensitivityPanel *sensitivity() { return MainDlg->addon->qel->sensitivity; }
 QCheckBox *formBox(const char *name) { return editors::formBox(name); }
 bool formChecked(const char *name) { return editors::formChecked(name); }
 
-bool lockAllows(const char *box)
-{
-    const QCheckBox *b = Sperren ? Sperren->box(QLatin1String(box)) : nullptr;
-    return !b || b->isChecked();
-}
-
-// ---- the buttons the input locks allow ---------------------------------
-
-struct ButtonLock {
-    const char *box; // null: always enabled
-    QPushButton *TMainDlg::*button;
-};
-const ButtonLock kButtonLocks[] = {
-    {"_PutPara", &TMainDlg::BitBtn_PutPara}, {"_Filesave", &TMainDlg::BitBtn_Save},
-    {"_Messen", &TMainDlg::BitBtn_Messen},   {"_Default", &TMainDlg::BitBtn_DF},
-    {nullptr, &TMainDlg::BitBtn_Print},      {nullptr, &TMainDlg::BitBtn_Temp},
-};
-
-void applyButtonLocks()
-{
-    MainDlg->SetButtons();
-    for (const ButtonLock &l : kButtonLocks)
-        (MainDlg->*l.button)->setEnabled(!l.box || lockAllows(l.box));
-    MainDlg->Speichernunter->setEnabled(lockAllows("_Filesave"));
-}
-
 // ---- the far points hidden on every output -------------------------------
 
 const char *const kFarPoints[] = {
@@ -93,58 +71,10 @@ const char *const kFarPoints[] = {
     "Edit_XF", "Edit_YF", "Edit_HF", "Shape_XF", "Shape_YF", "Edit_XH", "Edit_YH", "Edit_HH", "Shape_XH", "Shape_YH",
 };
 
-// ---- the baud menu -------------------------------------------------------
-
-struct BaudItem {
-    quint8 code;
-    QAction *TMainDlg::*item;
-};
-const BaudItem kBaudItems[] = {
-    {5, &TMainDlg::Menu_BD5}, {6, &TMainDlg::Menu_BD6}, {7, &TMainDlg::Menu_BD7},
-    {8, &TMainDlg::Menu_BD8}, {9, &TMainDlg::Menu_BD9},
-};
-
-// ---- ComboBox_OT by the output configuration ------------------------------
-
-struct OutputItem {
-    quint8 configuration;
-    int item;
-};
-const OutputItem kOutputItems[] = {
-    {1, 1}, {2, 0}, {4, 2}, {8, 4}, {16, 5}, {32, 3}, {64, 6},
-};
-
-// ---- the measured-value unit ------------------------------------------------
-
-struct UnitItem {
-    QChar first;
-    QAction *TMainDlg::*item;
-};
-const UnitItem kUnitItems[] = {
-    {QLatin1Char('0'), &TMainDlg::Menu_PC0},
-    {QLatin1Char('1'), &TMainDlg::Menu_PC1},
-    {QLatin1Char('2'), &TMainDlg::Menu_PC2},
-};
-
 // ---- the flag editors synchronised from their bit strings -----------------
 
 const char *const kFlagEditorsV3[] = {"Set_qel_FR1", "Set_qel_FR2", "Set_qel_FR3", "Set_qel_FR4",
                                       "Set_qel_FR5", "Set_qel_FR6", "Set_DP"};
-
-void syncFlagEditor(const char *name)
-{
-    expert::FlagByteEditor *e = Form1->flagEditor(name);
-    if (!e)
-        return;
-    const QString bits = e->edit()->text();
-    for (int k = 1; k <= 8; ++k) {
-        QCheckBox *box = e->box(8 - k);
-        if (!box)
-            continue;
-        box->setChecked(k <= bits.size() && CharIsOne(bits.at(k - 1)));
-        e->run(box);
-    }
-}
 
 // ---- captions and panels by model ----------------------------------------------------------------
 
@@ -371,12 +301,7 @@ void runSwitchOnDelayQuietly()
 // The family flag from the sensor list entry of the device ID.
 void familyFromDeviceId(Model model)
 {
-    bool ok = false;
-    const int di = Form1->Edit_DI->text().trimmed().toInt(&ok);
-    if (!ok)
-        throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(Form1->Edit_DI->text()));
-    Form1->ComboBox_DI->setCurrentIndex(di < Form1->ComboBox_DI->count() ? di : -1);
-    const QString prefix = Form1->ComboBox_DI->currentText().left(3);
+    const QString prefix = codecs::deviceListPrefix();
     Flag_pym = false;
     if (model == Model::V3) {
         if (prefix == QLatin1String("qel"))
@@ -418,7 +343,7 @@ void setup(Model model)
     if (QWidget *mf = Form1->findChild<QWidget *>(QStringLiteral("GroupBox_MF")))
         mf->setVisible(kzr);
     // Buttons and cycle time
-    applyButtonLocks();
+    codecs::applyButtonLocks();
     m->beam->Berechne_Zykluszeit();
     // Distance editors
     m->zero->showForModel();
@@ -433,11 +358,7 @@ void setup(Model model)
     for (const char *n : kFarPoints)
         expert::setMainVisible(n, false);
     // Baud menu
-    for (const BaudItem &b : kBaudItems)
-        (m->*b.item)->setVisible(true);
-    for (const BaudItem &b : kBaudItems)
-        if (b.code == Wert_BD)
-            m->Menu_BDClick(m->*b.item);
+    codecs::chooseBaudItem(Wert_BD);
     // Add-on panels
     Form1->AbColBitBtn_Online->setVisible(true);
     m->addon->Panel_ADDON_qel->setVisible(true);
@@ -457,9 +378,7 @@ void setup(Model model)
     m->analog->CheckBox_MP->setVisible(false);
     familyFromDeviceId(model);
     // Output configuration
-    for (const OutputItem &o : kOutputItems)
-        if (o.configuration == Ausgangskonfiguration)
-            Form1->ComboBox_OT->setCurrentIndex(o.item);
+    codecs::selectOutputItem(Ausgangskonfiguration);
     // Switch-on delay
     switchOnDelay();
     if (kzr)
@@ -493,10 +412,7 @@ void setup(Model model)
     if (om.size() < 2 || (om.at(1) != QLatin1Char('0') && om.at(1) != QLatin1Char('1')))
         Form1->Edit_OM->setText(om + QLatin1Char('0'));
     // Measured-value unit
-    const QString pc = Form1->TabSheet_qel_14->Edit_PC->text();
-    for (const UnitItem &u : kUnitItems)
-        if (!pc.isEmpty() && pc.at(0) == u.first)
-            m->Menu_PC0Click(m->*u.item);
+    codecs::chooseUnitItem(Form1->TabSheet_qel_14->Edit_PC->text());
     // Foreground suppression within the blind zone
     if (Wert_FS <= Wert_BZ)
         m->beam->Edit_FS->setText(Form1->TabSheet_divs->Edit_BZ->text());

@@ -28,7 +28,7 @@ bool isKibo() { return Sensor_Typ == QLatin1String("kibo") || Sensor_Typ == QLat
 
 FilterValues expert::currentFilterValues()
 {
-    return {Wert_EM, Haltezeit_groesser, Haltezeit_kleiner, Wert_AT, Wert_TB, Filter_a, Filter_a2a};
+    return {Wert_EM, int(Haltezeit_groesser), int(Haltezeit_kleiner), Wert_AT, Wert_TB, Filter_a, Filter_a2a};
 }
 
 void expert::setFilterValues(const FilterValues &v)

@@ -68,7 +68,7 @@ struct DelayRow {
     QScrollBar *FilterPanel::*bar;
     QLabel *FilterPanel::*count;
     QLabel *FilterPanel::*time;
-    quint16 *hold;
+    quint32 *hold;
     QLineEdit *DivsPage::*holdEdit;
     QLineEdit *Qel14Page::*rangeEdit;
 };

@@ -1,0 +1,164 @@
+#include "codecs/qelsetup.h"
+
+#include "editors/state.h"
+#include "link/helpers.h"
+#include "model/expert/flageditor.h"
+#include "model/expert/form1.h"
+#include "shell/forms.h"
+#include "shell/mainwindow.h"
+#include "shell/sperren.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace codecs {
+
+namespace {
+
+struct ButtonLock {
+    const char *box; // null: always enabled
+    QPushButton *TMainDlg::*button;
+};
+const ButtonLock kButtonLocks[] = {
+    {"_PutPara", &TMainDlg::BitBtn_PutPara}, {"_Filesave", &TMainDlg::BitBtn_Save},
+    {"_Messen", &TMainDlg::BitBtn_Messen},   {"_Default", &TMainDlg::BitBtn_DF},
+    {nullptr, &TMainDlg::BitBtn_Print},      {nullptr, &TMainDlg::BitBtn_Temp},
+};
+
+struct BaudItem {
+    quint8 code;
+    QAction *TMainDlg::*item;
+};
+const BaudItem kBaudItems[] = {
+    {5, &TMainDlg::Menu_BD5}, {6, &TMainDlg::Menu_BD6}, {7, &TMainDlg::Menu_BD7},
+    {8, &TMainDlg::Menu_BD8}, {9, &TMainDlg::Menu_BD9},
+};
+
+struct OutputItem {
+    quint8 configuration;
+    int item;
+};
+const OutputItem kOutputItems[] = {
+    {1, 1}, {2, 0}, {4, 2}, {8, 4}, {16, 5}, {32, 3}, {64, 6},
+};
+
+struct UnitItem {
+    QChar first;
+    QAction *TMainDlg::*item;
+};
+const UnitItem kUnitItems[] = {
+    {QLatin1Char('0'), &TMainDlg::Menu_PC0},
+    {QLatin1Char('1'), &TMainDlg::Menu_PC1},
+    {QLatin1Char('2'), &TMainDlg::Menu_PC2},
+};
+
+// Default hysteresis by range class (ComboBox_TY).
+struct RangeClass {
+    int item;
+    double hysteresis;
+};
+const RangeClass kRangeClasses[] = {
+    {0, 3.0}, {1, 5.0}, {2, 20.0}, {3, 50.0}, {4, 100.0}, {5, 20.0}, {6, 2.0},
+};
+
+const MainDistanceEdit kHysteresisEdits[] = {
+    {"Edit_HA", &Hysterese_HA}, {"Edit_HB", &Hysterese_HB}, {"Edit_HC", &Hysterese_HC}, {"Edit_HD", &Hysterese_HD},
+    {"Edit_HE", &Hysterese_HE}, {"Edit_HF", &Hysterese_HF}, {"Edit_HG", &Hysterese_HG}, {"Edit_HH", &Hysterese_HH},
+};
+
+} // namespace
+
+std::span<const MainDistanceEdit> hysteresisEdits() { return kHysteresisEdits; }
+
+bool lockAllows(const char *box)
+{
+    const QCheckBox *b = Sperren ? Sperren->box(QLatin1String(box)) : nullptr;
+    return !b || b->isChecked();
+}
+
+void applyButtonLocks()
+{
+    MainDlg->SetButtons();
+    for (const ButtonLock &l : kButtonLocks)
+        (MainDlg->*l.button)->setEnabled(!l.box || lockAllows(l.box));
+    MainDlg->Speichernunter->setEnabled(lockAllows("_Filesave"));
+}
+
+void chooseBaudItem(quint8 code)
+{
+    for (const BaudItem &b : kBaudItems)
+        (MainDlg->*b.item)->setVisible(true);
+    for (const BaudItem &b : kBaudItems)
+        if (b.code == code)
+            MainDlg->Menu_BDClick(MainDlg->*b.item);
+}
+
+void selectOutputItem(quint8 configuration)
+{
+    for (const OutputItem &o : kOutputItems)
+        if (o.configuration == configuration)
+            Form1->ComboBox_OT->setCurrentIndex(o.item);
+}
+
+void chooseUnitItem(const QString &pc)
+{
+    for (const UnitItem &u : kUnitItems)
+        if (!pc.isEmpty() && pc.at(0) == u.first)
+            MainDlg->Menu_PC0Click(MainDlg->*u.item);
+}
+
+QString deviceListPrefix()
+{
+    bool ok = false;
+    const int di = Form1->Edit_DI->text().trimmed().toInt(&ok);
+    if (!ok)
+        throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(Form1->Edit_DI->text()));
+    Form1->ComboBox_DI->setCurrentIndex(di < Form1->ComboBox_DI->count() ? di : -1);
+    return Form1->ComboBox_DI->currentText().left(3);
+}
+
+void syncFlagEditor(const char *editor)
+{
+    expert::FlagByteEditor *e = Form1->flagEditor(editor);
+    if (!e)
+        return;
+    const QString bits = e->edit()->text();
+    for (int k = 1; k <= 8; ++k) {
+        QCheckBox *box = e->box(8 - k);
+        if (!box)
+            continue;
+        box->setChecked(k <= bits.size() && CharIsOne(bits.at(k - 1)));
+        e->run(box);
+    }
+}
+
+void hysteresisFromPoints()
+{
+    Hysterese_HA = Wert_YA - Wert_XA;
+    Hysterese_HB = Wert_XB - Wert_YB;
+    Hysterese_HC = Wert_YC - Wert_XC;
+    Hysterese_HD = Wert_XD - Wert_YD;
+    Hysterese_HE = Wert_YE - Wert_XE;
+    Hysterese_HF = Wert_XF - Wert_YF;
+    Hysterese_HG = Wert_YG - Wert_XG;
+    Hysterese_HH = Wert_XH - Wert_YH;
+}
+
+std::optional<double> standardHysteresis(int rangeClass)
+{
+    for (const RangeClass &r : kRangeClasses)
+        if (r.item == rangeClass)
+            return r.hysteresis;
+    return std::nullopt;
+}
+
+QString outputModeText(quint8 v)
+{
+    const auto bit = [v](int n) { return QLatin1Char(v & (1u << n) ? '1' : '0'); };
+    return QString() + bit(4) + bit(3) + QLatin1Char('0') + bit(1) + bit(0);
+}
+
+} // namespace codecs

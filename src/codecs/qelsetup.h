@@ -1,0 +1,45 @@
+#pragma once
+// What the window set-ups of the qel family codecs share: the input locks on the
+// main window's buttons, the baud and unit menus chosen from the block's codes,
+// the output configuration's item, the flag boxes ticked from their bit strings,
+// and the two values every qel reader decodes alike.
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+#include <span>
+
+namespace codecs {
+
+// True when the lock box of TSperren is ticked (or there is none).
+bool lockAllows(const char *box);
+// SetButtons, then the buttons the input locks allow (Print and Temp enabled).
+void applyButtonLocks();
+// Shows the baud menu items BD5 to BD9 and runs the item of `code`, when it has one.
+void chooseBaudItem(quint8 code);
+// Item of ComboBox_OT for an output configuration; others leave it unchanged.
+void selectOutputItem(quint8 configuration);
+// Menu_PC0Click with the unit item of the first character of Edit_PC.
+void chooseUnitItem(const QString &pc);
+// Item of ComboBox_DI := the device ID in Edit_DI; the first three characters of
+// its list entry ("qel", "pym", ...). Raises ConversionError for an ID that is no
+// integer.
+QString deviceListPrefix();
+// The boxes of a flag editor ticked from its bit string, each run once.
+void syncFlagEditor(const char *editor);
+
+struct MainDistanceEdit {
+    const char *edit; // of the main window
+    double *value;
+};
+// The eight hysteresis edits, HA to HH.
+std::span<const MainDistanceEdit> hysteresisEdits();
+
+// The eight hysteresis values from the switch points, as the qel readers decode them.
+void hysteresisFromPoints();
+
+// The default hysteresis of a range class; none for a class without one.
+std::optional<double> standardHysteresis(int rangeClass);
+// Output mode byte to Wert_OM: bits 4, 3, "0", bits 1, 0.
+QString outputModeText(quint8 value);
+
+} // namespace codecs
