@@ -47,25 +47,12 @@ protected:
                || MainDlg->Timer_GetParams->isActive() || MainDlg->Timer_Putpara->isActive() || FormGetPut->isVisible();
     }
 
-    static void openInterlock()
-    {
-        MainDlg->Timer_Set_Kommu->stop();
-        MainDlg->Timer_Set_KommuTimer();
-    }
-
-    void pressRead()
-    {
-        openInterlock();
-        Parameter_gelesen = false;
-        dialogs.answer(ui::Answer::Yes);
-        MainDlg->BitBtn_GetPara->click();
-        ASSERT_TRUE(eventually([] { return Parameter_gelesen && !busy(); }, 30000)) << "the read never ended";
-    }
+    void pressRead() { ASSERT_NO_FATAL_FAILURE(pressReadUntil([] { return !busy(); })); }
 
     // The write button, confirmed; `then` scripts what the write shows next.
     void pressWrite(const std::function<void()> &then = {})
     {
-        openInterlock();
+        ASSERT_NO_FATAL_FAILURE(openInterlock());
         dialogs.answer(ui::Answer::Yes);
         if (then)
             then();
