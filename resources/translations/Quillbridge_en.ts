@@ -82,6 +82,10 @@
         <source>Die Kenndaten des Sensors wurden nicht vollständig gelesen. Bitte den Sensor erneut auslesen.</source>
         <translation>The identity data of the sensor were not read completely. Please read the sensor again.</translation>
     </message>
+    <message>
+        <source>Undefinierter Messwertfilter in den Parametern,\rsetze Messwertfilter um auf F01</source>
+        <translation>Undefined measured-value filter in the parameters,\rsetting the measured-value filter to F01</translation>
+    </message>
 </context>
 <context>
     <name>DebugSheet</name>
@@ -2092,8 +2096,24 @@ nor a V5 sensor has been read?</translation>
 <context>
     <name>TFormError</name>
     <message>
-        <source>Fehlerliste</source>
-        <translation>Error list</translation>
+        <source>Fehlermeldung</source>
+        <translation>Error message</translation>
+    </message>
+    <message>
+        <source>Bei der Überprüfung der eingegebenen Parameter</source>
+        <translation>While checking the parameters entered</translation>
+    </message>
+    <message>
+        <source>sind folgende Fehler festgestellt worden:</source>
+        <translation>the following errors were found:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
     </message>
 </context>
 <context>
@@ -2421,10 +2441,6 @@ nor a V5 sensor has been read?</translation>
     <message>
         <source>Fehler: alle Abgleichwerte = 0</source>
         <translation>Error: all calibration values = 0</translation>
-    </message>
-    <message>
-        <source>Ein Parametersatz des klassischen qel kann noch nicht in einen V3-Sensor übertragen werden.</source>
-        <translation>A parameter set of the classic qel cannot yet be transferred into a V3 sensor.</translation>
     </message>
     <message>
         <source>Mit der geladenen Parameterdatei erhält der angeschlossene Sensor einige zusätzliche Funktionen.</source>
@@ -3176,6 +3192,54 @@ No %1 adapter was found</translation>
         <source>Display+Sync aus</source>
         <translation>Display+sync off</translation>
     </message>
+    <message>
+        <source>Offset in %</source>
+        <translation>Offset in %</translation>
+    </message>
+    <message>
+        <source>Schaltpunktversatz in mm</source>
+        <translation>Switch-point offset in mm</translation>
+    </message>
+    <message>
+        <source>%s hat die Parameter konvertiert. </source>
+        <translation>%s has converted the parameters. </translation>
+    </message>
+    <message>
+        <source>Wir empfehlen Ihnen dringend, die konvertierten Parameter zunächst in der Bildschirmmaske zu prüfen.</source>
+        <translation>We strongly recommend checking the converted parameters in the window first.</translation>
+    </message>
+    <message>
+        <source>Alternativ können Sie die konvertierten Parameter sofort in den Sensor schreiben.</source>
+        <translation>Alternatively you can write the converted parameters to the sensor right away.</translation>
+    </message>
+    <message>
+        <source>Ein oder mehrere Parameter konnte %s nicht konvertieren.</source>
+        <translation>%s could not convert one or more parameters.</translation>
+    </message>
+    <message>
+        <source>%s hat hierfür den nächstmöglichen Wert gewählt.</source>
+        <translation>%s has chosen the nearest possible value for them.</translation>
+    </message>
+    <message>
+        <source>Das liegt in der Regel daran, dass der ursprüngliche Parameter außerhalb der Spezifikation oder außerhalb der Empfehlungen von haldeck lag.</source>
+        <translation>This is usually because the original parameter lay outside the specification or outside haldeck&apos;s recommendations.</translation>
+    </message>
+    <message>
+        <source>Bitte prüfen Sie jetzt die Werte in der Bildschirmmaske und vergleichen Sie diese mit den ursprünglichen Parametern.</source>
+        <translation>Please check the values in the window now and compare them with the original parameters.</translation>
+    </message>
+    <message>
+        <source>Es wurde keine entsprechende Parameterdatei gefunden.</source>
+        <translation>No matching parameter file was found.</translation>
+    </message>
+    <message>
+        <source>Konvertierte Daten zur Prüfung</source>
+        <translation>Converted data for checking</translation>
+    </message>
+    <message>
+        <source>Möglichkeit ein Gerät mit benutzer- oder anwendungsspezifischen Informationen zu kennzeichnen</source>
+        <translation>Lets you mark a device with user- or application-specific information</translation>
+    </message>
 </context>
 <context>
     <name>TMessaskDlg</name>
@@ -3345,8 +3409,288 @@ No %1 adapter was found</translation>
 <context>
     <name>TParamList</name>
     <message>
-        <source>Parameterliste</source>
+        <source>Version </source>
+        <translation>Version </translation>
+    </message>
+    <message>
+        <source>Artikelnummer</source>
+        <translation>Article number</translation>
+    </message>
+    <message>
+        <source>Sensortyp</source>
+        <translation>Sensor type</translation>
+    </message>
+    <message>
+        <source>Chargennummer</source>
+        <translation>Batch number</translation>
+    </message>
+    <message>
+        <source>interne Parameter</source>
+        <translation>internal parameters</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>AN</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>AUS</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>Sync/Multiplex</source>
+        <translation>Sync/Multiplex</translation>
+    </message>
+    <message>
+        <source>Anz. Multiplexteilnehmer</source>
+        <translation>No. of multiplex devices</translation>
+    </message>
+    <message>
+        <source>Grenztastweite</source>
+        <translation>Limit scanning range</translation>
+    </message>
+    <message>
+        <source>Vordergrundausblendung</source>
+        <translation>Foreground suppression</translation>
+    </message>
+    <message>
+        <source>Temperaturkompensation</source>
+        <translation>Temperature compensation</translation>
+    </message>
+    <message>
+        <source>TapSense</source>
+        <translation>TapSense</translation>
+    </message>
+    <message>
+        <source>PairCopy Master</source>
+        <translation>PairCopy master</translation>
+    </message>
+    <message>
+        <source>Filtertyp</source>
+        <translation>Filter type</translation>
+    </message>
+    <message>
+        <source>Filterintensität(Entfernung)</source>
+        <translation>Filter strength (moving away)</translation>
+    </message>
+    <message>
+        <source>Filterintensität(Näherung)</source>
+        <translation>Filter strength (approaching)</translation>
+    </message>
+    <message>
+        <source>Mittelwertfilter</source>
+        <translation>Averaging filter</translation>
+    </message>
+    <message>
+        <source>Toleranzbandfilter</source>
+        <translation>Tolerance-band filter</translation>
+    </message>
+    <message>
+        <source>Filterstärke</source>
+        <translation>Filter strength</translation>
+    </message>
+    <message>
+        <source>Einschaltverzögerung</source>
+        <translation>Switch-on delay</translation>
+    </message>
+    <message>
+        <source>Wiederholrate</source>
+        <translation>Repetition rate</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>standard</source>
+        <translation>standard</translation>
+    </message>
+    <message>
+        <source>variabel</source>
+        <translation>variable</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>Empfindlichkeit</source>
+        <translation>Sensitivity</translation>
+    </message>
+    <message>
+        <source>Schaltausgang </source>
+        <translation>Switching output </translation>
+    </message>
+    <message>
+        <source>Schließer</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>Öffner</source>
+        <translation>NC</translation>
+    </message>
+    <message>
+        <source>Fensterbetrieb</source>
+        <translation>Window mode</translation>
+    </message>
+    <message>
+        <source>sensornaher Schaltpunkt</source>
+        <translation>near switch point</translation>
+    </message>
+    <message>
+        <source>sensornahe Hysterese</source>
+        <translation>near hysteresis</translation>
+    </message>
+    <message>
+        <source>sensornaher Hysteresepunkt</source>
+        <translation>near hysteresis point</translation>
+    </message>
+    <message>
+        <source>sensorferner Schaltpunkt</source>
+        <translation>far switch point</translation>
+    </message>
+    <message>
+        <source>sensorferne Hysterese</source>
+        <translation>far hysteresis</translation>
+    </message>
+    <message>
+        <source>sensorferner Hysteresepunkt</source>
+        <translation>far hysteresis point</translation>
+    </message>
+    <message>
+        <source>Analogausgang</source>
+        <translation>Analogue output</translation>
+    </message>
+    <message>
+        <source>steigende Kennlinie</source>
+        <translation>rising characteristic</translation>
+    </message>
+    <message>
+        <source>fallende Kennlinie</source>
+        <translation>falling characteristic</translation>
+    </message>
+    <message>
+        <source>sensornahe Fenstergrenze</source>
+        <translation>near window limit</translation>
+    </message>
+    <message>
+        <source>sensorferne Fenstergrenze</source>
+        <translation>far window limit</translation>
+    </message>
+    <message>
+        <source>Endwertbegrenzung</source>
+        <translation>End-value limit</translation>
+    </message>
+    <message>
+        <source>Ausgangstyp</source>
+        <translation>Output type</translation>
+    </message>
+    <message>
+        <source>I/U automatisch</source>
+        <translation>I/U automatic</translation>
+    </message>
+    <message>
+        <source>Spannung</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>Strom</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Verstärkung</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>Schaltschwelle</source>
+        <translation>Switching threshold</translation>
+    </message>
+    <message>
+        <source>Sendeimpulse</source>
+        <translation>Transmit pulses</translation>
+    </message>
+    <message>
+        <source>Ausschaltverzögerung</source>
+        <translation>Switch-off delay</translation>
+    </message>
+    <message>
+        <source>Doppelbogen</source>
+        <translation>Double sheet</translation>
+    </message>
+    <message>
+        <source>Einzelbogen</source>
+        <translation>Single sheet</translation>
+    </message>
+    <message>
+        <source>Fehlbogen</source>
+        <translation>Missing sheet</translation>
+    </message>
+    <message>
+        <source>Übersteuerung</source>
+        <translation>Overload</translation>
+    </message>
+    <message>
+        <source>Seite %1</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>Parameter Liste</source>
         <translation>Parameter list</translation>
+    </message>
+    <message>
+        <source>&amp;Mail</source>
+        <translation>&amp;Mail</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Paramterliste auf Drucker ausgeben</source>
+        <translation>Print the parameter list</translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Parameterliste schließen</source>
+        <translation>Close the parameter list</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Ihre Anmerkungen</source>
+        <translation>Your notes</translation>
+    </message>
+    <message>
+        <source>Schreiben Sie Ihre Anmerkungen hier hinein</source>
+        <translation>Write your notes here</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Der Drucker konnte nicht gestartet werden.</source>
+        <translation>The printer could not be started.</translation>
+    </message>
+    <message>
+        <source>Der Druck konnte nicht abgeschlossen werden.</source>
+        <translation>The print could not be completed.</translation>
     </message>
 </context>
 <context>

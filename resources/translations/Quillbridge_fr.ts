@@ -82,6 +82,10 @@
         <source>Die Kenndaten des Sensors wurden nicht vollständig gelesen. Bitte den Sensor erneut auslesen.</source>
         <translation>Les données d&apos;identification du capteur n&apos;ont pas été lues entièrement. Veuillez relire le capteur.</translation>
     </message>
+    <message>
+        <source>Undefinierter Messwertfilter in den Parametern,\rsetze Messwertfilter um auf F01</source>
+        <translation>Filtre de valeur mesurée non défini dans les paramètres,\rle filtre de valeur mesurée passe à F01</translation>
+    </message>
 </context>
 <context>
     <name>DebugSheet</name>
@@ -2092,8 +2096,24 @@ ni un capteur V5 n&apos;a été lu ?</translation>
 <context>
     <name>TFormError</name>
     <message>
-        <source>Fehlerliste</source>
-        <translation>Liste des erreurs</translation>
+        <source>Fehlermeldung</source>
+        <translation>Message d&apos;erreur</translation>
+    </message>
+    <message>
+        <source>Bei der Überprüfung der eingegebenen Parameter</source>
+        <translation>Lors de la vérification des paramètres saisis,</translation>
+    </message>
+    <message>
+        <source>sind folgende Fehler festgestellt worden:</source>
+        <translation>les erreurs suivantes ont été constatées :</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Aide</translation>
     </message>
 </context>
 <context>
@@ -2421,10 +2441,6 @@ ni un capteur V5 n&apos;a été lu ?</translation>
     <message>
         <source>Fehler: alle Abgleichwerte = 0</source>
         <translation>Erreur : toutes les valeurs d&apos;étalonnage = 0</translation>
-    </message>
-    <message>
-        <source>Ein Parametersatz des klassischen qel kann noch nicht in einen V3-Sensor übertragen werden.</source>
-        <translation>Un jeu de paramètres du qel classique ne peut pas encore être transféré dans un capteur V3.</translation>
     </message>
     <message>
         <source>Mit der geladenen Parameterdatei erhält der angeschlossene Sensor einige zusätzliche Funktionen.</source>
@@ -3176,6 +3192,54 @@ Aucun adaptateur %1 n&apos;a été trouvé</translation>
         <source>Display+Sync aus</source>
         <translation>Affichage+synchro désactivés</translation>
     </message>
+    <message>
+        <source>Offset in %</source>
+        <translation>Décalage en %</translation>
+    </message>
+    <message>
+        <source>Schaltpunktversatz in mm</source>
+        <translation>Décalage du point de commutation en mm</translation>
+    </message>
+    <message>
+        <source>%s hat die Parameter konvertiert. </source>
+        <translation>%s a converti les paramètres. </translation>
+    </message>
+    <message>
+        <source>Wir empfehlen Ihnen dringend, die konvertierten Parameter zunächst in der Bildschirmmaske zu prüfen.</source>
+        <translation>Nous vous recommandons vivement de vérifier d&apos;abord les paramètres convertis dans la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Alternativ können Sie die konvertierten Parameter sofort in den Sensor schreiben.</source>
+        <translation>Vous pouvez aussi écrire immédiatement les paramètres convertis dans le capteur.</translation>
+    </message>
+    <message>
+        <source>Ein oder mehrere Parameter konnte %s nicht konvertieren.</source>
+        <translation>%s n&apos;a pas pu convertir un ou plusieurs paramètres.</translation>
+    </message>
+    <message>
+        <source>%s hat hierfür den nächstmöglichen Wert gewählt.</source>
+        <translation>%s a choisi pour eux la valeur la plus proche possible.</translation>
+    </message>
+    <message>
+        <source>Das liegt in der Regel daran, dass der ursprüngliche Parameter außerhalb der Spezifikation oder außerhalb der Empfehlungen von haldeck lag.</source>
+        <translation>Cela vient en général du fait que le paramètre d&apos;origine se trouvait hors de la spécification ou hors des recommandations de haldeck.</translation>
+    </message>
+    <message>
+        <source>Bitte prüfen Sie jetzt die Werte in der Bildschirmmaske und vergleichen Sie diese mit den ursprünglichen Parametern.</source>
+        <translation>Veuillez vérifier maintenant les valeurs dans la fenêtre et les comparer aux paramètres d&apos;origine.</translation>
+    </message>
+    <message>
+        <source>Es wurde keine entsprechende Parameterdatei gefunden.</source>
+        <translation>Aucun fichier de paramètres correspondant n&apos;a été trouvé.</translation>
+    </message>
+    <message>
+        <source>Konvertierte Daten zur Prüfung</source>
+        <translation>Données converties à vérifier</translation>
+    </message>
+    <message>
+        <source>Möglichkeit ein Gerät mit benutzer- oder anwendungsspezifischen Informationen zu kennzeichnen</source>
+        <translation>Permet de marquer un appareil avec des informations propres à l&apos;utilisateur ou à l&apos;application</translation>
+    </message>
 </context>
 <context>
     <name>TMessaskDlg</name>
@@ -3345,8 +3409,288 @@ Aucun adaptateur %1 n&apos;a été trouvé</translation>
 <context>
     <name>TParamList</name>
     <message>
-        <source>Parameterliste</source>
+        <source>Version </source>
+        <translation>Version </translation>
+    </message>
+    <message>
+        <source>Artikelnummer</source>
+        <translation>Référence article</translation>
+    </message>
+    <message>
+        <source>Sensortyp</source>
+        <translation>Type de capteur</translation>
+    </message>
+    <message>
+        <source>Chargennummer</source>
+        <translation>Numéro de lot</translation>
+    </message>
+    <message>
+        <source>interne Parameter</source>
+        <translation>paramètres internes</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Micrologiciel</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>AN</source>
+        <translation>MARCHE</translation>
+    </message>
+    <message>
+        <source>AUS</source>
+        <translation>ARRÊT</translation>
+    </message>
+    <message>
+        <source>Sync/Multiplex</source>
+        <translation>Synchro/Multiplex</translation>
+    </message>
+    <message>
+        <source>Anz. Multiplexteilnehmer</source>
+        <translation>Nbre d&apos;appareils multiplex</translation>
+    </message>
+    <message>
+        <source>Grenztastweite</source>
+        <translation>Portée limite</translation>
+    </message>
+    <message>
+        <source>Vordergrundausblendung</source>
+        <translation>Suppression de premier plan</translation>
+    </message>
+    <message>
+        <source>Temperaturkompensation</source>
+        <translation>Compensation de température</translation>
+    </message>
+    <message>
+        <source>TapSense</source>
+        <translation>TapSense</translation>
+    </message>
+    <message>
+        <source>PairCopy Master</source>
+        <translation>PairCopy maître</translation>
+    </message>
+    <message>
+        <source>Filtertyp</source>
+        <translation>Type de filtre</translation>
+    </message>
+    <message>
+        <source>Filterintensität(Entfernung)</source>
+        <translation>Intensité du filtre (éloignement)</translation>
+    </message>
+    <message>
+        <source>Filterintensität(Näherung)</source>
+        <translation>Intensité du filtre (approche)</translation>
+    </message>
+    <message>
+        <source>Mittelwertfilter</source>
+        <translation>Filtre de moyenne</translation>
+    </message>
+    <message>
+        <source>Toleranzbandfilter</source>
+        <translation>Filtre à bande de tolérance</translation>
+    </message>
+    <message>
+        <source>Filterstärke</source>
+        <translation>Force du filtre</translation>
+    </message>
+    <message>
+        <source>Einschaltverzögerung</source>
+        <translation>Retard à l&apos;enclenchement</translation>
+    </message>
+    <message>
+        <source>Wiederholrate</source>
+        <translation>Cadence de répétition</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>standard</source>
+        <translation>standard</translation>
+    </message>
+    <message>
+        <source>variabel</source>
+        <translation>variable</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>Empfindlichkeit</source>
+        <translation>Sensibilité</translation>
+    </message>
+    <message>
+        <source>Schaltausgang </source>
+        <translation>Sortie de commutation </translation>
+    </message>
+    <message>
+        <source>Schließer</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>Öffner</source>
+        <translation>NF</translation>
+    </message>
+    <message>
+        <source>Fensterbetrieb</source>
+        <translation>Mode fenêtre</translation>
+    </message>
+    <message>
+        <source>sensornaher Schaltpunkt</source>
+        <translation>point de commutation proche</translation>
+    </message>
+    <message>
+        <source>sensornahe Hysterese</source>
+        <translation>hystérésis proche</translation>
+    </message>
+    <message>
+        <source>sensornaher Hysteresepunkt</source>
+        <translation>point d&apos;hystérésis proche</translation>
+    </message>
+    <message>
+        <source>sensorferner Schaltpunkt</source>
+        <translation>point de commutation éloigné</translation>
+    </message>
+    <message>
+        <source>sensorferne Hysterese</source>
+        <translation>hystérésis éloignée</translation>
+    </message>
+    <message>
+        <source>sensorferner Hysteresepunkt</source>
+        <translation>point d&apos;hystérésis éloigné</translation>
+    </message>
+    <message>
+        <source>Analogausgang</source>
+        <translation>Sortie analogique</translation>
+    </message>
+    <message>
+        <source>steigende Kennlinie</source>
+        <translation>caractéristique croissante</translation>
+    </message>
+    <message>
+        <source>fallende Kennlinie</source>
+        <translation>caractéristique décroissante</translation>
+    </message>
+    <message>
+        <source>sensornahe Fenstergrenze</source>
+        <translation>limite de fenêtre proche</translation>
+    </message>
+    <message>
+        <source>sensorferne Fenstergrenze</source>
+        <translation>limite de fenêtre éloignée</translation>
+    </message>
+    <message>
+        <source>Endwertbegrenzung</source>
+        <translation>Limitation de la valeur finale</translation>
+    </message>
+    <message>
+        <source>Ausgangstyp</source>
+        <translation>Type de sortie</translation>
+    </message>
+    <message>
+        <source>I/U automatisch</source>
+        <translation>I/U automatique</translation>
+    </message>
+    <message>
+        <source>Spannung</source>
+        <translation>Tension</translation>
+    </message>
+    <message>
+        <source>Strom</source>
+        <translation>Courant</translation>
+    </message>
+    <message>
+        <source>Verstärkung</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>Schaltschwelle</source>
+        <translation>Seuil de commutation</translation>
+    </message>
+    <message>
+        <source>Sendeimpulse</source>
+        <translation>Impulsions d&apos;émission</translation>
+    </message>
+    <message>
+        <source>Ausschaltverzögerung</source>
+        <translation>Retard au déclenchement</translation>
+    </message>
+    <message>
+        <source>Doppelbogen</source>
+        <translation>Double feuille</translation>
+    </message>
+    <message>
+        <source>Einzelbogen</source>
+        <translation>Feuille simple</translation>
+    </message>
+    <message>
+        <source>Fehlbogen</source>
+        <translation>Feuille manquante</translation>
+    </message>
+    <message>
+        <source>Übersteuerung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Seite %1</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>Parameter Liste</source>
         <translation>Liste des paramètres</translation>
+    </message>
+    <message>
+        <source>&amp;Mail</source>
+        <translation>&amp;Courriel</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>Paramterliste auf Drucker ausgeben</source>
+        <translation>Imprimer la liste des paramètres</translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Parameterliste schließen</source>
+        <translation>Fermer la liste des paramètres</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Ihre Anmerkungen</source>
+        <translation>Vos remarques</translation>
+    </message>
+    <message>
+        <source>Schreiben Sie Ihre Anmerkungen hier hinein</source>
+        <translation>Écrivez vos remarques ici</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Der Drucker konnte nicht gestartet werden.</source>
+        <translation>L&apos;imprimante n&apos;a pas pu être démarrée.</translation>
+    </message>
+    <message>
+        <source>Der Druck konnte nicht abgeschlossen werden.</source>
+        <translation>L&apos;impression n&apos;a pas pu être terminée.</translation>
     </message>
 </context>
 <context>
