@@ -3222,7 +3222,7 @@ No %1 adapter was found</translation>
     </message>
     <message>
         <source>Das liegt in der Regel daran, dass der ursprüngliche Parameter außerhalb der Spezifikation oder außerhalb der Empfehlungen von haldeck lag.</source>
-        <translation>This is usually because the original parameter lay outside the specification or outside haldeck&apos;s recommendations.</translation>
+        <translation>This is usually because the original parameter lay outside its permitted range or outside haldeck&apos;s recommendations.</translation>
     </message>
     <message>
         <source>Bitte prüfen Sie jetzt die Werte in der Bildschirmmaske und vergleichen Sie diese mit den ursprünglichen Parametern.</source>

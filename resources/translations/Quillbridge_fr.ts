@@ -3222,7 +3222,7 @@ Aucun adaptateur %1 n&apos;a été trouvé</translation>
     </message>
     <message>
         <source>Das liegt in der Regel daran, dass der ursprüngliche Parameter außerhalb der Spezifikation oder außerhalb der Empfehlungen von haldeck lag.</source>
-        <translation>Cela vient en général du fait que le paramètre d&apos;origine se trouvait hors de la spécification ou hors des recommandations de haldeck.</translation>
+        <translation>Cela vient en général du fait que le paramètre d&apos;origine se trouvait hors de sa plage admissible ou hors des recommandations de haldeck.</translation>
     </message>
     <message>
         <source>Bitte prüfen Sie jetzt die Werte in der Bildschirmmaske und vergleichen Sie diese mit den ursprünglichen Parametern.</source>
