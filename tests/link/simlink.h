@@ -163,5 +163,37 @@ protected:
         return ok ? all.left(all.size() - marker.size()) : all;
     }
 
+    // One way a measuring window starts the stream of the older kinds.
+    struct StreamStart {
+        const char *name;
+        const char *familie, *typ;
+        bool transfer; // a transfer runs while the window opens
+        QByteArray sent;
+        int commands; // how many start commands go out, each at 2400 baud
+    };
+
+    // Opens `window` for the kind of `c` and checks the start commands it sends; the
+    // window is left open for the caller's own checks.
+    void openStreamingWindow(QWidget *window, const QWidget *alert, const StreamStart &c)
+    {
+        Sensor_Familie = QLatin1String(c.familie);
+        Sensor_Typ = QLatin1String(c.typ);
+        drain();
+        FormGetPut->setVisible(c.transfer);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        if (c.commands) {
+            ASSERT_TRUE(eventually([&] { return sensor->received().size() >= c.commands; }));
+            for (int i = 0; i < c.commands; ++i)
+                EXPECT_EQ(sensor->received().at(i).baud, 2400) << i;
+        }
+        // The commands' waits have ended once the window took 38400 again.
+        if (!c.transfer) {
+            ASSERT_TRUE(eventually([alert] { return alert->isHidden(); }));
+        }
+        EXPECT_EQ(drain(), c.sent);
+    }
+
     std::unique_ptr<sim::Sensor> sensor;
 };

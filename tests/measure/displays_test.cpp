@@ -332,36 +332,15 @@ TEST_F(Displays, NumericDisplayStartsTheOlderKindsStreaming)
     sensor->personality().echoUnknown = false;
     sensor->addFault(sim::Fault::silent());
     Baudrate = 9600;
-    const struct {
-        const char *name;
-        const char *familie, *typ;
-        bool transfer;
-        QByteArray sent;
-    } cases[] = {
-        {"vrt", "vrt", "", false, "255\r255\r"},
-        {"classic qel", "qel", "", false, "QU\rQU\r"},
-        {"qel V3 streams by itself", "qel", "V3", false, ""},
-        {"vrt while a transfer runs", "vrt", "", true, ""},
+    const StreamStart cases[] = {
+        {"vrt", "vrt", "", false, "255\r255\r", 2},
+        {"classic qel", "qel", "", false, "QU\rQU\r", 2},
+        {"qel V3 streams by itself", "qel", "V3", false, "", 0},
+        {"vrt while a transfer runs", "vrt", "", true, "", 0},
     };
-    for (const auto &c : cases) {
+    for (const StreamStart &c : cases) {
         SCOPED_TRACE(c.name);
-        Sensor_Familie = QLatin1String(c.familie);
-        Sensor_Typ = QLatin1String(c.typ);
-        drain();
-        FormGetPut->setVisible(c.transfer);
-        NumericDlg->show();
-        NumericDlg->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(NumericDlg));
-        if (!c.sent.isEmpty()) {
-            ASSERT_TRUE(eventually([&] { return sensor->received().size() >= 2; }));
-            for (int i = 0; i < 2; ++i)
-                EXPECT_EQ(sensor->received().at(i).baud, 2400);
-        }
-        // The wait of the start commands has ended once the display took 38400 again.
-        if (!c.transfer) {
-            ASSERT_TRUE(eventually([] { return NumericDlg->Panel_Alert->isHidden(); }));
-        }
-        EXPECT_EQ(drain(), c.sent);
+        ASSERT_NO_FATAL_FAILURE(openStreamingWindow(NumericDlg, NumericDlg->Panel_Alert, c));
         if (!c.transfer) {
             EXPECT_EQ(Form_Comm->GetBaudrate(), 38400);
         }

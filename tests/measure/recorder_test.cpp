@@ -617,38 +617,16 @@ TEST_F(RecorderLive, StartsTheOlderKindsStreaming)
     sensor->personality().echoUnknown = false;
     sensor->addFault(sim::Fault::silent());
     Baudrate = 9600;
-    const struct {
-        const char *name;
-        const char *familie, *typ;
-        bool transfer;
-        QByteArray sent;
-        int commands;
-    } cases[] = {
+    const StreamStart cases[] = {
         {"vrt", "vrt", "", false, "255\r255\r", 2},
         {"classic qel", "qel", "", false, "QU\rQU\r", 2},
         {"pef", "qel", "pef", false, "mes\r", 1},
         {"qel V3 streams by itself", "qel", "V3", false, "", 0},
         {"vrt while a transfer runs", "vrt", "", true, "", 0},
     };
-    for (const auto &c : cases) {
+    for (const StreamStart &c : cases) {
         SCOPED_TRACE(c.name);
-        Sensor_Familie = QLatin1String(c.familie);
-        Sensor_Typ = QLatin1String(c.typ);
-        drain();
-        FormGetPut->setVisible(c.transfer);
-        SchreibDlg->show();
-        SchreibDlg->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(SchreibDlg));
-        if (c.commands) {
-            ASSERT_TRUE(eventually([&] { return sensor->received().size() >= c.commands; }));
-            for (int i = 0; i < c.commands; ++i)
-                EXPECT_EQ(sensor->received().at(i).baud, 2400) << i;
-        }
-        // The commands' waits have ended once the recorder took 38400 again.
-        if (!c.transfer) {
-            ASSERT_TRUE(eventually([] { return SchreibDlg->Panel_Alert->isHidden(); }));
-        }
-        EXPECT_EQ(drain(), c.sent);
+        ASSERT_NO_FATAL_FAILURE(openStreamingWindow(SchreibDlg, SchreibDlg->Panel_Alert, c));
         EXPECT_EQ(Form_Comm->GetBaudrate(), 38400);
         FormGetPut->hide();
         SchreibDlg->close();
