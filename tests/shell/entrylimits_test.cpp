@@ -3,6 +3,7 @@
 #include "support/fixtures.h"
 
 #include "codecs/qel/qel14.h"
+#include "model/expert/flageditor.h"
 #include "shell/mainwindow.h"
 #include "shell/panels/addonpanel.h"
 #include "shell/panels/filterpanel.h"
@@ -67,6 +68,18 @@ TEST_F(EntryLimits, SpeedRestoresARememberedValueOutsideTheRangeOnce)
     md->setText(QStringLiteral("7"));
     EXPECT_EQ(md->text(), QStringLiteral("0"));
     EXPECT_EQ(dialogs.messages().size(), 1);
+}
+
+TEST_F(EntryLimits, SpeedOfADecodedSetIsShownAsItCame)
+{
+    QLineEdit *md = MainDlg->filter->Edit_vrtplus_MD;
+    Wert_MD = 2;
+    {
+        const expert::FillScope filling;
+        md->setText(QStringLiteral("7,7"));
+    }
+    EXPECT_EQ(md->text(), QStringLiteral("7,7"));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
 TEST_F(EntryLimits, ApplicationTagKeepsItsFirst32Characters)

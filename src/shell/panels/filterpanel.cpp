@@ -500,6 +500,10 @@ void FilterPanel::Edit_vrtplus_MDEnter()
 
 void FilterPanel::Edit_vrtplus_MDChange()
 {
+    // A decoded set shows the sensor's own value: refusing it would put a stale
+    // remembered speed in its place, and the next write would send that.
+    if (fillingWindow)
+        return;
     double v = 0;
     if (parseLocaleDouble(Edit_vrtplus_MD->text(), &v) && v >= 1 && v <= 2.5)
         return;
