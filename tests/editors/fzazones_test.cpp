@@ -21,6 +21,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -256,6 +257,24 @@ TEST_F(Zones, StrengthFollowsThePointerAboveTheCentreLine)
     page->ComboBox_FZA_2->setCurrentIndex(5);
     emit page->ComboBox_FZA_2->activated(5);
     EXPECT_EQ(FZA2_Staerke, 5.0);
+}
+
+TEST_F(Zones, PointerAboveTheStrengthLineSetsTheStrengthBelowItMoves)
+{
+    // Zone 1's strength line lies at y 76.
+    ZoneShape *s = shape(1);
+    const auto hover = [s](int y) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, y), s->mapToGlobal(QPointF(5, y)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(s, &move);
+        return s->cursor().shape();
+    };
+    EXPECT_EQ(hover(70), Qt::SizeVerCursor);
+    EXPECT_EQ(hover(80), Qt::SizeHorCursor);
+    // Entering an edit of a zone asks for the shapes to be repainted.
+    page->Edit_FZA_2b->setFocus();
+    EXPECT_TRUE(eventually([this] { return page->Edit_FZA_2b->hasFocus(); }));
+    EXPECT_TRUE(page->Timer_FZA_Shapes->isActive());
 }
 
 TEST_F(Zones, RenderedPageCutsThreeZonesIntoTheBeam)
