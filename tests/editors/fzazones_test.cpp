@@ -3,10 +3,12 @@
 #include "codecs/typenumber/state.h"
 #include "editors/fzazones.h"
 #include "editors/hooks.h"
+#include "editors/outputlayout.h"
 #include "editors/outputpages.h"
 #include "editors/scale.h"
 #include "editors/state.h"
 #include "editors/widgets.h"
+#include "link/state.h"
 #include "model/state.h"
 #include "shell/mainwindow.h"
 #include "shell/panels/addonpanel.h"
@@ -305,6 +307,20 @@ TEST_F(Zones, RenderedPageCutsThreeZonesIntoTheBeam)
     EXPECT_EQ(whole.size(), page->size());
     const QPoint edge = page->Shape_FZA_3->mapTo(page, QPoint(0, 100));
     EXPECT_EQ(whole.pixelColor(edge), QColor(Qt::blue));
+}
+
+TEST_F(Zones, ANewDetectRangePlacesTheZonesAgain)
+{
+    // Type number 7 shows the page; 1172 mm makes the scale 2 mm per pixel.
+    Sensor_Typnummer = 7;
+    Wert_DR = 1172;
+    editors::Handle_IU_D1_D2();
+    const int expected[] = {98, 148, 223}; // (start - 100) / 2 + 48
+    for (int n = 1; n <= 3; ++n) {
+        EXPECT_EQ(page->Pos_FZA(n), expected[n - 1]) << n;
+        EXPECT_EQ(shape(n)->x(), expected[n - 1] - 1) << n;
+    }
+    EXPECT_TRUE(MainDlg->PageControl_Main->isTabVisible(MainDlg->PageControl_Main->indexOf(page)));
 }
 
 TEST_F(Zones, DegenerateScalesPaintWithoutFault)
