@@ -20,6 +20,7 @@
 
 #include <QColorDialog>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QLocale>
@@ -273,9 +274,10 @@ TEST_F(Zones, PointerAboveTheStrengthLineSetsTheStrengthBelowItMoves)
     };
     EXPECT_EQ(hover(70), Qt::SizeVerCursor);
     EXPECT_EQ(hover(80), Qt::SizeHorCursor);
-    // Entering an edit of a zone asks for the shapes to be repainted.
-    page->Edit_FZA_2b->setFocus();
-    EXPECT_TRUE(eventually([this] { return page->Edit_FZA_2b->hasFocus(); }));
+    // Entering an edit of a zone asks for the shapes to be repainted; the focus
+    // event is sent directly so that the 1 ms timer cannot run out before the check.
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(page->Edit_FZA_2b, &in);
     EXPECT_TRUE(page->Timer_FZA_Shapes->isActive());
 }
 
