@@ -7,6 +7,8 @@
 #include "link/helpers.h"
 #include "shell/forms.h"
 #include "shell/mainwindow.h"
+#include "shell/panels/addonpanel.h"
+#include "shell/panels/gainramppanel.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/wait.h"
@@ -274,8 +276,8 @@ editors::FzaBeam FzaPage::beam() const
     const int lo = MainDlg && MainDlg->analog ? MainDlg->analog->Edit_LO->height() : ValueEdit::kHeight;
     b.T = lo + 10;
     b.xBZ = editors::EdittoPos(Wert_BZ);
-    const auto *rwm = MainDlg ? MainDlg->findChild<QComboBox *>(QStringLiteral("ComboBox_rwm_Empfindlichkeit")) : nullptr;
-    const double factor = editors::beamFactor(rwm ? rwm->currentIndex() : 0);
+    const RwmPanel *rwm = MainDlg && MainDlg->addon ? MainDlg->addon->rwm : nullptr;
+    const double factor = editors::beamFactor(rwm ? rwm->ComboBox_rwm_Empfindlichkeit->currentIndex() : 0);
     b.xGT = editors::EdittoPos(std::nearbyint(Wert_GT * factor));
     return b;
 }
