@@ -1,21 +1,19 @@
 #include "editors/fzazones.h"
 #include "codecs/typenumber/state.h"
 #include "editors/analogpage.h"
+#include "editors/marker.h"
 #include "editors/scale.h"
 #include "editors/state.h"
 #include "editors/widgets.h"
-#include "link/helpers.h"
 #include "shell/forms.h"
 #include "shell/mainwindow.h"
 #include "shell/panels/addonpanel.h"
 #include "shell/panels/gainramppanel.h"
 #include "ui/controls.h"
-#include "ui/dialogs.h"
 #include "ui/wait.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTabWidget>
@@ -239,19 +237,26 @@ void FzaPage::buildZone(int n)
     z.shape = new ZoneShape(QStringLiteral("Shape_FZA_%1").arg(n), kInnerHeight, panelInnen);
     z.shape->setToolTip(QCoreApplication::translate("TMainDlg", row.shapeHint));
 
-    for (ValueEdit *e : {z.start, z.width})
-        e->installEventFilter(this);
+    // The edits take typed values and keys as every value edit does; they never write.
+    editors::Marker::Setup start;
+    start.edit = z.start;
+    start.value = row.start;
+    start.writesOnEnter = false;
+    start.apply = [this, n] { Edit_FZA_a_Handle(n); };
+    start.afterExit = [this] { ui::startTimer(Timer_FZA_Shapes_show, 50); };
+    new editors::Marker(start, this);
+    editors::Marker::Setup width = start;
+    width.edit = z.width;
+    width.value = row.width;
+    width.apply = [this, n] { Edit_FZA_b_Handle(n); };
+    width.afterExit = nullptr;
+    new editors::Marker(width, this);
     ui::onEnter(z.start, [this, n] {
         enterZone(n);
         m_zones[n - 1].start->selectAll();
     });
     for (QWidget *w : std::initializer_list<QWidget *>{z.width, z.strength})
         ui::onEnter(w, [this, n] { enterZone(n); });
-    ui::onExit(z.start, [this, n] {
-        Place_FZA(n);
-        ui::startTimer(Timer_FZA_Shapes_show, 50);
-    });
-    ui::onExit(z.width, [this, n] { Edit_FZA_b_Handle(n); });
     // Leaving any strength combo runs the exit of zone 1's start edit.
     ui::onExit(z.strength, [this] {
         Place_FZA(1);
@@ -356,52 +361,6 @@ void FzaPage::Edit_FZA_b_Handle(int n)
     }
     Draw_FZA();
     ui::startTimer(Timer_FZA_Shapes, 1);
-}
-
-bool FzaPage::editKey(int n, bool isStart, int key)
-{
-    const ZoneRow &row = kZones[n - 1];
-    double &value = isStart ? *row.start : *row.width;
-    ValueEdit *edit = isStart ? m_zones[n - 1].start : m_zones[n - 1].width;
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Tab: {
-        double typed = 0;
-        if (parseLocaleDouble(edit->text(), &typed))
-            value = typed;
-        else
-            ui::showMessage(QCoreApplication::translate("TMainDlg", "Bitte postitive Zahlen eingeben"));
-        break;
-    }
-    case Qt::Key_Down: value -= 1; break;
-    case Qt::Key_Up: value += 1; break;
-    case Qt::Key_PageDown: value -= 10; break;
-    case Qt::Key_PageUp: value += 10; break;
-    default: return false;
-    }
-    if (isStart)
-        Edit_FZA_a_Handle(n);
-    else
-        Edit_FZA_b_Handle(n);
-    return key != Qt::Key_Tab; // Tab still moves the focus on, as in every value edit
-}
-
-bool FzaPage::eventFilter(QObject *watched, QEvent *e)
-{
-    for (int n = 1; n <= 3; ++n) {
-        const Zone &z = m_zones[n - 1];
-        if (watched != z.start && watched != z.width)
-            continue;
-        auto *edit = static_cast<ValueEdit *>(watched);
-        if (e->type() == QEvent::KeyPress)
-            return editKey(n, edit == z.start, static_cast<QKeyEvent *>(e)->key());
-        if (e->type() == QEvent::MouseButtonRelease) {
-            edit->selectAll();
-            return true;
-        }
-    }
-    return OutputPage::eventFilter(watched, e);
 }
 
 void FzaPage::enterZone(int n)

@@ -95,9 +95,8 @@ public:
     QTimer *Timer_FZA_Shapes;      // 1 ms, one shot
     QTimer *Timer_FZA_Shapes_show; // 50 ms, one shot
 
-    // Pos_FZA_n and the press field FZA_n_X of zone n (1..3).
+    // Pos_FZA_n of zone n (1..3).
     int Pos_FZA(int n) const { return m_zones[n - 1].pos; }
-    int FZA_X(int n) const { return m_zones[n - 1].pressX; }
 
     // The diagram is painted by the paint box; this asks it for a repaint.
     void Draw_FZA();
@@ -122,9 +121,6 @@ public:
     // The beam as the diagram draws it now.
     editors::FzaBeam beam() const;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *e) override;
-
 private:
     struct Zone {
         ZoneShape *shape = nullptr;
@@ -136,7 +132,6 @@ private:
         int pressX = 0; // FZA_n_X
     };
     void buildZone(int n);
-    bool editKey(int n, bool isStart, int key);
     void enterZone(int n);
     void nudge(int n);
     void nudgeAll();
