@@ -1,6 +1,8 @@
 #include "editors/hooks.h"
 #include "codecs/qel/qelv3_setup.h"
 #include "codecs/typenumber/vrtplus_units.h"
+#include "editors/fzazones.h"
+#include "editors/outputpages.h"
 #include "model/expert/flageditor.h"
 #include "model/expert/outside.h"
 #include "shell/forms.h"
@@ -10,8 +12,10 @@
 #include "shell/panels/gainramppanel.h"
 #include "shell/panels/qeladdonpanel.h"
 #include "shell/panels/vrtplusmainpage.h"
+#include "ui/wait.h"
 
 #include <QCheckBox>
+#include <QTimer>
 
 namespace editors {
 
@@ -33,6 +37,15 @@ Hooks defaults()
     h.Draw_Verstaerkungsband = &panels::Draw_Verstaerkungsband;
     h.ParamStrToMm_vrtplus = &ParamStrToMm_vrtplus;
     h.MmToWordStr_vrtplus = &MmToWordStr_vrtplus;
+    h.Handle_Value_Hold_rwm = &panels::Handle_Value_Hold_rwm;
+    h.Draw_FZA = [] {
+        if (MainDlg)
+            MainDlg->PageControl_Main->fza->Draw_FZA();
+    };
+    h.startFZAShapes = [] {
+        if (MainDlg)
+            ui::startTimer(MainDlg->PageControl_Main->fza->Timer_FZA_Shapes, 1);
+    };
     h.Show_MWTime = [] {
         if (MainDlg && MainDlg->filter)
             MainDlg->filter->Show_MWTime();

@@ -1,6 +1,7 @@
 #include "editors/outputlayout.h"
 #include "editors/analogpage.h"
 #include "editors/beampanel.h"
+#include "editors/fzazones.h"
 #include "editors/hooks.h"
 #include "editors/limits.h"
 #include "editors/outputpages.h"
@@ -347,8 +348,9 @@ void Handle_IU_D1_D2(QObject *Sender)
     MainDlg->addon->Panel_div->setVisible(ui::tag(MainDlg->Button_ADDON) != 0);
 
     if (vrtPlus(k, 7) || vrtPlus(k, 21)) {
-        if (hooks().startFZAShapes)
-            hooks().startFZAShapes();
+        // A new detect range moves every zone on the page's scale.
+        for (int n = 1; n <= 3; ++n)
+            pages->fza->Edit_FZA_a_Handle(n);
         pages->setPageVisible(pages->TabSheet_Festzielausblendung, true);
     }
     channelControls(k);

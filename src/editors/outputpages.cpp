@@ -1,4 +1,5 @@
 #include "editors/outputpages.h"
+#include "editors/fzazones.h"
 #include "editors/widgets.h"
 #include "ui/controls.h"
 
@@ -59,7 +60,8 @@ OutputPages::OutputPages(QWidget *qrvPage, QWidget *debugPage, QWidget *parent) 
     TabSheet_D3 = new OutputPage(QStringLiteral("D3"), QStringLiteral("Panel_D3Innen"), 82);
     TabSheet_D4 = new OutputPage(QStringLiteral("D4"), QStringLiteral("Panel_D4Innen"), 82);
     TabSheet_IU = new OutputPage(QStringLiteral("IU"), QStringLiteral("Panel_IUinnen"), 85);
-    TabSheet_Festzielausblendung = plainPage("TabSheet_Festzielausblendung");
+    fza = new FzaPage;
+    TabSheet_Festzielausblendung = fza;
     TabSheet_SSI = plainPage("TabSheet_SSI");
     TabSheet_nyl = plainPage("TabSheet_nyl");
     TabSheet_qrv = qrvPage;

@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QTabWidget>
 
+class FzaPage;
 class PaintBox;
 class QLabel;
 
@@ -42,6 +43,7 @@ public:
     OutputPage *TabSheet_D4;
     OutputPage *TabSheet_IU;
     QWidget *TabSheet_Festzielausblendung; // "SES": interference-echo zones
+    FzaPage *fza;                          // the same page with its zones
     QWidget *TabSheet_SSI;
     QWidget *TabSheet_nyl;
     QWidget *TabSheet_qrv;

@@ -1,10 +1,12 @@
 #include "shell/panels/addonpanel.h"
 #include "codecs/typenumber/vrtplus_map.h"
 #include "shell/panels/addonswitches.h"
+#include "shell/panels/gainramppanel.h"
 #include "shell/panels/qeladdonpanel.h"
 #include "shell/panels/vrtplusmainpage.h"
 
 #include "ui/controls.h"
+#include "ui/dialogs.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -75,6 +77,12 @@ AddonArea::AddonArea(QWidget *parent) : QWidget(parent)
         ast->setToolTip(QCoreApplication::translate(
             "TMainDlg", "Möglichkeit ein Gerät mit benutzer- oder anwendungsspezifischen Informationen zu kennzeichnen"));
     ui::addToArea(TabSheet_ADDON_vrtplus_main, Panel_vrtplus_Tags);
+    for (const char *tag : {"Edit_IO_Link_AST", "Edit_IO_Link_FunctionTag", "Edit_IO_Link_LocationTag"})
+        if (auto *e = Panel_vrtplus_Tags->findChild<QLineEdit *>(QLatin1String(tag)))
+            connect(e, &QLineEdit::textChanged, this, &AddonArea::Edit_IO_Link_ASTChange);
+    rwm = new RwmPanel(TabSheet_ADDON_vrtplus_main);
+    ui::addToArea(TabSheet_ADDON_vrtplus_main, rwm);
+    rwm->hide();
     Panel_vrtplus_Typ20 = panel(TabSheet_ADDON_vrtplus_main, "Panel_vrtplus_Typ20");
     addMapControls(vrtplus::type20Layout(), Panel_vrtplus_Typ20);
     ui::addToArea(TabSheet_ADDON_vrtplus_main, Panel_vrtplus_Typ20);
@@ -86,4 +94,15 @@ AddonArea::AddonArea(QWidget *parent) : QWidget(parent)
     lay->addWidget(Panel_ADDON_old_Filtersettings);
     lay->addWidget(Panel_ADDON_qel);
     lay->addStretch(1);
+}
+
+void AddonArea::Edit_IO_Link_ASTChange()
+{
+    auto *ast = Panel_vrtplus_Tags->findChild<QLineEdit *>(QStringLiteral("Edit_IO_Link_AST"));
+    if (!ast || ast->text().size() <= kTagLength)
+        return;
+    ui::showMessage(QCoreApplication::translate(
+        "TMainDlg", "Die max. Anzeichen für das anwendungsspezifische Kenzeichen beträgt 32"));
+    // Cut once; the change this raises finds 32 characters and does nothing.
+    ast->setText(ast->text().left(kTagLength));
 }

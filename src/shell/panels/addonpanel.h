@@ -4,6 +4,7 @@
 class QTabWidget;
 class AddonSwitches;
 class QelAddonPanel;
+class RwmPanel;
 class VrtplusMainPage;
 
 // The add-on area beside the pages: `Panel_div` with the vrt+ pages (toggled by
@@ -25,4 +26,10 @@ public:
     QFrame *Panel_vrtplus_Tags;
     QFrame *Panel_vrtplus_Typ20;
     AddonSwitches *switches;      // noise suppression, copy master
+    RwmPanel *rwm;                // Panel_rwm_Empfindlichkeit on the vrt+ page
+
+    // The application tag holds at most kTagLength characters; any of the three
+    // tag edits runs the check.
+    static constexpr int kTagLength = 32;
+    void Edit_IO_Link_ASTChange();
 };

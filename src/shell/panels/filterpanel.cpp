@@ -1,9 +1,11 @@
 #include "shell/panels/filterpanel.h"
+#include "codecs/qel/qel14.h"
 #include "editors/beampanel.h"
 #include "editors/hooks.h"
 #include "editors/state.h"
 #include "editors/switchoutputs.h"
 #include "editors/widgets.h"
+#include "link/helpers.h"
 #include "link/state.h"
 #include "model/expert/flageditor.h"
 #include "model/expert/form1.h"
@@ -26,6 +28,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -213,8 +216,11 @@ void FilterPanel::buildVrtplus(QWidget *area)
     grid->addWidget(Label_vrtplus_MD, 2, 0);
     Edit_vrtplus_MD = named<QLineEdit>("Edit_vrtplus_MD", box);
     Edit_vrtplus_MD->setText(QStringLiteral("2"));
+    Edit_vrtplus_MD->setToolTip(tr("Beschränkung der maximalen Objektgeschwindigkeit (in m/s)"));
     grid->addWidget(Edit_vrtplus_MD, 2, 1);
     ui::addToArea(area, box);
+    ui::onEnter(Edit_vrtplus_MD, [this] { Edit_vrtplus_MDEnter(); });
+    connect(Edit_vrtplus_MD, &QLineEdit::textChanged, this, &FilterPanel::Edit_vrtplus_MDChange);
 
     connect(ComboBox_vrtplus_Filtertyp, &QComboBox::activated, this, &FilterPanel::ComboBox_vrtplus_FiltertypChange);
     connect(ComboBox_vrtplus_Filterstaerke, &QComboBox::activated, this,
@@ -483,4 +489,27 @@ void FilterPanel::ComboBox_vrtplus_FiltertypChange()
 void FilterPanel::ComboBox_vrtplus_FilterstaerkeChange()
 {
     Filterparameter = quint8(qMax(ComboBox_vrtplus_Filterstaerke->currentIndex(), 0));
+}
+
+void FilterPanel::Edit_vrtplus_MDEnter()
+{
+    double v = 0;
+    if (parseLocaleDouble(Edit_vrtplus_MD->text(), &v))
+        Wert_MD = v;
+}
+
+void FilterPanel::Edit_vrtplus_MDChange()
+{
+    // A decoded set shows the sensor's own value: refusing it would put a stale
+    // remembered speed in its place, and the next write would send that.
+    if (fillingWindow)
+        return;
+    double v = 0;
+    if (parseLocaleDouble(Edit_vrtplus_MD->text(), &v) && v >= 1 && v <= 2.5)
+        return;
+    ui::showMessage(tr("Der Wert muss zwischen 1,0 und 2,5 liegen, setzte Wert zurück"));
+    // The restored text is not checked again: an out-of-range remembered value
+    // would otherwise restore itself without end.
+    const QSignalBlocker quiet(Edit_vrtplus_MD);
+    Edit_vrtplus_MD->setText(QLocale().toString(Wert_MD));
 }

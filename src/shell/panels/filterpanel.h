@@ -54,7 +54,7 @@ public:
     QComboBox *ComboBox_vrtplus_Filtertyp;    // "F00" ... "F04"
     QComboBox *ComboBox_vrtplus_Filterstaerke; // "P00" ... "P09"
     QLabel *Label_Filterstaerke;
-    QLineEdit *Edit_vrtplus_MD; // maximum object speed; its handlers belong to the editors
+    QLineEdit *Edit_vrtplus_MD; // maximum object speed, 1.0 to 2.5 m/s
     QLabel *Label_vrtplus_MD;
 
     // Output delays of D3 and D4, copied into the expert form.
@@ -77,6 +77,10 @@ public:
     void ComboBox_EinschaltverzoegerungChange(QObject *Sender);
     void ComboBox_vrtplus_FiltertypChange();
     void ComboBox_vrtplus_FilterstaerkeChange();
+    // Wert_MD keeps the speed shown on entering; a change outside 1.0 to 2.5 m/s
+    // (or no number) is refused with a message and the remembered speed restored.
+    void Edit_vrtplus_MDEnter();
+    void Edit_vrtplus_MDChange();
 
 private:
     void buildOldFilter(QFrame *panel);

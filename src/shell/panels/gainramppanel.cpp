@@ -30,6 +30,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QTimer>
 #include <QToolButton>
@@ -170,6 +171,15 @@ void Draw_Verstaerkungsband(QPainter &p, const QWidget *paintBox)
     p.drawPolygon(rampBand(editors::EdittoPos(s->SpinEdit_StrobeWay->value()), editors::EdittoPos(double(*end)), paintBox->width(),
                            paintBox->height(), MainDlg->analog->Edit_LO->height()));
     p.restore();
+}
+
+void Handle_Value_Hold_rwm()
+{
+    if (!MainDlg)
+        return;
+    MainDlg->ColorDialog1->setCurrentColor(ui::bgr(kSkyBlue));
+    ui::startTimer(MainDlg->Timer_Strobecolor, 2000);
+    redrawCharacteristics();
 }
 
 } // namespace panels
@@ -355,4 +365,32 @@ void SensitivityPanel::EndUpClick()
     if (ComboBox_VH_End->currentIndex() < ComboBox_VH_End->count() - 1)
         ComboBox_VH_End->setCurrentIndex(ComboBox_VH_End->currentIndex() + 1);
     Handle_Value_Hold();
+}
+
+RwmPanel::RwmPanel(QWidget *parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("Panel_rwm_Empfindlichkeit"));
+    ComboBox_rwm_Empfindlichkeit = expert::named<QComboBox>("ComboBox_rwm_Empfindlichkeit", this);
+    ComboBox_rwm_Empfindlichkeit->addItems({QCoreApplication::translate("TMainDlg", "Schmal / Gering"),
+                                            QCoreApplication::translate("TMainDlg", "Normal / Standard"),
+                                            QCoreApplication::translate("TMainDlg", "Breit / Hoch")});
+    ComboBox_rwm_Empfindlichkeit->setToolTip(QCoreApplication::translate("TMainDlg", "Einstellung der Schallfeldbreite"));
+    auto *lay = new QVBoxLayout(this);
+    lay->setContentsMargins(2, 2, 2, 2);
+    lay->addWidget(ComboBox_rwm_Empfindlichkeit);
+    panels::onUserChoice(ComboBox_rwm_Empfindlichkeit, [this] { ComboBox_rwm_EmpfindlichkeitChange(); });
+}
+
+void RwmPanel::ComboBox_rwm_EmpfindlichkeitChange()
+{
+    if (Form1)
+        if (auto *modus = Form1->findChild<QLineEdit *>(QStringLiteral("Edit_strobe_modus")))
+            modus->setText(QString::number(ComboBox_rwm_Empfindlichkeit->currentIndex()));
+    if (editors::hooks().Draw_FZA)
+        editors::hooks().Draw_FZA();
+    if (MainDlg)
+        if (QWidget *start = MainDlg->findChild<QWidget *>(QStringLiteral("Edit_FZA_1a")))
+            ui::setTag(start, 0);
+    if (editors::hooks().startFZAShapes)
+        editors::hooks().startFZAShapes();
 }

@@ -21,6 +21,9 @@ QPolygon rampBand(int p1, int p2, int W, int H, int h);
 // The band on a paint box of the output pages, where a ramp is shown.
 void Draw_Verstaerkungsband(QPainter &p, const QWidget *paintBox);
 
+// The rwm sensors' ramp after a new start: recoloured and redrawn only.
+void Handle_Value_Hold_rwm();
+
 } // namespace panels
 
 // Down and up buttons beside a combo, repeating every 100 ms after 500 ms.
@@ -77,4 +80,16 @@ private:
     Kind m_kind;
     bool m_variableRamp = false;
     int m_confirmedStart = 0; // the start when the user entered the spin edit or last confirmed it
+};
+
+// The sound-field width of the rwm sensors (`Panel_rwm_Empfindlichkeit`): the
+// choice goes to the expert form and narrows the beam of the zone diagram.
+class RwmPanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit RwmPanel(QWidget *parent);
+
+    QComboBox *ComboBox_rwm_Empfindlichkeit; // "Schmal / Gering", "Normal / Standard", "Breit / Hoch"
+
+    void ComboBox_rwm_EmpfindlichkeitChange();
 };
