@@ -1,6 +1,7 @@
 #include "editors/hooks.h"
 #include "codecs/qel/qelv3_setup.h"
 #include "codecs/typenumber/vrtplus_units.h"
+#include "editors/sscchannels.h"
 #include "model/expert/flageditor.h"
 #include "model/expert/outside.h"
 #include "shell/forms.h"
@@ -33,6 +34,14 @@ Hooks defaults()
     h.Draw_Verstaerkungsband = &panels::Draw_Verstaerkungsband;
     h.ParamStrToMm_vrtplus = &ParamStrToMm_vrtplus;
     h.MmToWordStr_vrtplus = &MmToWordStr_vrtplus;
+    h.Set_Pos_SSC1_SP1 = [] {
+        if (MainDlg && MainDlg->ssc)
+            MainDlg->ssc->Set_Pos_SP1(1);
+    };
+    h.Set_Pos_SSC2_SP1 = [] {
+        if (MainDlg && MainDlg->ssc)
+            MainDlg->ssc->Set_Pos_SP1(2);
+    };
     h.Show_MWTime = [] {
         if (MainDlg && MainDlg->filter)
             MainDlg->filter->Show_MWTime();
