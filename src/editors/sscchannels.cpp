@@ -123,7 +123,7 @@ bool channels() { return hasSwitchingChannels(Sensor_Typ); }
 // A spin value that may lie beyond an int.
 int toInt(double v)
 {
-    if (!(v == v))
+    if (std::isnan(v))
         return 0;
     return int(qBound(double(std::numeric_limits<int>::min()), v, double(std::numeric_limits<int>::max())));
 }

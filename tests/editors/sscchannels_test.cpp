@@ -2,6 +2,7 @@
 // main window: modes, set points, spin edits, locks, the nyl113 panel, and a vrt+
 // set decoded and then worked by the user.
 #include "codecs/typenumber/block.h"
+#include "editors/hooks.h"
 #include "editors/outputpages.h"
 #include "editors/scale.h"
 #include "editors/sscchannels.h"
@@ -419,6 +420,26 @@ TEST_F(Ssc, EnterWritesOnlineForSsc1Only)
         EXPECT_EQ(writes, k.writes);
     }
     Form1->AbColBitBtn_Online->setChecked(false);
+}
+
+// The output layout places the set points through the editors' hooks: channel kinds alone.
+TEST_F(Ssc, LayoutHookPlacesTheSetPointOfAChannelKind)
+{
+    hyForm(1)->setText(QStringLiteral("10"));
+    typenumber::setSpinValue(ssc()->channel(1).SpinEdit_Offset, 20);
+    choose(ssc()->channel(1).ComboBox_Modus, 4);
+    struct Case {
+        const char *typ;
+        double sp;
+    } const cases[] = {{"V3", 900}, {"vrt+", 825}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typ);
+        Sensor_Typ = QLatin1String(c.typ);
+        SSC1_SP1 = 900;
+        editors::hooks().Set_Pos_SSC1_SP1();
+        EXPECT_DOUBLE_EQ(SSC1_SP1, c.sp);
+    }
+    EXPECT_DOUBLE_EQ(Wert_XA, 990);
 }
 
 // ---- end to end ----
