@@ -237,7 +237,7 @@ int limitHysteresis(const HysteresisInput &in)
             hy = std::nearbyint(in.dr - in.x - 1);
         break;
     case SscMode::FensterOffset: {
-        // One step per nested change until the rule holds or the spin's minimum stops it.
+        // Where steps of 1 mm down would stop (or the spin's minimum), set at once.
         const double bound = (in.gt - in.fs - in.offset * 2 * in.sp / 100) / 2;
         if (hy > bound)
             hy = qMax(std::floor(bound), double(in.minimum));
