@@ -339,28 +339,15 @@ void SscChannels::build(int c, SwitchOutputs *outputs)
     ch.Panel_disabled->setGeometry(inner->geometry());
     ch.Panel_disabled->setVisible(false);
 
-    // Drag: MouseUp only ends it, and writes nothing.
-    connect(ch.Shape_SP1, &MarkerShape::pressed, this, [this, c] {
-        if (allowed(channel(c)))
-            ui::setTag(channel(c).Shape_SP1, 1);
-    });
-    connect(ch.Shape_SP1, &MarkerShape::moved, this, [this, c](int x) {
-        Channel &h = channel(c);
-        if (ui::tag(h.Shape_SP1) != 1 || !allowed(h))
-            return;
-        h.Edit_SP1->setFocus();
-        h.Edit_SP1->selectAll();
-        *h.row->sp = PostoEdit(h.Shape_SP1->x() + x);
-        Handle_SP1(c);
-    });
-    connect(ch.Shape_SP1, &MarkerShape::released, this, [this, c] { ui::setTag(channel(c).Shape_SP1, 0); });
-
     Marker::Setup s;
+    s.shape = ch.Shape_SP1;
     s.edit = ch.Edit_SP1;
     s.value = r.sp;
     s.pos = &ch.Pos_SP1;
     s.lock = r.lock;
     s.writesOnEnter = r.writesOnEnter;
+    s.writesOnRelease = false;
+    s.travel = Marker::Setup::Travel::CentredOver;
     s.apply = [this, c] { Set_Pos_SP1(c); };
     s.place = [this, c] { Handle_SP1(c); };
     ch.marker = new Marker(s, this);
@@ -371,8 +358,6 @@ void SscChannels::build(int c, SwitchOutputs *outputs)
     connect(ch.SpinEdit_OnDelay, &SpinEdit::valueChanged, this, [this, c] { SpinEdit_OnDelayChange(c); });
     connect(ch.SpinEdit_OFFDelay, &SpinEdit::valueChanged, this, [this, c] { SpinEdit_OFFDelayChange(c); });
 }
-
-bool SscChannels::allowed(const Channel &ch) const { return sperren::inputAllowed(ch.row->lock); }
 
 // ---- mode ----
 
@@ -484,17 +469,6 @@ void SscChannels::ModusChange(int c)
 
 // ---- set point ----
 
-void SscChannels::placeSetPoint(Channel &ch, double sp)
-{
-    ch.Edit_SP1->setText(expert::fixedText(sp, Nachkommastellen));
-    ch.Pos_SP1 = EdittoPos(sp);
-    ch.Shape_SP1->move(ch.Pos_SP1 - ch.Shape_SP1->Halbe, ch.Shape_SP1->y());
-    ch.Edit_SP1->move(ch.Shape_SP1->x() + ch.Shape_SP1->width() / 2 - ch.Edit_SP1->width() / 2, ch.Edit_SP1->y());
-    ch.Edit_SP1->selectAll();
-    ch.Shape_SP1->raise();
-    ch.Edit_SP1->raise();
-}
-
 void SscChannels::Handle_SP1(int c)
 {
     Channel &ch = channel(c);
@@ -523,7 +497,7 @@ void SscChannels::Handle_SP1(int c)
     }
     for (P p : kPoints)
         m_outputs->Set_Pos(n, p, (p == P::H || p == P::H2) ? o.edit[size_t(p)] : nullptr);
-    placeSetPoint(ch, r.sp);
+    ch.marker->showAt(r.sp);
 }
 
 void SscChannels::Set_Pos_SP1(int c)

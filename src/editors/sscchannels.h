@@ -85,7 +85,7 @@ public:
         ValueEdit *Edit_SP1 = nullptr;
         int Pos_SP1 = 0;
         QLabel *Panel_disabled = nullptr; // Panel_D2_disabled / Panel_D1_disabled
-        editors::Marker *marker = nullptr; // the edit's keys and exit
+        editors::Marker *marker = nullptr; // drag, keys and exit of the set point
     };
 
     // c = 1 (SSC1) or 2 (SSC2).
@@ -131,10 +131,8 @@ private:
     void buildNyl113(QWidget *page);
     void setFar(Channel &ch, bool window);
     void reapplyLocks(const Channel &ch);
-    bool allowed(const Channel &ch) const;
     void refreshAfterSpin(int c, bool fromShapes);
     void setDelay(int c, bool on);
-    void placeSetPoint(Channel &ch, double sp);
 
     SwitchOutputs *m_outputs;
     std::array<Channel, 2> m_channels;

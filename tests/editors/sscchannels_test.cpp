@@ -523,6 +523,7 @@ TEST_F(SscEndToEnd, Ssc1WindowAroundADraggedSetPoint)
     EXPECT_NEAR(dragged, 300, 2);
     expectWindowAround(dragged);
     EXPECT_EQ(shape->x() + shape->Halbe, editors::EdittoPos(dragged));
+    EXPECT_EQ(edit->x() + edit->width() / 2, shape->x() + shape->width() / 2); // the edit over its marker
 
     QTest::keyClick(edit, Qt::Key_PageUp);
     EXPECT_NEAR(SSC1_SP1, dragged + 10, 1e-9);
