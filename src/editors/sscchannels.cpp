@@ -624,6 +624,7 @@ void SscChannels::buildNyl113(QWidget *page)
                                   QCoreApplication::translate("TMainDlg", "Einzelpunkt"),
                                   QCoreApplication::translate("TMainDlg", "Fenster"),
                                   QCoreApplication::translate("TMainDlg", "Zweipunkt")});
+    ComboBox_SSC_modus->setCurrentIndex(3);
     (new QVBoxLayout(GroupBox_nyl113_modus))->addWidget(ComboBox_SSC_modus);
     lay->addWidget(GroupBox_nyl113_modus);
     GroupBox_SSC_SP1 = spinGroup(panel, QStringLiteral("GroupBox_SSC_SP1"), QCoreApplication::translate("TMainDlg", "Schaltpunkt 1"),
@@ -639,12 +640,13 @@ void SscChannels::buildNyl113(QWidget *page)
     GroupBox_SSC_hysterese = spinGroup(panel, QStringLiteral("GroupBox_SSC_hysterese"),
                                        QCoreApplication::translate("TMainDlg", "Hysterese"),
                                        QStringLiteral("SpinEdit_SSC_hysterese"), &SpinEdit_SSC_hysterese, 0, 4095);
+    // Seconds of a delay the block holds in tenths in one byte.
     GroupBox_Einschaltverzug = spinGroup(panel, QStringLiteral("GroupBox_Einschaltverzug"),
                                          QCoreApplication::translate("TMainDlg", "Einschaltverzögerung"),
-                                         QStringLiteral("SpinEdit_onDelay"), &SpinEdit_onDelay, 0, 255);
+                                         QStringLiteral("SpinEdit_onDelay"), &SpinEdit_onDelay, 0, 25);
     GroupBox_Ausschaltverzug = spinGroup(panel, QStringLiteral("GroupBox_Ausschaltverzug"),
                                          QCoreApplication::translate("TMainDlg", "Ausschaltverzögerung"),
-                                         QStringLiteral("SpinEdit_offDelay"), &SpinEdit_offDelay, 0, 255);
+                                         QStringLiteral("SpinEdit_offDelay"), &SpinEdit_offDelay, 0, 25);
     lay->addStretch(1);
     ui::addToArea(page, panel);
 

@@ -366,6 +366,11 @@ TEST_F(Ssc, Nyl113PanelByMode)
     ssc()->SpinEdit_SSC_sp2->setValue(4095);
     EXPECT_DOUBLE_EQ(Wert_XA, 1200);
     EXPECT_DOUBLE_EQ(Wert_YA, 4095);
+    // The block holds a delay in tenths of a second in one byte: 25 s at the most.
+    for (SpinEdit *delay : {ssc()->SpinEdit_onDelay, ssc()->SpinEdit_offDelay}) {
+        delay->setValue(26);
+        EXPECT_EQ(delay->value() * 10, 250);
+    }
 }
 
 // ---- locks and writes ----
