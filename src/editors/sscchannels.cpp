@@ -32,7 +32,6 @@ namespace editors {
 
 // What differs between the two channels.
 struct ChannelRow {
-    int channel;
     int output;         // the output the channel drives
     const char *prefix; // "SSC1": names of its controls
     double *sp;         // SSC1_SP1 / SSC2_SP1
@@ -50,9 +49,9 @@ struct ChannelRow {
 namespace {
 
 const ChannelRow kChannels[] = {
-    {1, 2, "SSC1", &SSC1_SP1, 9990, "Edit_XA", true, "Edit_SSC1_SP2", "Edit_SSC1_OnDelay", "Edit_SSC1_OffDelay",
+    {2, "SSC1", &SSC1_SP1, 9990, "Edit_XA", true, "Edit_SSC1_SP2", "Edit_SSC1_OnDelay", "Edit_SSC1_OffDelay",
      &VrtPlusPage::Edit_SSC1_HY, &QelV5Page::SpinEdit_EV_D2, &QelV5Page::SpinEdit_AV_D2},
-    {2, 1, "SSC2", &SSC2_SP1, 9900, "Edit_XC", false, "Edit_SSC2_SP2", "Edit_SSC2_OnDelay", "Edit_SSC2_OffDelay",
+    {1, "SSC2", &SSC2_SP1, 9900, "Edit_XC", false, "Edit_SSC2_SP2", "Edit_SSC2_OnDelay", "Edit_SSC2_OffDelay",
      &VrtPlusPage::Edit_SSC2_HY, &QelV5Page::SpinEdit_EV_D1, &QelV5Page::SpinEdit_AV_D1},
 };
 
@@ -592,6 +591,7 @@ void SscChannels::setDelay(int c, bool on)
 {
     Channel &ch = channel(c);
     SpinEdit *spin = on ? ch.SpinEdit_OnDelay : ch.SpinEdit_OFFDelay;
+    // Spent on every path: a tag left at 1 would swallow the user's next change.
     const bool guarded = programSet(spin);
     if (V5_Protokoll) {
         // A value beyond the new maximum is clamped, which runs this handler again.
