@@ -170,18 +170,21 @@ TEST_F(Ssc, WorkedCases)
             EXPECT_EQ(spin->value(), c.spinAfter);
         }
         auto check = [](double expected, double actual, const char *name) {
-            if (!std::isnan(expected))
+            if (!std::isnan(expected)) {
                 EXPECT_NEAR(actual, expected, 1e-9) << name;
+            }
         };
         check(c.spAfter, SSC1_SP1, "SP");
         check(c.X, Wert_XA, "XA");
         check(c.Y, Wert_YA, "YA");
         check(c.Y2, Wert_YB, "YB");
         check(c.X2, Wert_XB, "XB");
-        if (c.formEdit)
+        if (c.formEdit) {
             EXPECT_EQ(formCtl<QLineEdit>(c.formEdit)->text(), QLatin1String(c.formText));
-        if (c.v5)
+        }
+        if (c.v5) {
             EXPECT_EQ(Form1->TabSheet_qelV5->SpinEdit_AV_D2->value(), 20);
+        }
     }
 }
 
@@ -311,8 +314,9 @@ TEST_F(Ssc, ModesShowEnableAndHideTheControls)
             EXPECT_DOUBLE_EQ(Wert_XB, 9999);
             EXPECT_DOUBLE_EQ(Wert_YB, 9999);
         }
-        if (c.mode != 3)
+        if (c.mode != 3) {
             EXPECT_DOUBLE_EQ(Hysterese_HA, 10); // taken from the expert form
+        }
     }
     // "aus" covers the whole page with its caption.
     choose(ssc()->channel(1).ComboBox_Modus, 0);
