@@ -9,7 +9,6 @@
 #include "editors/switchoutputs.h"
 #include "editors/widgets.h"
 #include "link/state.h"
-#include "model/expert/common.h"
 #include "model/expert/form1.h"
 #include "model/expert/page_qelv5.h"
 #include "model/expert/page_vrtplus.h"

@@ -325,6 +325,23 @@ TEST_F(Ssc, ModesShowEnableAndHideTheControls)
     EXPECT_EQ(cover->text(), QStringLiteral("Disabled"));
 }
 
+// Expert-form texts that are no counts leave the hysteresis and the far points as they
+// were; the page is still set up for the mode.
+TEST_F(Ssc, ModeChangeKeepsValuesForTextsThatAreNoCounts)
+{
+    Hysterese_HA = Hysterese_HB = 7;
+    Wert_XB = 640, Wert_YB = 633;
+    hyForm(1)->setText(QStringLiteral("zehn"));
+    formCtl<QLineEdit>("Edit_SSC1_SP2")->setText(QString());
+    choose(ssc()->channel(1).ComboBox_Modus, 2);
+    EXPECT_DOUBLE_EQ(Hysterese_HA, 7);
+    EXPECT_DOUBLE_EQ(Wert_XB, 640);
+    EXPECT_DOUBLE_EQ(Wert_YB, 633);
+    SwitchOutputs::Output &o = MainDlg->outputs->output(2);
+    EXPECT_TRUE(o.Fenster->isChecked());
+    EXPECT_FALSE(o.shape[size_t(Point::X2)]->isHidden());
+}
+
 TEST_F(Ssc, AntivalentCoversTheD1Page)
 {
     showPage(1);
