@@ -222,6 +222,33 @@ TEST_F(Ssc, ModeFiveCutsALargeHysteresisInOneWrite)
     EXPECT_DOUBLE_EQ(Hysterese_HA, 400);
 }
 
+// Mode 5's limit where steps of 1 mm down would stop: below a fractional bound, at the
+// spin's minimum when the bound is below it, and nowhere when the value is within it.
+TEST(SscLimits, ModeFiveHysteresisStopsWhereStepsOfOneWould)
+{
+    struct Case {
+        double gt, sp, offset;
+        int hy, expected;
+    } const cases[] = {
+        {1000, 333, 7, 800, 426}, // (900 - 46.62) / 2 = 426.69
+        {1000, 500, 10, 401, 400},
+        {1000, 500, 20, 50, 50},
+        {150, 140, 20, 40, 1},    // (50 - 56) / 2 < 1
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "GT " << c.gt << " SP " << c.sp << " Hy " << c.hy);
+        editors::HysteresisInput in;
+        in.hy = c.hy;
+        in.mode = editors::SscMode::FensterOffset;
+        in.gt = c.gt;
+        in.fs = 100;
+        in.dr = c.gt;
+        in.offset = c.offset;
+        in.sp = c.sp;
+        EXPECT_EQ(editors::limitHysteresis(in), c.expected);
+    }
+}
+
 // The offset limit of mode 4 and mode 5 (GT 1000, FS 100); mode 4 with a set point of 0 has none.
 TEST_F(Ssc, OffsetLimits)
 {
