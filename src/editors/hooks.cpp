@@ -3,6 +3,7 @@
 #include "codecs/typenumber/vrtplus_units.h"
 #include "editors/fzazones.h"
 #include "editors/outputpages.h"
+#include "editors/sscchannels.h"
 #include "model/expert/flageditor.h"
 #include "model/expert/outside.h"
 #include "shell/forms.h"
@@ -45,6 +46,14 @@ Hooks defaults()
     h.startFZAShapes = [] {
         if (MainDlg)
             ui::startTimer(MainDlg->PageControl_Main->fza->Timer_FZA_Shapes, 1);
+    };
+    h.Set_Pos_SSC1_SP1 = [] {
+        if (MainDlg && MainDlg->ssc)
+            MainDlg->ssc->Set_Pos_SP1(1);
+    };
+    h.Set_Pos_SSC2_SP1 = [] {
+        if (MainDlg && MainDlg->ssc)
+            MainDlg->ssc->Set_Pos_SP1(2);
     };
     h.Show_MWTime = [] {
         if (MainDlg && MainDlg->filter)

@@ -68,7 +68,8 @@ void Marker::MouseUp()
     ui::setTag(m_setup.shape, 0);
     if (!allowed())
         return;
-    writeIfOnline();
+    if (m_setup.writesOnRelease)
+        writeIfOnline();
     if (m_setup.afterRelease)
         m_setup.afterRelease();
 }
@@ -121,8 +122,12 @@ void Marker::showAt(double value)
     else if (m_setup.travel == Setup::Travel::StartsAtMarker)
         t->move(*m_setup.pos + m_setup.travelOffset, t->y());
     m_setup.shape->move(*m_setup.pos - m_setup.shape->Halbe, m_setup.shape->y());
+    if (m_setup.travel == Setup::Travel::CentredOver)
+        t->move(m_setup.shape->x() + m_setup.shape->width() / 2 - t->width() / 2 + m_setup.travelOffset, t->y());
     m_setup.edit->selectAll();
     m_setup.shape->raise();
+    if (m_setup.travel == Setup::Travel::CentredOver)
+        t->raise();
 }
 
 bool Marker::eventFilter(QObject *watched, QEvent *e)

@@ -30,10 +30,13 @@ public:
         std::function<bool()> allowed;
         // Enter and Tab write the set while online programming is on (not so FS).
         bool writesOnEnter = true;
+        // The release of a drag writes the set while online programming is on.
+        bool writesOnRelease = true;
         // Where the edit travels with the marker: it stays, it ends at the marker
-        // (a near limit) or starts at it. `traveller` is the widget that moves (the
-        // edit when null), `travelOffset` the x of the shape's panel in its parent.
-        enum class Travel { Stays, EndsAtMarker, StartsAtMarker } travel = Travel::Stays;
+        // (a near limit), starts at it, or is centred over it (and kept in front of
+        // the shape it overlaps). `traveller` is the widget that moves (the edit
+        // when null), `travelOffset` the x of the shape's panel in its parent.
+        enum class Travel { Stays, EndsAtMarker, StartsAtMarker, CentredOver } travel = Travel::Stays;
         QWidget *traveller = nullptr;
         int travelOffset = 0;
         // The edit shows the value less this offset (kzr: relative to the virtual zero point).
