@@ -191,6 +191,14 @@
         <source>Sie finden nun die Ein-/Ausschaltverzögerungen in den Einstellungen der Schaltausgänge.</source>
         <translation>You now find the switch-on/switch-off delays in the settings of the switching outputs.</translation>
     </message>
+    <message>
+        <source>Beschränkung der maximalen Objektgeschwindigkeit (in m/s)</source>
+        <translation>Limit of the maximum object speed (in m/s)</translation>
+    </message>
+    <message>
+        <source>Der Wert muss zwischen 1,0 und 2,5 liegen, setzte Wert zurück</source>
+        <translation>The value must lie between 1.0 and 2.5, value reset</translation>
+    </message>
 </context>
 <context>
     <name>FyrPage</name>
@@ -3239,6 +3247,138 @@ No %1 adapter was found</translation>
     <message>
         <source>Möglichkeit ein Gerät mit benutzer- oder anwendungsspezifischen Informationen zu kennzeichnen</source>
         <translation>Lets you mark a device with user- or application-specific information</translation>
+    </message>
+    <message>
+        <source>Störechoausblendung: Bereich 1</source>
+        <translation>Interference-echo suppression: zone 1</translation>
+    </message>
+    <message>
+        <source>Störechoausblendung Bereich 1 Start</source>
+        <translation>Interference-echo suppression zone 1 start</translation>
+    </message>
+    <message>
+        <source>Störechoausblendung Bereich 1 Breite</source>
+        <translation>Interference-echo suppression zone 1 width</translation>
+    </message>
+    <message>
+        <source>Störechoausblendung Bereich 1 Stärke</source>
+        <translation>Interference-echo suppression zone 1 strength</translation>
+    </message>
+    <message>
+        <source>Störechoausblendung: Bereich 2</source>
+        <translation>Interference-echo suppression: zone 2</translation>
+    </message>
+    <message>
+        <source>Störechoausblendung Bereich 2 Start</source>
+        <translation>Interference-echo suppression zone 2 start</translation>
+    </message>
+    <message>
+        <source>Störechoausblendung Bereich 2 Breite</source>
+        <translation>Interference-echo suppression zone 2 width</translation>
+    </message>
+    <message>
+        <source>Störechoausblendung Bereich 2 Stärke</source>
+        <translation>Interference-echo suppression zone 2 strength</translation>
+    </message>
+    <message>
+        <source>Störechoausblendung: Bereich 3</source>
+        <translation>Interference-echo suppression: zone 3</translation>
+    </message>
+    <message>
+        <source>Störechoausblendung Bereich 3 Start</source>
+        <translation>Interference-echo suppression zone 3 start</translation>
+    </message>
+    <message>
+        <source>Störechoausblendung Bereich 3 Breite</source>
+        <translation>Interference-echo suppression zone 3 width</translation>
+    </message>
+    <message>
+        <source>Störechoausblendung Bereich 3 Stärke</source>
+        <translation>Interference-echo suppression zone 3 strength</translation>
+    </message>
+    <message>
+        <source>Störechoausblendung</source>
+        <translation>Interference-echo suppression</translation>
+    </message>
+    <message>
+        <source>Bereich %1</source>
+        <translation>Zone %1</translation>
+    </message>
+    <message>
+        <source>Einzelpunkt</source>
+        <translation>Single point</translation>
+    </message>
+    <message>
+        <source>Fenster</source>
+        <translation>Window</translation>
+    </message>
+    <message>
+        <source>Zweipunkt</source>
+        <translation>Two-point</translation>
+    </message>
+    <message>
+        <source>Einzelp.+ Offset</source>
+        <translation>Single pt. + offset</translation>
+    </message>
+    <message>
+        <source>Fenster ± Offset</source>
+        <translation>Window ± offset</translation>
+    </message>
+    <message>
+        <source>Hysterese in mm</source>
+        <translation>Hysteresis in mm</translation>
+    </message>
+    <message>
+        <source>Einschaltverzögerung</source>
+        <translation>Switch-on delay</translation>
+    </message>
+    <message>
+        <source>Ausschaltverzögerung</source>
+        <translation>Switch-off delay</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>D1-SSC2 wird antivalent zu D2-SSC1 geschaltet</source>
+        <translation>D1-SSC2 switches complementary to D2-SSC1</translation>
+    </message>
+    <message>
+        <source>Schaltpunkt 1</source>
+        <translation>Switch point 1</translation>
+    </message>
+    <message>
+        <source>Schaltpunkt 2</source>
+        <translation>Switch point 2</translation>
+    </message>
+    <message>
+        <source>Logik</source>
+        <translation>Logic</translation>
+    </message>
+    <message>
+        <source>Hysterese</source>
+        <translation>Hysteresis</translation>
+    </message>
+    <message>
+        <source>Die max. Anzeichen für das anwendungsspezifische Kenzeichen beträgt 32</source>
+        <translation>The application-specific tag holds at most 32 characters</translation>
+    </message>
+    <message>
+        <source>Schmal / Gering</source>
+        <translation>Narrow / Low</translation>
+    </message>
+    <message>
+        <source>Normal / Standard</source>
+        <translation>Normal / Standard</translation>
+    </message>
+    <message>
+        <source>Breit / Hoch</source>
+        <translation>Wide / High</translation>
+    </message>
+    <message>
+        <source>Einstellung der Schallfeldbreite</source>
+        <translation>Setting of the sound-field width</translation>
     </message>
 </context>
 <context>

@@ -191,6 +191,14 @@
         <source>Sie finden nun die Ein-/Ausschaltverzögerungen in den Einstellungen der Schaltausgänge.</source>
         <translation>Les temporisations à l&apos;enclenchement et au déclenchement se trouvent désormais dans les réglages des sorties de commutation.</translation>
     </message>
+    <message>
+        <source>Beschränkung der maximalen Objektgeschwindigkeit (in m/s)</source>
+        <translation>Limitation de la vitesse maximale de l&apos;objet (en m/s)</translation>
+    </message>
+    <message>
+        <source>Der Wert muss zwischen 1,0 und 2,5 liegen, setzte Wert zurück</source>
+        <translation>La valeur doit être comprise entre 1,0 et 2,5, valeur rétablie</translation>
+    </message>
 </context>
 <context>
     <name>FyrPage</name>
@@ -3239,6 +3247,138 @@ Aucun adaptateur %1 n&apos;a été trouvé</translation>
     <message>
         <source>Möglichkeit ein Gerät mit benutzer- oder anwendungsspezifischen Informationen zu kennzeichnen</source>
         <translation>Permet de marquer un appareil avec des informations propres à l&apos;utilisateur ou à l&apos;application</translation>
+    </message>
+    <message>
+        <source>Störechoausblendung: Bereich 1</source>
+        <translation>Suppression des échos parasites : zone 1</translation>
+    </message>
+    <message>
+        <source>Störechoausblendung Bereich 1 Start</source>
+        <translation>Suppression des échos parasites zone 1 début</translation>
+    </message>
+    <message>
+        <source>Störechoausblendung Bereich 1 Breite</source>
+        <translation>Suppression des échos parasites zone 1 largeur</translation>
+    </message>
+    <message>
+        <source>Störechoausblendung Bereich 1 Stärke</source>
+        <translation>Suppression des échos parasites zone 1 intensité</translation>
+    </message>
+    <message>
+        <source>Störechoausblendung: Bereich 2</source>
+        <translation>Suppression des échos parasites : zone 2</translation>
+    </message>
+    <message>
+        <source>Störechoausblendung Bereich 2 Start</source>
+        <translation>Suppression des échos parasites zone 2 début</translation>
+    </message>
+    <message>
+        <source>Störechoausblendung Bereich 2 Breite</source>
+        <translation>Suppression des échos parasites zone 2 largeur</translation>
+    </message>
+    <message>
+        <source>Störechoausblendung Bereich 2 Stärke</source>
+        <translation>Suppression des échos parasites zone 2 intensité</translation>
+    </message>
+    <message>
+        <source>Störechoausblendung: Bereich 3</source>
+        <translation>Suppression des échos parasites : zone 3</translation>
+    </message>
+    <message>
+        <source>Störechoausblendung Bereich 3 Start</source>
+        <translation>Suppression des échos parasites zone 3 début</translation>
+    </message>
+    <message>
+        <source>Störechoausblendung Bereich 3 Breite</source>
+        <translation>Suppression des échos parasites zone 3 largeur</translation>
+    </message>
+    <message>
+        <source>Störechoausblendung Bereich 3 Stärke</source>
+        <translation>Suppression des échos parasites zone 3 intensité</translation>
+    </message>
+    <message>
+        <source>Störechoausblendung</source>
+        <translation>Suppression des échos parasites</translation>
+    </message>
+    <message>
+        <source>Bereich %1</source>
+        <translation>Zone %1</translation>
+    </message>
+    <message>
+        <source>Einzelpunkt</source>
+        <translation>Point unique</translation>
+    </message>
+    <message>
+        <source>Fenster</source>
+        <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <source>Zweipunkt</source>
+        <translation>Deux points</translation>
+    </message>
+    <message>
+        <source>Einzelp.+ Offset</source>
+        <translation>Point unique + décalage</translation>
+    </message>
+    <message>
+        <source>Fenster ± Offset</source>
+        <translation>Fenêtre ± décalage</translation>
+    </message>
+    <message>
+        <source>Hysterese in mm</source>
+        <translation>Hystérésis en mm</translation>
+    </message>
+    <message>
+        <source>Einschaltverzögerung</source>
+        <translation>Retard à l&apos;enclenchement</translation>
+    </message>
+    <message>
+        <source>Ausschaltverzögerung</source>
+        <translation>Retard au déclenchement</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>D1-SSC2 wird antivalent zu D2-SSC1 geschaltet</source>
+        <translation>D1-SSC2 commute de façon antivalente à D2-SSC1</translation>
+    </message>
+    <message>
+        <source>Schaltpunkt 1</source>
+        <translation>Point de commutation 1</translation>
+    </message>
+    <message>
+        <source>Schaltpunkt 2</source>
+        <translation>Point de commutation 2</translation>
+    </message>
+    <message>
+        <source>Logik</source>
+        <translation>Logique</translation>
+    </message>
+    <message>
+        <source>Hysterese</source>
+        <translation>Hystérésis</translation>
+    </message>
+    <message>
+        <source>Die max. Anzeichen für das anwendungsspezifische Kenzeichen beträgt 32</source>
+        <translation>L&apos;identifiant spécifique à l&apos;application comporte au maximum 32 caractères</translation>
+    </message>
+    <message>
+        <source>Schmal / Gering</source>
+        <translation>Étroit / Faible</translation>
+    </message>
+    <message>
+        <source>Normal / Standard</source>
+        <translation>Normal / Standard</translation>
+    </message>
+    <message>
+        <source>Breit / Hoch</source>
+        <translation>Large / Élevé</translation>
+    </message>
+    <message>
+        <source>Einstellung der Schallfeldbreite</source>
+        <translation>Réglage de la largeur du champ sonore</translation>
     </message>
 </context>
 <context>
