@@ -22,32 +22,33 @@ QString ninth(double v) { return QString::number(qint64(std::nearbyint(v / 9)));
 enum class Col { Zaehler, Ungefiltert, Gefiltert, Temperatur, Amplitude, Guete, Aufheizphase, DatumUhrzeit, Timestamp,
                  Rohdaten };
 
+// The headers are part of the file's format: the same whatever language the program shows.
 struct Column {
     Col col;
-    const char *header;
+    const char *header; // UTF-8
     bool withUnit;
     QString (*value)(const RowValues &);
 };
 
 const Column kColumns[] = {
-    {Col::Zaehler, QT_TRANSLATE_NOOP("TSchreibDlg", "Zähler"), false,
+    {Col::Zaehler, "Zähler", false,
      [](const RowValues &v) { return QString::number(v.zaehler); }},
-    {Col::Ungefiltert, QT_TRANSLATE_NOOP("TSchreibDlg", "ungefiltert"), true,
+    {Col::Ungefiltert, "ungefiltert", true,
      [](const RowValues &v) { return oneDecimal(v.ungefiltert); }},
-    {Col::Gefiltert, QT_TRANSLATE_NOOP("TSchreibDlg", "gefiltert"), true,
+    {Col::Gefiltert, "gefiltert", true,
      [](const RowValues &v) { return oneDecimal(v.gefiltert); }},
-    {Col::Temperatur, QT_TRANSLATE_NOOP("TSchreibDlg", "Temperatur [°C]"), false,
+    {Col::Temperatur, "Temperatur [°C]", false,
      [](const RowValues &v) { return QString(v.vorzeichen) + oneDecimal(v.temperatur); }},
-    {Col::Amplitude, QT_TRANSLATE_NOOP("TSchreibDlg", "Amplitude"), false,
+    {Col::Amplitude, "Amplitude", false,
      [](const RowValues &v) { return ninth(v.amplitude); }},
-    {Col::Guete, QT_TRANSLATE_NOOP("TSchreibDlg", "Güte"), false, [](const RowValues &v) { return ninth(v.guete); }},
-    {Col::Aufheizphase, QT_TRANSLATE_NOOP("TSchreibDlg", "Aufheizphase"), false,
+    {Col::Guete, "Güte", false, [](const RowValues &v) { return ninth(v.guete); }},
+    {Col::Aufheizphase, "Aufheizphase", false,
      [](const RowValues &v) { return v.aufheizphase; }},
-    {Col::DatumUhrzeit, QT_TRANSLATE_NOOP("TSchreibDlg", "Datum/Uhrzeit"), false,
+    {Col::DatumUhrzeit, "Datum/Uhrzeit", false,
      [](const RowValues &v) { return dateTimeText(v.now); }},
-    {Col::Timestamp, QT_TRANSLATE_NOOP("TSchreibDlg", "Timestamp"), false,
+    {Col::Timestamp, "Timestamp", false,
      [](const RowValues &v) { return QString::number(v.now.time().msecsSinceStartOfDay()); }},
-    {Col::Rohdaten, QT_TRANSLATE_NOOP("TSchreibDlg", "Rohdaten"), false, [](const RowValues &v) { return v.rohdaten; }},
+    {Col::Rohdaten, "Rohdaten", false, [](const RowValues &v) { return v.rohdaten; }},
 };
 
 const Column &column(Col c)
@@ -131,7 +132,7 @@ QString columnHeader(ColumnSet set, const QString &unit)
     QStringList fields;
     for (Col c : columnsOf(set)) {
         const Column &k = column(c);
-        fields << QCoreApplication::translate("TSchreibDlg", k.header) + (k.withUnit ? unit : QString());
+        fields << QString::fromUtf8(k.header) + (k.withUnit ? unit : QString());
     }
     return fields.join(QLatin1Char('\t'));
 }

@@ -1479,7 +1479,8 @@ void TSchreibDlg::startProtocol()
     FileIsOpen = true;
     Set_Protokollmodus();
     mwzaehler = 1;
-    F.write(tr("Meßwert-Protokollierung"));
+    // The file's own texts are its format: the same in every language of the program.
+    F.write(QStringLiteral("Meßwert-Protokollierung"));
     for (const QString &line : Get_Parameterliste().mid(1))
         F.write(line);
     F.write(listtext::separator());
@@ -1487,7 +1488,7 @@ void TSchreibDlg::startProtocol()
     m_columns = measure::columnSet(Sensor_Typ, Sensor_Typnummer);
     const QDateTime now = protocolClock.now();
     cycle.start(now);
-    F.write(tr("Start der Messwertaufnahme: ") + measure::longTimeText(now.time()));
+    F.write(QStringLiteral("Start der Messwertaufnahme: ") + measure::longTimeText(now.time()));
     F.write(measure::columnHeader(m_columns, measure::distanceUnit(Sensor_Familie, Sensor_Typ, Typcode_vrt, Sensor_Typnummer)));
     // The head is on disk before the first row: a crash never loses it.
     if (!F.flush()) {
@@ -1590,7 +1591,7 @@ void TSchreibDlg::endByDuration(const QDateTime &now)
 {
     FileIsOpen = false;
     Label_Time->hide();
-    F.write(tr("Ende der Messwertaufnahme: ") + measure::longTimeText(now.time()));
+    F.write(QStringLiteral("Ende der Messwertaufnahme: ") + measure::longTimeText(now.time()));
     F.write(listtext::separator());
     closeProtocolFile();
     if (MainDlg)

@@ -282,10 +282,7 @@ TEST_F(Protocol, ColumnsOfEachKind)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        Sensor_Familie = QLatin1String(c.familie);
-        Sensor_Typ = QLatin1String(c.typ);
-        Typcode_vrt = QLatin1String(c.typcode);
-        Sensor_Typnummer = quint16(c.typnummer);
+        setSensorIdentity(c.familie, c.typ, c.typcode, c.typnummer);
         SchreibDlg->FormShow();
         SchreibDlg->Label_TK_Phase->setText(QStringLiteral("TK Phase 2"));
         Messwert_Temperatur = c.temperatur;

@@ -269,10 +269,7 @@ TEST_F(Recorder, SetUpPerKind)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        Sensor_Familie = QLatin1String(c.familie);
-        Sensor_Typ = QLatin1String(c.typ);
-        Typcode_vrt = QLatin1String(c.typcode);
-        Sensor_Typnummer = quint16(c.typnummer);
+        setSensorIdentity(c.familie, c.typ, c.typcode, c.typnummer);
         Ausgangskonfiguration = quint8(c.konfig);
         Wert_DR = c.dr;
         mbe->setText(QLatin1String(c.mbe));
@@ -730,6 +727,27 @@ TEST_F(Recorder, MinMaxDisplay)
         EXPECT_EQ(SchreibDlg->Label_Min->text(), QStringLiteral("700,0"));
         EXPECT_EQ(SchreibDlg->ShapeMinMax->height(), 0);
     }
+}
+
+// A scale maximum of 0 (no parameter set yet): the zoom and the min/max bar divide by
+// nothing and stay inside the chart.
+TEST_F(Recorder, AnEmptyScaleNeverDivides)
+{
+    SchreibDlg->FormShow();
+    SchreibDlg->MaxMWert = 0;
+    SchreibDlg->Zoom_aus();
+    EXPECT_EQ(SchreibDlg->Max, 351);
+    EXPECT_EQ(SchreibDlg->Maxmm, 0);
+    line(5, 5);
+    line(-5, -5);
+    EXPECT_GE(SchreibDlg->ShapeMinMax->y(), 0);
+    EXPECT_LE(SchreibDlg->ShapeMinMax->y() + SchreibDlg->ShapeMinMax->height(), 351);
+    QTest::mousePress(SchreibDlg->PaintBox1, Qt::LeftButton, {}, QPoint(10, 50));
+    QTest::mouseMove(SchreibDlg->PaintBox1, QPoint(10, 200));
+    EXPECT_EQ(SchreibDlg->Label_Zoom->text(), QStringLiteral("Zoom 0 mm ... 0 mm"));
+    QTest::mouseRelease(SchreibDlg->PaintBox1, Qt::LeftButton, {}, QPoint(10, 200));
+    EXPECT_EQ(SchreibDlg->Minmm, 0);
+    EXPECT_EQ(SchreibDlg->Maxmm, 0);
 }
 
 // ---- with the simulated sensor -----------------------------------------------------------
