@@ -35,6 +35,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
@@ -631,7 +632,7 @@ TSchreibDlg::TSchreibDlg(QWidget *parent)
     // ---- protocol overlay, over the plot area
     Panel_Protokoll = new QFrame(this);
     name(Panel_Protokoll, "Panel_Protokoll");
-    static_cast<QFrame *>(Panel_Protokoll)->setFrameShape(QFrame::Panel);
+    Panel_Protokoll->setFrameShape(QFrame::Panel);
     Label12 = new QLabel(tr("Alle grafischen Anzeigen werden während des Protokolls aus Performancegründen deaktiviert."),
                          Panel_Protokoll);
     name(Label12, "Label12");
@@ -1452,7 +1453,10 @@ void TSchreibDlg::startProtocol()
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".txt");
     if (QFileInfo::exists(path)
-        && ui::messageBox(ui::MsgKind::Warning, tr("Wollen Sie die Datei %1 überschreiben?").arg(QFileInfo(path).fileName()),
+        && ui::messageBox(ui::MsgKind::Warning,
+                          // The program's one wording of the question, as the parameter-file save asks it.
+                          QCoreApplication::translate("TMainDlg", "Wollen Sie die Datei %1 überschreiben?")
+                              .arg(QFileInfo(path).fileName()),
                           ui::Buttons::YesNo)
                != ui::Answer::Yes) {
         stop_messen = false;

@@ -120,7 +120,7 @@ public:
     SpinEdit *SpinEdit_Zoom_max;
     QPushButton *Button_Zoom;
     // The protocol overlay: while shown, the graphics are off.
-    QWidget *Panel_Protokoll;
+    QFrame *Panel_Protokoll;
     QLabel *Label12;
 
     QTimer *Timer_Clear;
