@@ -1315,6 +1315,9 @@ void TSchreibDlg::Button_ZoomClick()
 
 void TSchreibDlg::Zoom_aus()
 {
+    // A drag whose release never came (the window went) must not keep the plot paused.
+    MouseIsDown = false;
+    PaintBox1->setBand(QRect());
     Label_Zoom->hide();
     Maxmm = MaxMWert;
     Minmm = 0;

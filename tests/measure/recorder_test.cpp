@@ -651,6 +651,25 @@ TEST_F(Recorder, MouseZoom)
     EXPECT_TRUE(SchreibDlg->machZoom);
 }
 
+// The window goes while a band is being dragged, so no release ever comes: showing it
+// again forgets the drag, and the chart draws again.
+TEST_F(Recorder, ShowingAgainForgetsADragCutShort)
+{
+    RecorderChart *box = SchreibDlg->PaintBox1;
+    SchreibDlg->FormShow();
+    QTest::mousePress(box, Qt::LeftButton, {}, QPoint(100, 117));
+    QTest::mouseMove(box, QPoint(300, 234));
+    ASSERT_FALSE(box->band().isNull());
+    SchreibDlg->FormShow();
+    EXPECT_TRUE(box->band().isNull());
+    EXPECT_TRUE(SchreibDlg->Label_Zoom->isHidden());
+    SchreibDlg->CheckBox_ungefiltert->setChecked(false);
+    for (int i = 0; i < 10; ++i)
+        line(300, 300);
+    EXPECT_FALSE(rowsOf(chart(), 5, kGreen).empty());
+    SchreibDlg->CheckBox_ungefiltert->setChecked(true);
+}
+
 TEST_F(Recorder, TypedZoom)
 {
     const struct {
