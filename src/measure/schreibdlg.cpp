@@ -699,8 +699,7 @@ TSchreibDlg::~TSchreibDlg()
 {
     // The program ends with a protocol open: its close lines still go in.
     if (F.isOpen()) {
-        F.write(QStringLiteral("---"));
-        F.write(QStringLiteral("End: ") + measure::dateTimeText(protocolClock.now()));
+        writeCloseLines();
         F.close();
     }
 }
@@ -1508,9 +1507,20 @@ void TSchreibDlg::startProtocol()
     resume();
 }
 
+void TSchreibDlg::writeCloseLines()
+{
+    F.write(QStringLiteral("---"));
+    F.write(QStringLiteral("End: ") + measure::dateTimeText(protocolClock.now()));
+}
+
+void TSchreibDlg::reportUnwritable(const QString &why)
+{
+    ui::error(tr("Die Protokolldatei %1 konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(F.path()))
+              + QLatin1Char('\n') + why);
+}
+
 void TSchreibDlg::protocolFailed()
 {
-    const QString path = QDir::toNativeSeparators(F.path());
     const QString why = F.errorString();
     F.close();
     m_flushTimer->stop();
@@ -1519,7 +1529,7 @@ void TSchreibDlg::protocolFailed()
     watchdog(true);
     Set_Protokollmodus();
     stop_messen = false;
-    ui::error(tr("Die Protokolldatei %1 konnte nicht geschrieben werden.").arg(path) + QLatin1Char('\n') + why);
+    reportUnwritable(why);
 }
 
 bool TSchreibDlg::closeProtocolFile()
@@ -1529,8 +1539,7 @@ bool TSchreibDlg::closeProtocolFile()
     const QString why = F.errorString();
     if (F.close())
         return true;
-    ui::error(tr("Die Protokolldatei %1 konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(F.path()))
-              + QLatin1Char('\n') + (F.errorString().isEmpty() ? why : F.errorString()));
+    reportUnwritable(F.errorString().isEmpty() ? why : F.errorString());
     return false;
 }
 
@@ -1553,8 +1562,7 @@ void TSchreibDlg::Protokoll_Ende()
     protocolButtonIdle();
     if (!FileIsOpen)
         return;
-    F.write(QStringLiteral("---"));
-    F.write(QStringLiteral("End: ") + measure::dateTimeText(protocolClock.now()));
+    writeCloseLines();
     closeProtocolFile();
     // Closed, the recorder no longer watches the stream: the main window's watchdog does,
     // and no overlay or decimation of the protocol outlives it.

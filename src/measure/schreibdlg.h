@@ -252,6 +252,10 @@ private:
     // Closes the file; false (after a message naming the file) when it could not be written.
     bool closeProtocolFile();
     void protocolFailed();
+    // "---" and "End: " with date and time: the lines of a protocol the window's close ends.
+    void writeCloseLines();
+    // The message naming the protocol file that could not be written.
+    void reportUnwritable(const QString &why);
 
     std::vector<Marker> m_markers;
     QWidget *m_minMaxColumn = nullptr;
