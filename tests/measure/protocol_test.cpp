@@ -20,6 +20,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -445,6 +447,45 @@ TEST_F(Protocol, StartsThatDoNotGoAhead)
         EXPECT_EQ(SchreibDlg->sweep.counter, counter + 1);
     }
     EXPECT_EQ(fileBytes(path("old.txt")), QByteArray("kept\r\n"));
+}
+
+// The disk fills while the protocol runs: the rows no longer go in, so the recorder
+// returns to idle with the watchdog on and names the file; the head on disk stays whole.
+TEST_F(Protocol, AFileThatStopsTakingRowsReturnsToIdle)
+{
+    SchreibDlg->FormShow();
+    const QString file = path("growing.txt");
+    start(file, 1, 0, 0, 0);
+    ASSERT_TRUE(SchreibDlg->FileIsOpen);
+    const QByteArray head = fileBytes(file);
+    ASSERT_FALSE(head.isEmpty());
+
+    // No byte more fits: a write beyond the limit fails instead of ending the process.
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit full = before;
+    full.rlim_cur = rlim_t(head.size());
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    dialogs.clearShown();
+    dialogs.answer(ui::Answer::Ok); // the message naming the file
+    line("RAW", 100, 100, "10:00:01.000", 6000);
+    const bool idle = eventually([] { return !SchreibDlg->FileIsOpen; });
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    ASSERT_TRUE(idle);
+
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.messages()[0].startsWith(QStringLiteral("Die Protokolldatei ") + file));
+    EXPECT_FALSE(SchreibDlg->stop_messen);
+    EXPECT_TRUE(watchdogOn());
+    EXPECT_EQ(ui::tag(SchreibDlg->BitBtn_Proto), 0);
+    EXPECT_TRUE(SchreibDlg->Label_Time->isHidden());
+    EXPECT_EQ(fileBytes(file), head);
+    // A new protocol starts afresh.
+    start(path("next.txt"), 1, 0, 0, 0);
+    EXPECT_TRUE(SchreibDlg->FileIsOpen);
+    SchreibDlg->BitBtn_Proto->click();
 }
 
 // ---- a live stream -----------------------------------------------------------------------
