@@ -1406,6 +1406,7 @@ void TSchreibDlg::AbColBitBtn_ProtoClick()
 
 void TSchreibDlg::watchdog(bool on)
 {
+    m_watchdogHeld = !on;
     if (!MainDlg)
         return;
     if (on)
@@ -1560,14 +1561,15 @@ void TSchreibDlg::Protokoll_Ende()
 {
     Label_Time->hide();
     protocolButtonIdle();
-    if (!FileIsOpen)
-        return;
-    writeCloseLines();
-    closeProtocolFile();
+    if (FileIsOpen) {
+        writeCloseLines();
+        closeProtocolFile();
+        Set_Protokollmodus(); // no overlay or decimation of the protocol outlives it
+    }
     // Closed, the recorder no longer watches the stream: the main window's watchdog does,
-    // and no overlay or decimation of the protocol outlives it.
-    watchdog(true);
-    Set_Protokollmodus();
+    // also after a protocol that ended by its duration and left it off.
+    if (m_watchdogHeld)
+        watchdog(true);
 }
 
 void TSchreibDlg::Protokoll_Schritt()

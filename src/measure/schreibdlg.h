@@ -260,6 +260,7 @@ private:
     std::vector<Marker> m_markers;
     QWidget *m_minMaxColumn = nullptr;
     QTimer *m_flushTimer = nullptr;
+    bool m_watchdogHeld = false; // a protocol switched the main window's watchdog off
     measure::ColumnSet m_columns = measure::ColumnSet::Standard;
     QVBoxLayout *m_leftColumn = nullptr;
     QColor m_background;

@@ -356,6 +356,20 @@ TEST_F(Protocol, DurationZeroEndsAtTheFirstLine)
     }
 }
 
+// Ended by its duration, the protocol leaves the watchdog off only while the recorder
+// stays open: closed, the recorder hands the stream back to the main window's watchdog.
+TEST_F(Protocol, ClosingAfterTheDurationTurnsTheWatchdogOn)
+{
+    SchreibDlg->show();
+    SchreibDlg->Timer_Start->stop(); // the start commands are not what this shows
+    start(path("ended.txt"), 0, 0, 0, 0);
+    line("RAW", 100, 100, "10:00:00.800", 5100);
+    ASSERT_FALSE(SchreibDlg->FileIsOpen);
+    EXPECT_FALSE(watchdogOn());
+    SchreibDlg->close();
+    EXPECT_TRUE(watchdogOn());
+}
+
 // Hours above the field's maximum show 99 in red, and the protocol runs 99 hours.
 TEST_F(Protocol, HoursAboveTheMaximum)
 {
