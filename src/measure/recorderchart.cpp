@@ -34,8 +34,19 @@ void RecorderChart::changed(int x0, int x1)
     update(QRect(x0 - 4, 0, x1 - x0 + 9, height()));
 }
 
+void RecorderChart::setBand(const QRect &band)
+{
+    m_band = band;
+    update();
+}
+
 void RecorderChart::paintEvent(QPaintEvent *e)
 {
     QPainter p(this);
     p.drawPixmap(e->rect(), m_image, e->rect());
+    if (!m_band.isNull()) {
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(m_band);
+    }
 }

@@ -18,10 +18,15 @@ public:
     void scrollLeft(int dx);
     // The widget shows the area [x0, x1] of the picture anew.
     void changed(int x0, int x1);
+    // The rubber band of a zoom, drawn over the picture (never into it); a null
+    // rectangle: none.
+    void setBand(const QRect &band);
+    QRect band() const { return m_band; }
 
 protected:
     void paintEvent(QPaintEvent *e) override;
 
 private:
     QPixmap m_image;
+    QRect m_band;
 };

@@ -13,14 +13,19 @@
 #include "measure/measurementpanel.h"
 #include "measure/recorderchart.h"
 #include "measure/state.h"
+#include "measure/timedlg.h"
+#include "model/dispatch.h"
 #include "model/expert/form1.h"
 #include "model/expert/page_vrtplus.h"
+#include "model/listtext.h"
+#include "model/paramlist.h"
 #include "model/state.h"
 #include "shell/forms.h"
 #include "shell/help.h"
 #include "shell/mainwindow.h"
 #include "shell/state.h"
 #include "ui/controls.h"
+#include "ui/dialogs.h"
 #include "ui/indicators.h"
 #include "ui/memo.h"
 #include "ui/refresh.h"
@@ -30,12 +35,17 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QProgressBar>
@@ -43,12 +53,15 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -300,6 +313,7 @@ TSchreibDlg::TSchreibDlg(QWidget *parent)
     lampRow()->insertWidget(0, Label_Wert);
     lampRow()->addStretch();
     BitBtn_Proto = button("BitBtn_Proto", tr("&Protokoll"));
+    BitBtn_Proto->setToolTip(tr("schreibt Messwerte in eine Textdatei "));
     Sensor = button("Sensor", tr("&Sensor unten"));
     Sensor->setToolTip(tr("Wahl der Sensorposition (Sensor zeigt nach oben/unten)"));
     ClearPaintBox = button("ClearPaintBox", tr("&Lösche"));
@@ -319,9 +333,13 @@ TSchreibDlg::TSchreibDlg(QWidget *parent)
     Gauge1->setOrientation(Qt::Vertical);
     Gauge1->setTextVisible(false);
     Gauge1->setFixedWidth(16);
-    ShapeMinMax = new QFrame(Panel_Graf);
+    // The min/max bar is placed by its top and height inside a column of the chart's height.
+    m_minMaxColumn = new QWidget(Panel_Graf);
+    m_minMaxColumn->setFixedSize(6, kChartHeight);
+    ShapeMinMax = new QFrame(m_minMaxColumn);
     name(ShapeMinMax, "ShapeMinMax");
-    ShapeMinMax->setFixedWidth(6);
+    ShapeMinMax->setGeometry(0, 0, 6, 0);
+    setBackground(ShapeMinMax, Qt::darkGray);
     Shape1 = new QFrame(Panel_Graf);
     name(Shape1, "Shape1");
     Shape1->setFixedWidth(2);
@@ -332,7 +350,7 @@ TSchreibDlg::TSchreibDlg(QWidget *parent)
     graf->setContentsMargins(0, 0, 0, 0);
     graf->setSpacing(2);
     graf->addWidget(Gauge1);
-    graf->addWidget(ShapeMinMax);
+    graf->addWidget(m_minMaxColumn);
     graf->addWidget(Shape1);
     graf->addWidget(PaintBox1);
 
@@ -372,7 +390,9 @@ TSchreibDlg::TSchreibDlg(QWidget *parent)
     p3->addWidget(Label_mm3);
     Label_Time = label("Label_Time");
     setFontColour(Label_Time, Qt::red);
+    Label_Time->hide(); // shown while a protocol runs
     Label_Zoom = label("Label_Zoom");
+    Label_Zoom->hide();
     AbLED_Aufwaermen = new LedLamp(this);
     name(AbLED_Aufwaermen, "AbLED_Aufwaermen");
     AbLED_Aufwaermen->setToolTip(tr("Aufwärmphase"));
@@ -523,6 +543,23 @@ TSchreibDlg::TSchreibDlg(QWidget *parent)
     trig->addWidget(Label_Zeitmarker2, 2, 2);
     trig->addWidget(new QLabel(tr("Zoom X"), TabSheetTrigger), 3, 1);
     trig->addWidget(SpinEdit_AddX, 3, 2);
+    auto *zoomY = new QGroupBox(tr("Zoom Y"), TabSheetTrigger);
+    SpinEdit_Zoom_min = new SpinEdit(zoomY);
+    name(SpinEdit_Zoom_min, "SpinEdit_Zoom_min");
+    SpinEdit_Zoom_min->setValue(0);
+    SpinEdit_Zoom_max = new SpinEdit(zoomY);
+    name(SpinEdit_Zoom_max, "SpinEdit_Zoom_max");
+    SpinEdit_Zoom_max->setValue(100);
+    Button_Zoom = new QPushButton(tr("Zoom"), zoomY);
+    name(Button_Zoom, "Button_Zoom");
+    Button_Zoom->setAutoDefault(false);
+    auto *zy = new QGridLayout(zoomY);
+    zy->addWidget(new QLabel(tr("Min"), zoomY), 0, 0);
+    zy->addWidget(SpinEdit_Zoom_min, 0, 1);
+    zy->addWidget(new QLabel(tr("Max"), zoomY), 1, 0);
+    zy->addWidget(SpinEdit_Zoom_max, 1, 1);
+    zy->addWidget(Button_Zoom, 2, 0, 1, 2);
+    trig->addWidget(zoomY, 0, 4, 4, 1);
 
     // Debug tab
     Memo_gewandelt = new Memo(TabSheetDebug);
@@ -592,6 +629,20 @@ TSchreibDlg::TSchreibDlg(QWidget *parent)
     lay->insertWidget(2, Panel_Guete_Graf);
     lay->insertLayout(3, div);
 
+    // ---- protocol overlay, over the plot area
+    Panel_Protokoll = new QFrame(this);
+    name(Panel_Protokoll, "Panel_Protokoll");
+    Panel_Protokoll->setFrameShape(QFrame::Panel);
+    Label12 = new QLabel(tr("Alle grafischen Anzeigen werden während des Protokolls aus Performancegründen deaktiviert."),
+                         Panel_Protokoll);
+    name(Label12, "Label12");
+    Label12->setWordWrap(true);
+    Label12->setAlignment(Qt::AlignCenter);
+    (new QVBoxLayout(Panel_Protokoll))->addWidget(Label12);
+    Panel_Protokoll->setAutoFillBackground(true);
+    Panel_Protokoll->setGeometry(0, 33, 800, kChartHeight + 60);
+    Panel_Protokoll->hide();
+
     // ---- timers
     Timer_Clear = new QTimer(this);
     name(Timer_Clear, "Timer_Clear");
@@ -602,6 +653,9 @@ TSchreibDlg::TSchreibDlg(QWidget *parent)
     Timer_Guete = new QTimer(this);
     name(Timer_Guete, "Timer_Guete");
     Timer_Guete->setInterval(2000);
+    m_flushTimer = new QTimer(this);
+    m_flushTimer->setInterval(1000);
+    protocolClock = {[] { return QDateTime::currentDateTime(); }, [] { return GetTickCount(); }};
 
     // ---- handlers
     connect(BitBtn_Close, &QPushButton::clicked, this, &TSchreibDlg::BitBtn_Close_Click);
@@ -622,6 +676,12 @@ TSchreibDlg::TSchreibDlg(QWidget *parent)
     connect(Timer_Start, &QTimer::timeout, this, &TSchreibDlg::Timer_StartTimer);
     connect(Timer_Guete, &QTimer::timeout, this, &TSchreibDlg::Timer_GueteTimer);
     connect(Timer_Clear, &QTimer::timeout, this, &TSchreibDlg::Timer_ClearTimer);
+    connect(m_flushTimer, &QTimer::timeout, this, [this] {
+        if (FileIsOpen && !F.flush())
+            protocolFailed();
+    });
+    connect(BitBtn_Proto, &QPushButton::clicked, this, &TSchreibDlg::AbColBitBtn_ProtoClick);
+    connect(Button_Zoom, &QPushButton::clicked, this, &TSchreibDlg::Button_ZoomClick);
 
     // FormCreate
     m_background = palette().color(QPalette::Window);
@@ -635,7 +695,14 @@ TSchreibDlg::TSchreibDlg(QWidget *parent)
     Image_Guete.fill(m_background);
 }
 
-TSchreibDlg::~TSchreibDlg() = default;
+TSchreibDlg::~TSchreibDlg()
+{
+    // The program ends with a protocol open: its close lines still go in.
+    if (F.isOpen()) {
+        writeCloseLines();
+        F.close();
+    }
+}
 
 void TSchreibDlg::buildMarkers(QWidget *tab)
 {
@@ -766,10 +833,17 @@ bool TSchreibDlg::eventFilter(QObject *watched, QEvent *e)
         }
     }
     if (watched == PaintBox1) {
-        if (e->type() == QEvent::MouseButtonPress)
-            MouseIsDown = true;
-        else if (e->type() == QEvent::MouseButtonRelease)
-            MouseIsDown = false;
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease
+            || e->type() == QEvent::MouseMove) {
+            auto *m = static_cast<QMouseEvent *>(e);
+            const QPoint pos = m->position().toPoint();
+            if (e->type() == QEvent::MouseButtonPress)
+                PaintBox1MouseDown(m->button(), pos);
+            else if (e->type() == QEvent::MouseMove)
+                PaintBox1MouseMove(pos);
+            else
+                PaintBox1MouseUp(m->button(), pos);
+        }
     }
     return MeasureWindow::eventFilter(watched, e);
 }
@@ -790,6 +864,8 @@ void TSchreibDlg::FormShow()
     if (MainDlg)
         setWindowIcon(MainDlg->windowIcon());
     resize(800, 700);
+    Panel_Protokoll->move(0, 33);
+    Panel_Protokoll->raise();
     if (MainDlg)
         MainDlg->MemoCOMM->lines()->clear();
     sweep.zeitmarker = 0;
@@ -1121,16 +1197,13 @@ void TSchreibDlg::Sensor_Click()
         ui::setTag(Sensor, 0);
         Sensor->setText(tr("&Sensor unten"));
         setGaugeColours(palette().color(QPalette::Button), Qt::blue);
-        LabelMin->setText(QString::number(Minmm));
-        LabelMax->setText(QString::number(Maxmm));
     } else {
         ui::setTag(Sensor, 1);
         Sensor->setText(tr("&Sensor oben"));
         // The blue background left above the bar shows the distance from the sensor.
         setGaugeColours(Qt::blue, palette().color(QPalette::Button));
-        LabelMin->setText(QString::number(Maxmm));
-        LabelMax->setText(QString::number(Minmm));
     }
+    showScaleLabels();
     ScrollBar_TriggerChange(false);
     BitBtn_MinMaxClick();
     ClearPaintBox_Click(false);
@@ -1142,20 +1215,412 @@ double TSchreibDlg::RundeAufStelle(int stellen, double zahl)
     return std::nearbyint(zahl * f) / f;
 }
 
-// ---- placeholders of the zoom, min/max display and protocol file -------------------
+// ---- zoom ------------------------------------------------------------------------------
 
-// Placeholder: stands for Zoom_aus of the zoom, which is built later.
-void TSchreibDlg::Zoom_aus() {}
-// Placeholder: stands for BitBtn_MinMaxClick (min/max reset), which is built later.
-void TSchreibDlg::BitBtn_MinMaxClick() {}
-// Placeholder: stands for Update_MinMax (min/max follow the value), which is built later.
-void TSchreibDlg::Update_MinMax() {}
-// Placeholder: stands for the protocol row of a line, which the protocol file builds later.
-void TSchreibDlg::Protokoll_Schritt() {}
-// Placeholder: stands for ending an open protocol file, which is built later.
-void TSchreibDlg::Protokoll_Ende() {}
-// Placeholder: stands for the visibility of the protocol overlay Panel_Protokoll, built later.
-bool TSchreibDlg::protocolOverlayShown() const { return false; }
+int TSchreibDlg::scalePixels(int y) const { return sensorTop() ? y : kChartHeight - y; }
+
+void TSchreibDlg::showScaleLabels()
+{
+    // LabelMax sits at the top edge, LabelMin at the bottom edge.
+    LabelMin->setText(QString::number(sensorTop() ? Maxmm : Minmm));
+    LabelMax->setText(QString::number(sensorTop() ? Minmm : Maxmm));
+}
+
+void TSchreibDlg::applyScale()
+{
+    Gauge1->setRange(Minmm, Maxmm);
+    ScrollBar_Trigger->setRange(Minmm, Maxmm);
+    {
+        const QSignalBlocker blockMin(SpinEdit_Zoom_min), blockMax(SpinEdit_Zoom_max);
+        SpinEdit_Zoom_min->setValue(Minmm);
+        SpinEdit_Zoom_max->setValue(Maxmm);
+    }
+    sweep.level = Minmm + (Maxmm - Minmm) / 2;
+    ScrollBar_TriggerChange(false);
+    ui::startTimer(Timer_Clear, 100);
+}
+
+void TSchreibDlg::PaintBox1MouseDown(Qt::MouseButton button, const QPoint &pos)
+{
+    if (button != Qt::LeftButton || !machZoom)
+        return;
+    Label_Zoom->setText(QStringLiteral("Zoom"));
+    Label_Zoom->show();
+    MouseIsDown = true;
+    Max_ = scalePixels(pos.y());
+    StartX1 = StartX2 = pos.x();
+    StartY1 = StartY2 = pos.y();
+}
+
+void TSchreibDlg::PaintBox1MouseMove(const QPoint &pos)
+{
+    if (!MouseIsDown)
+        return;
+    Min_ = std::clamp(scalePixels(pos.y()), 0, kChartHeight);
+    StartX2 = pos.x();
+    StartY2 = pos.y();
+    PaintBox1->setBand(QRect(QPoint(StartX1, StartY1), QPoint(StartX2, StartY2)).normalized());
+    // Always against the full scale, whatever the chart shows now.
+    Label_Zoom->setText(QStringLiteral("Zoom %1 mm ... %2 mm")
+                            .arg(roundEven(double(Max_) * MaxMWert / kChartHeight))
+                            .arg(roundEven(double(Min_) * MaxMWert / kChartHeight)));
+}
+
+void TSchreibDlg::PaintBox1MouseUp(Qt::MouseButton button, const QPoint &pos)
+{
+    if (button == Qt::RightButton)
+        return;
+    PaintBox1->setBand(QRect());
+    if (!machZoom || button != Qt::LeftButton) {
+        MouseIsDown = false;
+        ui::showMessage(tr("Zoom wird ausgeschaltet") + QLatin1Char('\r') + tr("danach können Sie neuen Zoom wählen"));
+        Zoom_aus();
+    } else {
+        machZoom = false;
+        MouseIsDown = false;
+        Min_ = std::clamp(scalePixels(pos.y()), 0, kChartHeight);
+        Max = Max_;
+        Min = Min_;
+        Maxmm = roundEven(double(Max) * MaxMWert / kChartHeight);
+        Minmm = roundEven(double(Min) * MaxMWert / kChartHeight);
+        if (Max < Min)
+            std::swap(Maxmm, Minmm);
+        PaintBox1->setCursor(Qt::ArrowCursor);
+        if (std::abs(Max - Min) > 1)
+            Zoom_ein();
+        else
+            Zoom_aus();
+    }
+    BitBtn_MinMaxClick();
+}
+
+void TSchreibDlg::Button_ZoomClick()
+{
+    if (!machZoom) {
+        Zoom_aus();
+        return;
+    }
+    if (SpinEdit_Zoom_min->value() < SpinEdit_Zoom_max->value()) {
+        Maxmm = SpinEdit_Zoom_max->value();
+        Minmm = SpinEdit_Zoom_min->value();
+        PaintBox1->setCursor(Qt::ArrowCursor);
+        Zoom_ein(); // machZoom stays: a band may still be dragged
+        BitBtn_MinMaxClick();
+        return;
+    }
+    ui::showMessage(tr("Minimum > Maximum, setzte maximalen Zoombereich"));
+    Zoom_aus();
+}
+
+void TSchreibDlg::Zoom_aus()
+{
+    // A drag whose release never came (the window went) must not keep the plot paused.
+    MouseIsDown = false;
+    PaintBox1->setBand(QRect());
+    Label_Zoom->hide();
+    Maxmm = MaxMWert;
+    Minmm = 0;
+    // The full band is the chart's height; computed without the scale, so that a scale
+    // maximum of 0 never divides.
+    Max = kChartHeight;
+    Min = 0;
+    showScaleLabels();
+    machZoom = true;
+    applyScale();
+    PaintBox1->setCursor(Qt::CrossCursor);
+}
+
+void TSchreibDlg::Zoom_ein()
+{
+    showScaleLabels();
+    applyScale();
+    Label_Zoom->setText(QStringLiteral("Zoom"));
+    Label_Zoom->show();
+}
+
+// ---- min/max display -------------------------------------------------------------------
+
+void TSchreibDlg::BitBtn_MinMaxClick()
+{
+    const QString v = fixed(Messwert, Nachkommastellen);
+    Label_Min->setText(v);
+    Label_Max->setText(v);
+    ShapeMinMax->resize(ShapeMinMax->width(), 0);
+}
+
+void TSchreibDlg::showMinMaxBar(double minv, double maxv)
+{
+    // Values beyond the scale put the bar's end at the scale's edge.
+    const double lo = std::clamp(minv, double(Minmm), double(std::max(Minmm, Maxmm)));
+    const double hi = std::clamp(maxv, lo, double(std::max(Minmm, Maxmm)));
+    const double d = Maxmm == Minmm ? 1 : Maxmm - Minmm;
+    // Both ends rounded on their own, so that an end at the scale's edge meets it exactly.
+    const int a = roundEven((lo - Minmm) * kChartHeight / d), b = roundEven((hi - Minmm) * kChartHeight / d);
+    const int top = sensorTop() ? a : kChartHeight - b;
+    ShapeMinMax->setGeometry(0, top, ShapeMinMax->width(), b - a);
+}
+
+void TSchreibDlg::Update_MinMax()
+{
+    const QLocale locale;
+    bool okMin = false, okMax = false;
+    double minv = locale.toDouble(Label_Min->text(), &okMin);
+    double maxv = locale.toDouble(Label_Max->text(), &okMax);
+    if (!okMin || !okMax)
+        return; // a label that holds no number ends the update
+    const double v = Messwert;
+    const QString text = fixed(v, Nachkommastellen);
+    // The shown, rounded values are compared: a change beyond the shown decimals is none.
+    const double shown = locale.toDouble(text);
+    if (shown < minv) {
+        Label_Min->setText(text);
+        minv = v;
+    }
+    if (shown > maxv) {
+        Label_Max->setText(text);
+        maxv = v;
+    }
+    showMinMaxBar(minv, maxv);
+    if (!Schreib_Firsttime) {
+        Label_Min->setText(text);
+        Label_Max->setText(text);
+    }
+    if (vrtPlus(22)) {
+        bool whole = false;
+        if (Label_Min->text().toInt(&whole) == 0 && whole) {
+            Label_Min->setText(text);
+            Label_Max->setText(text);
+        }
+    }
+}
+
+// ---- protocol file -------------------------------------------------------------------
+
+void TSchreibDlg::AbColBitBtn_ProtoClick()
+{
+    if (ui::tag(BitBtn_Proto) == 0)
+        startProtocol();
+    else
+        stopProtocol();
+}
+
+void TSchreibDlg::watchdog(bool on)
+{
+    m_watchdogHeld = !on;
+    if (!MainDlg)
+        return;
+    if (on)
+        ui::startTimer(MainDlg->measurement->Timer_Refresh, 1500);
+    else
+        MainDlg->measurement->Timer_Refresh->stop();
+}
+
+void TSchreibDlg::protocolButtonIdle()
+{
+    ui::setTag(BitBtn_Proto, 0);
+    ui::setButtonColour(BitBtn_Proto, Protokoll_Color);
+    Label_Time->hide();
+}
+
+QStringList TSchreibDlg::Get_Parameterliste()
+{
+    Memo_Druck.clear();
+    if (ParamList) {
+        ParamList->create_list();
+        Memo_Druck = ParamList->Memo_Params->lines()->list();
+    }
+    return Memo_Druck;
+}
+
+void TSchreibDlg::Set_Protokollmodus()
+{
+    const int cycleIndex = TimeDlg ? TimeDlg->RadioGroup_Protokollzyklus->itemIndex() : 0;
+    const measure::ProtocolMode mode = measure::protocolMode(schneller_Messwertstrom, FileIsOpen, cycleIndex);
+    Panel_Protokoll->setVisible(mode.overlay);
+    Messwert_Teiler = mode.teiler;
+}
+
+void TSchreibDlg::startProtocol()
+{
+    stop_messen = true;
+    const auto resume = [this] {
+        stop_messen = false;
+        ui::startTimer(Timer_Clear, 100);
+    };
+    QString path = ui::saveFileName(QString(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                                    tr("Text (*.TXT)"));
+    if (path.isEmpty()) {
+        resume();
+        return;
+    }
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".txt");
+    if (QFileInfo::exists(path)
+        && ui::messageBox(ui::MsgKind::Warning,
+                          // The program's one wording of the question, as the parameter-file save asks it.
+                          QCoreApplication::translate("TMainDlg", "Wollen Sie die Datei %1 überschreiben?")
+                              .arg(QFileInfo(path).fileName()),
+                          ui::Buttons::YesNo)
+               != ui::Answer::Yes) {
+        stop_messen = false;
+        return;
+    }
+    ui::setTag(BitBtn_Proto, 1);
+    Protokoll_Color = ui::buttonColour(BitBtn_Proto);
+    ui::setButtonColour(BitBtn_Proto, ui::ButtonColour::Red);
+    Protokoll_abgebrochen = true;
+    if (TimeDlg)
+        ui::execModal(TimeDlg);
+    if (Protokoll_abgebrochen) {
+        protocolButtonIdle();
+        watchdog(true);
+        resume();
+        return;
+    }
+    watchdog(false);
+    if (!F.create(path)) {
+        protocolFailed();
+        resume();
+        return;
+    }
+    FileIsOpen = true;
+    Set_Protokollmodus();
+    mwzaehler = 1;
+    // The file's own texts are its format: the same in every language of the program.
+    F.write(QStringLiteral("Meßwert-Protokollierung"));
+    for (const QString &line : Get_Parameterliste().mid(1))
+        F.write(line);
+    F.write(listtext::separator());
+    Mytime = protocolClock.ticks();
+    m_columns = measure::columnSet(Sensor_Typ, Sensor_Typnummer);
+    const QDateTime now = protocolClock.now();
+    cycle.start(now);
+    F.write(QStringLiteral("Start der Messwertaufnahme: ") + measure::longTimeText(now.time()));
+    F.write(measure::columnHeader(m_columns, measure::distanceUnit(Sensor_Familie, Sensor_Typ, Typcode_vrt, Sensor_Typnummer)));
+    // The head is on disk before the first row: a crash never loses it.
+    if (!F.flush()) {
+        protocolFailed();
+        resume();
+        return;
+    }
+    ui::startTimer(m_flushTimer, 1000);
+    Label_Time->show();
+    resume();
+}
+
+void TSchreibDlg::writeCloseLines()
+{
+    F.write(QStringLiteral("---"));
+    F.write(QStringLiteral("End: ") + measure::dateTimeText(protocolClock.now()));
+}
+
+void TSchreibDlg::reportUnwritable(const QString &why)
+{
+    ui::error(tr("Die Protokolldatei %1 konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(F.path()))
+              + QLatin1Char('\n') + why);
+}
+
+void TSchreibDlg::protocolFailed()
+{
+    const QString why = F.errorString();
+    F.close();
+    m_flushTimer->stop();
+    FileIsOpen = false;
+    protocolButtonIdle();
+    watchdog(true);
+    Set_Protokollmodus();
+    stop_messen = false;
+    reportUnwritable(why);
+}
+
+bool TSchreibDlg::closeProtocolFile()
+{
+    m_flushTimer->stop();
+    FileIsOpen = false;
+    const QString why = F.errorString();
+    if (F.close())
+        return true;
+    reportUnwritable(F.errorString().isEmpty() ? why : F.errorString());
+    return false;
+}
+
+void TSchreibDlg::stopProtocol()
+{
+    if (FileIsOpen) {
+        F.write(listtext::separator());
+        closeProtocolFile();
+        watchdog(true);
+        Set_Protokollmodus();
+    }
+    protocolButtonIdle();
+    stop_messen = false;
+    ui::startTimer(Timer_Clear, 100);
+}
+
+void TSchreibDlg::Protokoll_Ende()
+{
+    Label_Time->hide();
+    protocolButtonIdle();
+    if (FileIsOpen) {
+        writeCloseLines();
+        closeProtocolFile();
+        Set_Protokollmodus(); // no overlay or decimation of the protocol outlives it
+    }
+    // Closed, the recorder no longer watches the stream: the main window's watchdog does,
+    // also after a protocol that ended by its duration and left it off.
+    if (m_watchdogHeld)
+        watchdog(true);
+}
+
+void TSchreibDlg::Protokoll_Schritt()
+{
+    if (!FileIsOpen)
+        return;
+    const QDateTime now = protocolClock.now();
+    // Set A shows the recorder's TK phase; set C the warm-up text, which the display step
+    // does not write while the overlay is shown.
+    const QString phase = m_columns == measure::ColumnSet::VrtPlusQuality ? Label_TK_Phase->text()
+                          : protocolOverlayShown()                         ? QString()
+                                                                           : Aufwaermtext;
+    const measure::RowValues v{.zaehler = mwzaehler,
+                               .ungefiltert = Messwert_ungefiltert,
+                               .gefiltert = Messwert,
+                               .temperatur = Messwert_Temperatur,
+                               .amplitude = Messwert_Amplitude,
+                               .guete = Messwert_Guete,
+                               .vorzeichen = Messwert_Vorzeichen,
+                               .aufheizphase = phase,
+                               .now = now,
+                               .rohdaten = MainDlg ? MainDlg->MemoCOMM->lines()->last() : QString()};
+    const int cycleIndex = TimeDlg ? TimeDlg->RadioGroup_Protokollzyklus->itemIndex() : 0;
+    if (cycle.due(cycleIndex, now)) {
+        F.write(measure::rowText(m_columns, v));
+        ++mwzaehler;
+    }
+    const qint64 total = TimeDlg ? TimeDlg->durationSeconds() : 0;
+    const qint64 elapsed = quint32(protocolClock.ticks() - Mytime) / 1000;
+    Label_Time->setText(QString::number(total - elapsed) + QLatin1Char(' ') + tr("Sekunden"));
+    if (elapsed >= total)
+        endByDuration(now);
+}
+
+void TSchreibDlg::endByDuration(const QDateTime &now)
+{
+    FileIsOpen = false;
+    Label_Time->hide();
+    F.write(QStringLiteral("Ende der Messwertaufnahme: ") + measure::longTimeText(now.time()));
+    F.write(listtext::separator());
+    closeProtocolFile();
+    if (MainDlg)
+        MainDlg->MemoCOMM->lines()->clear();
+    Hide_Markierungen();
+    Show_Markierungen();
+    protocolButtonIdle();
+    Set_Protokollmodus();
+    // The watchdog stays off until the recorder is shown again.
+}
+
+bool TSchreibDlg::protocolOverlayShown() const { return !Panel_Protokoll->isHidden(); }
 
 // ---- per line ------------------------------------------------------------------------
 
@@ -1204,7 +1669,8 @@ void TSchreibDlg::DoMeasure()
     m_shown = {Messwert, Messwert_ungefiltert, Messwert_Temperatur, Messwert_Amplitude, Messwert_Guete,
                Messwert_Vorzeichen, Nachkommastellen};
     m_labels->request();
-    Update_MinMax();
+    if (ui::tag(Panel5) != 1)
+        Update_MinMax();
     if (!Schreib_Firsttime) {
         Schreib_Firsttime = true;
         WertOld = Messwert;

@@ -3,10 +3,15 @@
 // quality strip, output lamps, trigger, time marks and switch-point markers.
 #include "measure/measurewindow.h"
 #include "measure/plotsweep.h"
+#include "measure/protocol.h"
+#include "ui/controls.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QPixmap>
+#include <QStringList>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -110,6 +115,13 @@ public:
     QCheckBox *CheckBox_snyl;
     QWidget *Panel_leer1, *Panel_qrv, *Panel_spleiss, *Panel_snyl, *Panel_qrv_Messen_mit;
     QLabel *Label_qrv_Messen_mit, *Label_Verstaerkungsfaktor, *Label_Schaltschwelle, *Label_Sendeimpulse;
+    // Zoom on the trigger tab
+    SpinEdit *SpinEdit_Zoom_min;
+    SpinEdit *SpinEdit_Zoom_max;
+    QPushButton *Button_Zoom;
+    // The protocol overlay: while shown, the graphics are off.
+    QFrame *Panel_Protokoll;
+    QLabel *Label12;
 
     QTimer *Timer_Clear;
     QTimer *Timer_Start;
@@ -131,8 +143,26 @@ public:
     int Persist = 20;
     bool MouseIsDown = false;
     bool machZoom = true;
+    // The zoom band in pixels from the scale's start edge: Max_/Min_ while dragging,
+    // Max/Min committed; the rubber band's press point and last corner.
+    int Max = 0, Min = 0, Max_ = 0, Min_ = 0;
+    int StartX1 = 0, StartY1 = 0, StartX2 = 0, StartY2 = 0;
     bool FileIsOpen = false;
     QString Aufwaermtext; // "warm", "cold" or "-", for the protocol row
+
+    // The protocol file and its state.
+    measure::ProtocolFile F;
+    quint32 mwzaehler = 0;
+    quint32 Mytime = 0;
+    ui::ButtonColour Protokoll_Color = ui::ButtonColour::Idle;
+    measure::RowCycle cycle;
+    QStringList Memo_Druck; // the parameter list the header is written from
+    // Where the protocol takes its time: the time stamp of the rows and cycle, and the
+    // tick count the duration runs on. Tests put a clock of their own here.
+    struct ProtocolClock {
+        std::function<QDateTime()> now;
+        std::function<quint32()> ticks;
+    } protocolClock;
 
     // A marker check box by its suffix ("BZ", "XA", "ASC_sp1", ...); null if none.
     QCheckBox *markerBox(const QString &suffix) const;
@@ -166,12 +196,23 @@ public:
     void Show_Markierungen();
     static double RundeAufStelle(int stellen, double zahl);
 
-    // Routines of the zoom, min/max display and protocol file that are built later.
+    // Zoom and min/max display.
+    void PaintBox1MouseDown(Qt::MouseButton button, const QPoint &pos);
+    void PaintBox1MouseMove(const QPoint &pos);
+    void PaintBox1MouseUp(Qt::MouseButton button, const QPoint &pos);
+    void Button_ZoomClick();
     void Zoom_aus();
+    void Zoom_ein();
     void BitBtn_MinMaxClick();
     void Update_MinMax();
+
+    // The protocol file: the button starts or stops it, every processed line runs the
+    // row writer, every close of the window ends it.
+    void AbColBitBtn_ProtoClick();
     void Protokoll_Schritt();
     void Protokoll_Ende();
+    void Set_Protokollmodus();
+    QStringList Get_Parameterliste();
 
     // The labels of the last line are drawn when the event loop next runs.
     void flushLabels();
@@ -196,8 +237,31 @@ private:
     bool sensorTop() const;
     bool protocolOverlayShown() const;
     int yChart(double v) const;
+    void showScaleLabels();
+    // Gauge, trigger bar and zoom fields on the scale, the trigger level in its middle,
+    // the chart cleared soon.
+    void applyScale();
+    // Pixel distance of a chart row from the scale's start edge.
+    int scalePixels(int y) const;
+    void showMinMaxBar(double minv, double maxv);
+    void startProtocol();
+    void stopProtocol();
+    void endByDuration(const QDateTime &now);
+    void protocolButtonIdle();
+    void watchdog(bool on);
+    // Closes the file; false (after a message naming the file) when it could not be written.
+    bool closeProtocolFile();
+    void protocolFailed();
+    // "---" and "End: " with date and time: the lines of a protocol the window's close ends.
+    void writeCloseLines();
+    // The message naming the protocol file that could not be written.
+    void reportUnwritable(const QString &why);
 
     std::vector<Marker> m_markers;
+    QWidget *m_minMaxColumn = nullptr;
+    QTimer *m_flushTimer = nullptr;
+    bool m_watchdogHeld = false; // a protocol switched the main window's watchdog off
+    measure::ColumnSet m_columns = measure::ColumnSet::Standard;
     QVBoxLayout *m_leftColumn = nullptr;
     QColor m_background;
     bool m_firstShowing = true;

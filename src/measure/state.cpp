@@ -11,6 +11,7 @@ quint8 Schaltzustand_D1;
 quint8 Schaltzustand_D2;
 quint8 Schaltzustand_D3;
 quint8 Schaltzustand_D4;
+bool Protokoll_abgebrochen;
 
 namespace measurestate {
 void reset()
@@ -23,6 +24,7 @@ void reset()
     Messwert_Vorzeichen = QChar();
     Aufwaermphase = -1;
     Schaltzustand_D1 = Schaltzustand_D2 = Schaltzustand_D3 = Schaltzustand_D4 = 0;
+    Protokoll_abgebrochen = false;
 }
 
 const bool kInitialised = [] { reset(); return true; }();

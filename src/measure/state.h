@@ -16,6 +16,9 @@ extern quint8 Schaltzustand_D2;
 extern quint8 Schaltzustand_D3;
 extern quint8 Schaltzustand_D4;
 
+// Set while the protocol dialog is shown and not confirmed: the protocol does not start.
+extern bool Protokoll_abgebrochen;
+
 namespace measurestate {
 void reset();
 }

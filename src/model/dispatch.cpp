@@ -6,6 +6,7 @@
 
 #include "link/state.h"
 #include "editors/state.h"
+#include "measure/protocol.h"
 #include "model/blocktext.h"
 #include "model/expert/flageditor.h"
 #include "model/expert/form1.h"
@@ -329,9 +330,11 @@ void followUp()
                       (vrt && (code("005") || code("009") || code("010") || code("011") || code("012")));
     DR_Vergleich = !noDr;
     schneller_Messwertstrom = fastStreamKind();
-    // The recorder's protocol file is not built yet: it counts as closed, so a
-    // fast stream is decimated.
-    Messwert_Teiler = schneller_Messwertstrom ? 10 : 0;
+    // The performance mode follows the new kind, the open protocol file and its cycle.
+    if (SchreibDlg)
+        SchreibDlg->Set_Protokollmodus();
+    else
+        Messwert_Teiler = measure::protocolMode(schneller_Messwertstrom, false, 0).teiler;
 
     const bool bars = kind("vrt+") && (Sensor_Typnummer == 7 || Sensor_Typnummer == 21);
     setMainVisible("AbBar_Amplitude", bars);

@@ -55,6 +55,9 @@ QWidget *parentWindow() { return QApplication::activeWindow(); }
 DialogScript::DialogScript() : m_previous(g_script) { g_script = this; }
 DialogScript::~DialogScript() { g_script = m_previous; }
 
+RealDialogs::RealDialogs() : m_suspended(g_script) { g_script = nullptr; }
+RealDialogs::~RealDialogs() { g_script = m_suspended; }
+
 void DialogScript::answer(Answer a) { m_queue.append({Shown::Kind::Message, a, {}, false, {}}); }
 void DialogScript::answerFile(const QString &path)
 {
@@ -151,7 +154,8 @@ QString saveFileName(const QString &caption, const QString &dir, const QString &
             return {};
         return item.path;
     }
-    return QFileDialog::getSaveFileName(parentWindow(), caption, dir, filter);
+    // The callers ask their own overwrite question, so the user is asked once.
+    return QFileDialog::getSaveFileName(parentWindow(), caption, dir, filter, nullptr, QFileDialog::DontConfirmOverwrite);
 }
 
 bool printDialog(QPrinter *printer)

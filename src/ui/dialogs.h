@@ -28,6 +28,7 @@ inline bool confirm(const QString &t) { return messageBox(MsgKind::Confirmation,
 
 // Empty text: cancelled.
 QString openFileName(const QString &caption, const QString &dir, const QString &filter);
+// The dialog asks nothing about an existing file: the caller's own question is the only one.
 QString saveFileName(const QString &caption, const QString &dir, const QString &filter);
 // True when the user chose to print with `printer`.
 bool printDialog(QPrinter *printer);
@@ -83,6 +84,19 @@ private:
     QList<Item> m_queue;
     QList<Shown> m_shown;
     DialogScript *m_previous;
+};
+
+// For its lifetime the seam shows the real windows again, whatever script is active:
+// for tests of the seam itself, which answer the windows as a user would.
+class RealDialogs {
+public:
+    RealDialogs();
+    ~RealDialogs();
+    RealDialogs(const RealDialogs &) = delete;
+    RealDialogs &operator=(const RealDialogs &) = delete;
+
+private:
+    DialogScript *m_suspended;
 };
 
 } // namespace ui

@@ -1,7 +1,7 @@
 // The recorder: its sweep and trigger arithmetic alone, the window's set-up per sensor
 // kind, the pictures it draws into its charts, and the live stream of a simulated
 // sensor through the real serial path.
-#include "link/simlink.h"
+#include "measure/recorderlive.h"
 
 #include "editors/state.h"
 #include "measure/measurementpanel.h"
@@ -269,10 +269,7 @@ TEST_F(Recorder, SetUpPerKind)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        Sensor_Familie = QLatin1String(c.familie);
-        Sensor_Typ = QLatin1String(c.typ);
-        Typcode_vrt = QLatin1String(c.typcode);
-        Sensor_Typnummer = quint16(c.typnummer);
+        setSensorIdentity(c.familie, c.typ, c.typcode, c.typnummer);
         Ausgangskonfiguration = quint8(c.konfig);
         Wert_DR = c.dr;
         mbe->setText(QLatin1String(c.mbe));
@@ -589,28 +586,190 @@ TEST_F(Recorder, MarkersOfferedPerOutputConfiguration)
     EXPECT_FALSE(SchreibDlg->CheckBox_AllSPoints->isChecked());
 }
 
-// ---- with the simulated sensor -----------------------------------------------------------
+// ---- zoom and min/max display ------------------------------------------------------------
 
-class RecorderLive : public SimLinkTest {
-protected:
-    QString family() const override { return QStringLiteral("qelV3"); }
+// Scale 0..600 on 351 rows: a band dragged from row 117 to row 234 is 200..400 in either
+// orientation (sensor at the bottom: 234 and 117 rows from the bottom, no swap); a click
+// into the zoomed chart switches the zoom off.
+TEST_F(Recorder, MouseZoom)
+{
+    const struct {
+        bool sensorTop;
+        const char *dragging;
+        const char *labelTop, *labelBottom;
+    } cases[] = {
+        {true, "Zoom 200 mm ... 400 mm", "200", "400"},
+        {false, "Zoom 400 mm ... 200 mm", "400", "200"},
+    };
+    RecorderChart *box = SchreibDlg->PaintBox1;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.sensorTop);
+        setSensorTop(c.sensorTop);
+        SchreibDlg->FormShow();
+        ASSERT_EQ(SchreibDlg->MaxMWert, 600);
+        ASSERT_EQ(ui::tag(SchreibDlg->Sensor) == 1, c.sensorTop);
+        QTest::mousePress(box, Qt::LeftButton, {}, QPoint(100, 117));
+        QTest::mouseMove(box, QPoint(300, 234));
+        EXPECT_EQ(SchreibDlg->Label_Zoom->text(), QLatin1String(c.dragging));
+        EXPECT_FALSE(SchreibDlg->Label_Zoom->isHidden());
+        EXPECT_EQ(box->band(), QRect(QPoint(100, 117), QPoint(300, 234)));
+        QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(300, 234));
+        EXPECT_TRUE(box->band().isNull());
+        EXPECT_EQ(SchreibDlg->Minmm, 200);
+        EXPECT_EQ(SchreibDlg->Maxmm, 400);
+        EXPECT_FALSE(SchreibDlg->machZoom);
+        EXPECT_EQ(SchreibDlg->LabelMax->text(), QLatin1String(c.labelTop));
+        EXPECT_EQ(SchreibDlg->LabelMin->text(), QLatin1String(c.labelBottom));
+        EXPECT_EQ(SchreibDlg->Gauge1->minimum(), 200);
+        EXPECT_EQ(SchreibDlg->Gauge1->maximum(), 400);
+        EXPECT_EQ(SchreibDlg->sweep.level, 300);
+        EXPECT_EQ(box->cursor().shape(), Qt::ArrowCursor);
+        // Values now lie on the zoomed scale.
+        SchreibDlg->CheckBox_ungefiltert->setChecked(false);
+        for (int i = 0; i < 10; ++i)
+            line(300, 300);
+        const std::vector<int> rows = rowsOf(chart(), 5, kGreen);
+        ASSERT_FALSE(rows.empty());
+        EXPECT_NEAR(rows[rows.size() / 2], 175, 2);
 
-    void TearDown() override
-    {
-        if (MainDlg) {
-            MainDlg->measurement->Timer_Refresh->stop();
-            MainDlg->Timer_GetParams->stop();
-            MainDlg->Timer_Set_Kommu->stop();
-        }
-        if (SchreibDlg) {
-            SchreibDlg->Timer_Start->stop();
-            SchreibDlg->Timer_Guete->stop();
-        }
-        if (sensor)
-            sensor->stopMeasurements();
-        SimLinkTest::TearDown();
+        dialogs.answer(ui::Answer::Ok);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(50, 50));
+        EXPECT_EQ(dialogs.messages().value(0),
+                  QStringLiteral("Zoom wird ausgeschaltet\rdanach können Sie neuen Zoom wählen"));
+        dialogs.clearShown();
+        EXPECT_EQ(SchreibDlg->Minmm, 0);
+        EXPECT_EQ(SchreibDlg->Maxmm, 600);
+        EXPECT_TRUE(SchreibDlg->machZoom);
+        EXPECT_TRUE(SchreibDlg->Label_Zoom->isHidden());
+        EXPECT_EQ(box->cursor().shape(), Qt::CrossCursor);
+        SchreibDlg->CheckBox_ungefiltert->setChecked(true);
     }
-};
+    // A band of one row is no zoom.
+    QTest::mousePress(box, Qt::LeftButton, {}, QPoint(10, 100));
+    QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(10, 101));
+    EXPECT_EQ(SchreibDlg->Maxmm, 600);
+    EXPECT_TRUE(SchreibDlg->machZoom);
+}
+
+// The window goes while a band is being dragged, so no release ever comes: showing it
+// again forgets the drag, and the chart draws again.
+TEST_F(Recorder, ShowingAgainForgetsADragCutShort)
+{
+    RecorderChart *box = SchreibDlg->PaintBox1;
+    SchreibDlg->FormShow();
+    QTest::mousePress(box, Qt::LeftButton, {}, QPoint(100, 117));
+    QTest::mouseMove(box, QPoint(300, 234));
+    ASSERT_FALSE(box->band().isNull());
+    SchreibDlg->FormShow();
+    EXPECT_TRUE(box->band().isNull());
+    EXPECT_TRUE(SchreibDlg->Label_Zoom->isHidden());
+    SchreibDlg->CheckBox_ungefiltert->setChecked(false);
+    for (int i = 0; i < 10; ++i)
+        line(300, 300);
+    EXPECT_FALSE(rowsOf(chart(), 5, kGreen).empty());
+    SchreibDlg->CheckBox_ungefiltert->setChecked(true);
+}
+
+TEST_F(Recorder, TypedZoom)
+{
+    const struct {
+        int min, max;
+        const char *message; // "" none
+        int minmm, maxmm;
+    } cases[] = {
+        {100, 250, "", 100, 250},
+        {300, 300, "Minimum > Maximum, setzte maximalen Zoombereich", 0, 600},
+        {400, 100, "Minimum > Maximum, setzte maximalen Zoombereich", 0, 600},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.min);
+        SchreibDlg->FormShow();
+        SchreibDlg->SpinEdit_Zoom_min->setValue(c.min);
+        SchreibDlg->SpinEdit_Zoom_max->setValue(c.max);
+        if (*c.message)
+            dialogs.answer(ui::Answer::Ok);
+        SchreibDlg->Button_Zoom->click();
+        EXPECT_EQ(dialogs.messages(), *c.message ? QStringList{QLatin1String(c.message)} : QStringList());
+        dialogs.clearShown();
+        EXPECT_EQ(SchreibDlg->Minmm, c.minmm);
+        EXPECT_EQ(SchreibDlg->Maxmm, c.maxmm);
+        EXPECT_EQ(SchreibDlg->SpinEdit_Zoom_min->value(), c.minmm);
+        EXPECT_EQ(SchreibDlg->SpinEdit_Zoom_max->value(), c.maxmm);
+        EXPECT_TRUE(SchreibDlg->machZoom); // a band may still be dragged
+    }
+    // While a mouse zoom is active the button switches it off.
+    QTest::mousePress(SchreibDlg->PaintBox1, Qt::LeftButton, {}, QPoint(10, 0));
+    QTest::mouseRelease(SchreibDlg->PaintBox1, Qt::LeftButton, {}, QPoint(10, 175));
+    ASSERT_FALSE(SchreibDlg->machZoom);
+    SchreibDlg->Button_Zoom->click();
+    EXPECT_TRUE(SchreibDlg->machZoom);
+    EXPECT_EQ(SchreibDlg->Maxmm, 600);
+}
+
+// The lowest and highest values shown, compared as shown; the bar between them, its end
+// at the scale's edge for a value beyond the scale.
+TEST_F(Recorder, MinMaxDisplay)
+{
+    Nachkommastellen = 1;
+    const struct {
+        bool sensorTop;
+        int top, height;      // after 100 and 400 on 0..600
+        int topAbove, bottomAbove; // after 700
+    } cases[] = {
+        {true, 58, 176, 58, 351},
+        {false, 117, 176, 0, 293},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.sensorTop);
+        setSensorTop(c.sensorTop);
+        Messwert = 0;
+        SchreibDlg->FormShow();
+        line(300, 300); // the first line after a showing sets both
+        EXPECT_EQ(SchreibDlg->Label_Min->text(), QStringLiteral("300,0"));
+        EXPECT_EQ(SchreibDlg->Label_Max->text(), QStringLiteral("300,0"));
+        line(299.96, 0); // shown as 300,0: no new lowest value
+        EXPECT_EQ(SchreibDlg->Label_Min->text(), QStringLiteral("300,0"));
+        line(299.94, 0);
+        EXPECT_EQ(SchreibDlg->Label_Min->text(), QStringLiteral("299,9"));
+        line(100, 0);
+        line(400, 0);
+        EXPECT_EQ(SchreibDlg->Label_Min->text(), QStringLiteral("100,0"));
+        EXPECT_EQ(SchreibDlg->Label_Max->text(), QStringLiteral("400,0"));
+        EXPECT_EQ(SchreibDlg->ShapeMinMax->y(), c.top);
+        EXPECT_EQ(SchreibDlg->ShapeMinMax->height(), c.height);
+        line(700, 0);
+        EXPECT_EQ(SchreibDlg->Label_Max->text(), QStringLiteral("700,0"));
+        EXPECT_EQ(SchreibDlg->ShapeMinMax->y(), c.topAbove);
+        EXPECT_EQ(SchreibDlg->ShapeMinMax->y() + SchreibDlg->ShapeMinMax->height(), c.bottomAbove);
+        // "&Lösche" starts again at the current value.
+        SchreibDlg->ClearPaintBox->click();
+        EXPECT_EQ(SchreibDlg->Label_Min->text(), QStringLiteral("700,0"));
+        EXPECT_EQ(SchreibDlg->ShapeMinMax->height(), 0);
+    }
+}
+
+// A scale maximum of 0 (no parameter set yet): the zoom and the min/max bar divide by
+// nothing and stay inside the chart.
+TEST_F(Recorder, AnEmptyScaleNeverDivides)
+{
+    SchreibDlg->FormShow();
+    SchreibDlg->MaxMWert = 0;
+    SchreibDlg->Zoom_aus();
+    EXPECT_EQ(SchreibDlg->Max, 351);
+    EXPECT_EQ(SchreibDlg->Maxmm, 0);
+    line(5, 5);
+    line(-5, -5);
+    EXPECT_GE(SchreibDlg->ShapeMinMax->y(), 0);
+    EXPECT_LE(SchreibDlg->ShapeMinMax->y() + SchreibDlg->ShapeMinMax->height(), 351);
+    QTest::mousePress(SchreibDlg->PaintBox1, Qt::LeftButton, {}, QPoint(10, 50));
+    QTest::mouseMove(SchreibDlg->PaintBox1, QPoint(10, 200));
+    EXPECT_EQ(SchreibDlg->Label_Zoom->text(), QStringLiteral("Zoom 0 mm ... 0 mm"));
+    QTest::mouseRelease(SchreibDlg->PaintBox1, Qt::LeftButton, {}, QPoint(10, 200));
+    EXPECT_EQ(SchreibDlg->Minmm, 0);
+    EXPECT_EQ(SchreibDlg->Maxmm, 0);
+}
+
+// ---- with the simulated sensor -----------------------------------------------------------
 
 TEST_F(RecorderLive, StartsTheOlderKindsStreaming)
 {
@@ -683,14 +842,9 @@ TEST_F(RecorderLive, ClosedDuringTheStartWaitSendsNothing)
 // choice draws the filtered curve at the row of 1000 on its scale.
 TEST_F(RecorderLive, DrawsTheStreamOfASimulatedSensor)
 {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QTemporaryDir tmp;
-    ASSERT_NO_FATAL_FAILURE(readFixtureBlock(tmp));
+    ASSERT_NO_FATAL_FAILURE(readAndStreamThousand(tmp));
     ASSERT_NEAR(Wert_DR, 3500.17, 0.01);
-
-    // Field B 05822 counts is 1000 mm.
-    sensor->startMeasurements(40, [](int) { return QByteArray("05822 05822 +25"); });
-    ASSERT_TRUE(eventually([] { return MainDlg->measurement->CheckBox_Messwerte->isChecked(); }, 5000));
 
     MessaskDlg->show();
     QTest::keyClick(MessaskDlg, Qt::Key_M);

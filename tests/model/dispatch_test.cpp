@@ -6,9 +6,12 @@
 #include "model/expert/form1.h"
 #include "model/expert/page_parameter.h"
 #include "model/paramlist.h"
+#include "measure/timedlg.h"
 #include "model/state.h"
+#include "shell/forms.h"
 #include "shell/mainwindow.h"
 #include "support/fixtures.h"
+#include "ui/controls.h"
 #include "ui/memo.h"
 #include "ui/statuspanels.h"
 
@@ -217,6 +220,35 @@ TEST_F(Dispatch, MeasurementSettingsFollowTheKind)
         EXPECT_EQ(schneller_Messwertstrom, c.fast) << c.typ << c.typcode;
         EXPECT_EQ(Messwert_Teiler, c.teiler) << c.typ << c.typcode;
     }
+}
+
+// A set taken over while a protocol runs: the performance mode follows the new kind,
+// the open file and the protocol's cycle.
+TEST_F(Dispatch, ProtocolModeFollowsTheOpenFileAndTheCycle)
+{
+    const struct {
+        const char *typ;
+        bool open;
+        int cycle;
+        bool overlay;
+        unsigned teiler;
+    } cases[] = {
+        {"gavx", true, 0, true, 0},   // fast, logging every measurement
+        {"gavx", true, 2, false, 10}, // fast, a timed cycle
+        {"gavx", false, 0, false, 10},
+        {"V3", true, 0, false, 0},
+    };
+    Sensor_Familie = "qel";
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.typ << c.open << c.cycle);
+        Sensor_Typ = c.typ;
+        SchreibDlg->FileIsOpen = c.open;
+        TimeDlg->RadioGroup_Protokollzyklus->setItemIndex(c.cycle);
+        run({"none"});
+        EXPECT_EQ(!SchreibDlg->Panel_Protokoll->isHidden(), c.overlay);
+        EXPECT_EQ(Messwert_Teiler, c.teiler);
+    }
+    SchreibDlg->FileIsOpen = false;
 }
 
 TEST_F(Dispatch, LampCaptions)

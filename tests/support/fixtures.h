@@ -10,6 +10,9 @@
 // scaled deadline would be a race on a busy machine). An abort does not end it.
 bool eventually(const std::function<bool()> &cond, int ms = 10000);
 
+// The connected sensor's identity as detection leaves it.
+void setSensorIdentity(const char *familie, const char *typ, const char *typcode, int typnummer);
+
 // Fresh program state for every test, with its own dialog script.
 class StateTest : public ::testing::Test {
 protected:

@@ -1,8 +1,16 @@
 #include "support/fixtures.h"
 #include "ui/dialogs.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest-spi.h>
 
 namespace {
@@ -51,6 +59,58 @@ TEST_F(Dialogs, UnscriptedCallFailsTheTestInsteadOfBlocking)
     QString f = QStringLiteral("x");
     EXPECT_NONFATAL_FAILURE(f = ui::openFileName(QStringLiteral("Öffnen"), QString(), QString()), "unscripted");
     EXPECT_TRUE(f.isEmpty());
+}
+
+// The real save dialog, without a script: choosing a file that exists asks nothing, so
+// that the caller's own question is the only one the user sees.
+TEST(SaveDialog, LeavesTheOverwriteQuestionToTheCaller)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString path = tmp.filePath(QStringLiteral("old.txt"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+
+    int questions = 0;
+    bool chosen = false;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer user;
+    user.setInterval(20);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        const bool late = clock.elapsed() > 10000; // give up rather than hang
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible())
+                continue;
+            if (auto *box = qobject_cast<QMessageBox *>(w)) {
+                ++questions;
+                if (QAbstractButton *yes = box->button(QMessageBox::Yes); yes && !late)
+                    yes->click();
+                else
+                    box->reject();
+                return;
+            }
+        }
+        if (auto *dlg = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            if (!chosen) {
+                chosen = true;
+                dlg->selectFile(path);
+                // As the dialog's own button does, outside this handler, so that the
+                // handler runs again for a question the dialog might ask.
+                QTimer::singleShot(0, dlg, [dlg] { static_cast<QDialog *>(dlg)->accept(); });
+            } else if (late) {
+                dlg->reject();
+            }
+        }
+    });
+    user.start();
+    const ui::RealDialogs real;
+    const QString got = ui::saveFileName(QStringLiteral("Speichern"), tmp.path(), QStringLiteral("Text (*.TXT)"));
+    user.stop();
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(got, path);
+    EXPECT_EQ(questions, 0);
 }
 
 } // namespace
