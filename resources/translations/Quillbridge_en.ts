@@ -4174,6 +4174,54 @@ No %1 adapter was found</translation>
         <source>&amp;Sensor oben</source>
         <translation>&amp;Sensor above</translation>
     </message>
+    <message>
+        <source>schreibt Messwerte in eine Textdatei </source>
+        <translation>writes measured values into a text file </translation>
+    </message>
+    <message>
+        <source>Zoom Y</source>
+        <translation>Zoom Y</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Alle grafischen Anzeigen werden während des Protokolls aus Performancegründen deaktiviert.</source>
+        <translation>All graphic displays are switched off during the protocol for performance reasons.</translation>
+    </message>
+    <message>
+        <source>Zoom wird ausgeschaltet</source>
+        <translation>Zoom is switched off</translation>
+    </message>
+    <message>
+        <source>danach können Sie neuen Zoom wählen</source>
+        <translation>then you can choose a new zoom</translation>
+    </message>
+    <message>
+        <source>Minimum &gt; Maximum, setzte maximalen Zoombereich</source>
+        <translation>Minimum &gt; maximum, full zoom range set</translation>
+    </message>
+    <message>
+        <source>Text (*.TXT)</source>
+        <translation>Text (*.TXT)</translation>
+    </message>
+    <message>
+        <source>Die Protokolldatei %1 konnte nicht geschrieben werden.</source>
+        <translation>The protocol file %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>Seconds</translation>
+    </message>
 </context>
 <context>
     <name>TSperren</name>
@@ -4338,8 +4386,60 @@ No %1 adapter was found</translation>
 <context>
     <name>TTimeDlg</name>
     <message>
-        <source>Messprotokoll</source>
-        <translation>Measurement log</translation>
+        <source>jede Messung</source>
+        <translation>every measurement</translation>
+    </message>
+    <message>
+        <source>1 Sekunde</source>
+        <translation>1 second</translation>
+    </message>
+    <message>
+        <source>10 Sekunden</source>
+        <translation>10 seconds</translation>
+    </message>
+    <message>
+        <source>1 Minute</source>
+        <translation>1 minute</translation>
+    </message>
+    <message>
+        <source>10 Minuten</source>
+        <translation>10 minutes</translation>
+    </message>
+    <message>
+        <source>1 Stunde</source>
+        <translation>1 hour</translation>
+    </message>
+    <message>
+        <source>Messwertprotokoll</source>
+        <translation>Measured-value protocol</translation>
+    </message>
+    <message>
+        <source>Protokolldauer</source>
+        <translation>Protocol duration</translation>
+    </message>
+    <message>
+        <source>Stunden</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>Zyklus</source>
+        <translation>Cycle</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
     </message>
 </context>
 <context>

@@ -4174,6 +4174,54 @@ Aucun adaptateur %1 n&apos;a été trouvé</translation>
         <source>&amp;Sensor oben</source>
         <translation>&amp;Capteur en haut</translation>
     </message>
+    <message>
+        <source>schreibt Messwerte in eine Textdatei </source>
+        <translation>écrit les valeurs mesurées dans un fichier texte </translation>
+    </message>
+    <message>
+        <source>Zoom Y</source>
+        <translation>Zoom Y</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Alle grafischen Anzeigen werden während des Protokolls aus Performancegründen deaktiviert.</source>
+        <translation>Tous les affichages graphiques sont désactivés pendant le protocole pour des raisons de performance.</translation>
+    </message>
+    <message>
+        <source>Zoom wird ausgeschaltet</source>
+        <translation>Le zoom est désactivé</translation>
+    </message>
+    <message>
+        <source>danach können Sie neuen Zoom wählen</source>
+        <translation>vous pouvez ensuite choisir un nouveau zoom</translation>
+    </message>
+    <message>
+        <source>Minimum &gt; Maximum, setzte maximalen Zoombereich</source>
+        <translation>Minimum &gt; maximum, plage de zoom maximale rétablie</translation>
+    </message>
+    <message>
+        <source>Text (*.TXT)</source>
+        <translation>Texte (*.TXT)</translation>
+    </message>
+    <message>
+        <source>Die Protokolldatei %1 konnte nicht geschrieben werden.</source>
+        <translation>Le fichier de protocole %1 n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>Secondes</translation>
+    </message>
 </context>
 <context>
     <name>TSperren</name>
@@ -4338,8 +4386,60 @@ Aucun adaptateur %1 n&apos;a été trouvé</translation>
 <context>
     <name>TTimeDlg</name>
     <message>
-        <source>Messprotokoll</source>
-        <translation>Journal de mesure</translation>
+        <source>jede Messung</source>
+        <translation>chaque mesure</translation>
+    </message>
+    <message>
+        <source>1 Sekunde</source>
+        <translation>1 seconde</translation>
+    </message>
+    <message>
+        <source>10 Sekunden</source>
+        <translation>10 secondes</translation>
+    </message>
+    <message>
+        <source>1 Minute</source>
+        <translation>1 minute</translation>
+    </message>
+    <message>
+        <source>10 Minuten</source>
+        <translation>10 minutes</translation>
+    </message>
+    <message>
+        <source>1 Stunde</source>
+        <translation>1 heure</translation>
+    </message>
+    <message>
+        <source>Messwertprotokoll</source>
+        <translation>Protocole des valeurs mesurées</translation>
+    </message>
+    <message>
+        <source>Protokolldauer</source>
+        <translation>Durée du protocole</translation>
+    </message>
+    <message>
+        <source>Stunden</source>
+        <translation>Heures</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>Secondes</translation>
+    </message>
+    <message>
+        <source>Zyklus</source>
+        <translation>Cycle</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Aide</translation>
     </message>
 </context>
 <context>
