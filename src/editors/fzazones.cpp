@@ -104,8 +104,6 @@ double limitZoneWidth(double start, double width, double upper)
 
 namespace {
 
-constexpr quint32 kSkyBlue = 0xF0CAA6; // clSkyBlue (BGR)
-
 // One zone: its variables, its neighbours and its hints.
 struct ZoneRow {
     double *start, *width, *strength;
@@ -301,7 +299,7 @@ void FzaPage::paintDiagram(QPainter &p) const
     };
     clear(QPolygon(QRect(panelBZ->width(), 0, b.W - panelBZ->width(), b.H)));
 
-    const QColor sky = ui::bgr(kSkyBlue);
+    const QColor sky = ui::skyBlue();
     p.setPen(QPen(sky, 0));
     p.setBrush(sky);
     p.drawPolygon(b.outline());

@@ -46,7 +46,7 @@ OutputPage::OutputPage(const QString &page, const QString &innen, int drWidth, Q
     panelBZ->setGeometry(0, 0, kBzWidth, kInnerHeight);
     panelBZ->setAutoFillBackground(true);
     QPalette p = panelBZ->palette();
-    p.setColor(QPalette::Window, ui::bgr(0xF0CAA6)); // sky blue
+    p.setColor(QPalette::Window, ui::skyBlue());
     panelBZ->setPalette(p);
     panelDR = frame(QStringLiteral("Panel_%1_DR").arg(page), panelInnen);
     panelDR->setGeometry(kDrLeft, 0, drWidth, kInnerHeight);

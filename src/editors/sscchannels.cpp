@@ -146,20 +146,12 @@ bool setLimited(SpinEdit *spin, int value)
     return true;
 }
 
-template <class T>
-T *named(const QString &name, QWidget *parent)
-{
-    auto *w = new T(parent);
-    w->setObjectName(name);
-    return w;
-}
-
 QGroupBox *spinGroup(QWidget *area, const QString &group, const QString &title, const QString &spinName,
                      SpinEdit **spin, int minimum, int maximum)
 {
-    auto *g = named<QGroupBox>(group, area);
+    auto *g = ui::named<QGroupBox>(group, area);
     g->setTitle(title);
-    *spin = named<SpinEdit>(spinName, g);
+    *spin = ui::named<SpinEdit>(spinName, g);
     (*spin)->setLimits(minimum, maximum);
     (new QVBoxLayout(g))->addWidget(*spin);
     ui::addToArea(area, g);
@@ -293,9 +285,9 @@ void SscChannels::build(int c, SwitchOutputs *outputs)
     const QString S = QLatin1String(r.prefix);
     QWidget *modePage = o.TabSheet_Modus;
 
-    ch.GroupBox_Modus = named<QGroupBox>(QStringLiteral("GroupBox_%1_Modus").arg(S), modePage);
+    ch.GroupBox_Modus = ui::named<QGroupBox>(QStringLiteral("GroupBox_%1_Modus").arg(S), modePage);
     ch.GroupBox_Modus->setTitle(QCoreApplication::translate("TMainDlg", "Modus"));
-    ch.ComboBox_Modus = named<QComboBox>(QStringLiteral("ComboBox_%1_Modus").arg(S), ch.GroupBox_Modus);
+    ch.ComboBox_Modus = ui::named<QComboBox>(QStringLiteral("ComboBox_%1_Modus").arg(S), ch.GroupBox_Modus);
     ch.ComboBox_Modus->addItems({QCoreApplication::translate("TMainDlg", "aus"),
                                  QCoreApplication::translate("TMainDlg", "Einzelpunkt"),
                                  QCoreApplication::translate("TMainDlg", "Fenster"),
@@ -329,7 +321,7 @@ void SscChannels::build(int c, SwitchOutputs *outputs)
     ch.Shape_SP1->setVisible(false);
     ch.Edit_SP1->setVisible(false);
 
-    ch.Panel_disabled = named<QLabel>(QStringLiteral("Panel_%1_disabled").arg(QStringLiteral("D%1").arg(r.output)), o.page);
+    ch.Panel_disabled = ui::named<QLabel>(QStringLiteral("Panel_%1_disabled").arg(QStringLiteral("D%1").arg(r.output)), o.page);
     ch.Panel_disabled->setText(QCoreApplication::translate("TMainDlg", "Disabled"));
     ch.Panel_disabled->setAlignment(Qt::AlignCenter);
     ch.Panel_disabled->setAutoFillBackground(true);
@@ -616,9 +608,9 @@ void SscChannels::buildNyl113(QWidget *page)
     auto *panel = new QWidget(page);
     auto *lay = new QVBoxLayout(panel);
     lay->setContentsMargins(4, 4, 4, 4);
-    GroupBox_nyl113_modus = named<QGroupBox>(QStringLiteral("GroupBox_nyl113_modus"), panel);
+    GroupBox_nyl113_modus = ui::named<QGroupBox>(QStringLiteral("GroupBox_nyl113_modus"), panel);
     GroupBox_nyl113_modus->setTitle(QCoreApplication::translate("TMainDlg", "Modus"));
-    ComboBox_SSC_modus = named<QComboBox>(QStringLiteral("ComboBox_SSC_modus"), GroupBox_nyl113_modus);
+    ComboBox_SSC_modus = ui::named<QComboBox>(QStringLiteral("ComboBox_SSC_modus"), GroupBox_nyl113_modus);
     ComboBox_SSC_modus->addItems({QCoreApplication::translate("TMainDlg", "aus"),
                                   QCoreApplication::translate("TMainDlg", "Einzelpunkt"),
                                   QCoreApplication::translate("TMainDlg", "Fenster"),

@@ -178,14 +178,6 @@ protected:
 using ModeCheckBox = UserChangeButton<QCheckBox>;
 using ModeRadioButton = UserChangeButton<QRadioButton>;
 
-template <class T>
-T *named(const QString &name, QWidget *parent)
-{
-    auto *w = new T(parent);
-    w->setObjectName(name);
-    return w;
-}
-
 constexpr int kPointEditY = 158;
 constexpr int kHysteresisEditY = 174;
 constexpr int kTopLevel = 35;
@@ -221,33 +213,33 @@ void SwitchOutputs::build(int n, OutputPage *page)
     page->paintBox->onPaint = [this, n](QPainter &p) { Draw(n, p); };
 
     // The mode column.
-    o.modeColumn = named<QTabWidget>(QStringLiteral("PageControl_%1").arg(D), page);
+    o.modeColumn = ui::named<QTabWidget>(QStringLiteral("PageControl_%1").arg(D), page);
     o.modeColumn->setGeometry(0, 0, OutputPage::kInnerLeft - 2, OutputPage::kInnerHeight);
-    o.TabSheet_Modus = named<QWidget>(QStringLiteral("TabSheet_%1A").arg(D), nullptr);
-    o.TabSheet_EVAV = named<QWidget>(QStringLiteral("TabSheet_%1B").arg(D), nullptr);
+    o.TabSheet_Modus = ui::named<QWidget>(QStringLiteral("TabSheet_%1A").arg(D), nullptr);
+    o.TabSheet_EVAV = ui::named<QWidget>(QStringLiteral("TabSheet_%1B").arg(D), nullptr);
     o.modeColumn->addTab(o.TabSheet_Modus, QCoreApplication::translate("TMainDlg", "Modus"));
     o.modeColumn->addTab(o.TabSheet_EVAV, QCoreApplication::translate("TMainDlg", "EV / AV"));
     auto *lay = new QVBoxLayout(o.TabSheet_Modus);
     lay->setContentsMargins(4, 4, 4, 4);
     lay->setSpacing(2);
 
-    auto *fenster = named<ModeCheckBox>(QStringLiteral("CheckBox_%1Fenster").arg(D), o.TabSheet_Modus);
+    auto *fenster = ui::named<ModeCheckBox>(QStringLiteral("CheckBox_%1Fenster").arg(D), o.TabSheet_Modus);
     fenster->setText(QCoreApplication::translate("TMainDlg", "Fensterbetrieb"));
     fenster->setToolTip(QCoreApplication::translate("TMainDlg", "Fensterbetrieb wählen"));
     fenster->onChange = [this, n] { CheckBox_FensterMouseUp(n); };
     if (n == 2)
         fenster->beforeChange = [this] { CheckBox_D2FensterMouseDown(); };
     o.Fenster = fenster;
-    o.Hysterese = named<QCheckBox>(QStringLiteral("CheckBox_Hysterese_%1").arg(D), o.TabSheet_Modus);
+    o.Hysterese = ui::named<QCheckBox>(QStringLiteral("CheckBox_Hysterese_%1").arg(D), o.TabSheet_Modus);
     o.Hysterese->setText(QCoreApplication::translate("TMainDlg", "Hysterese fix"));
     o.Hysterese->setChecked(n == 2);
     connect(o.Hysterese, &QCheckBox::toggled, this, [this, n] { CheckBox_HystereseClick(n); });
 
-    auto *schliesser = named<ModeRadioButton>(QStringLiteral("RadioButton_%1Schliesser").arg(D), o.TabSheet_Modus);
+    auto *schliesser = ui::named<ModeRadioButton>(QStringLiteral("RadioButton_%1Schliesser").arg(D), o.TabSheet_Modus);
     schliesser->setText(QCoreApplication::translate("TMainDlg", "Schließer"));
     schliesser->setToolTip(QCoreApplication::translate("TMainDlg", "Schaltausgang hat Schließerfunktion"));
     schliesser->setChecked(true);
-    auto *oeffner = named<ModeRadioButton>(QStringLiteral("RadioButton_%1Oeffner").arg(D), o.TabSheet_Modus);
+    auto *oeffner = ui::named<ModeRadioButton>(QStringLiteral("RadioButton_%1Oeffner").arg(D), o.TabSheet_Modus);
     oeffner->setText(QCoreApplication::translate("TMainDlg", "Öffner"));
     oeffner->setToolTip(QCoreApplication::translate("TMainDlg", "Schaltausgang hat Öffnerfunktion"));
     o.Schliesser = schliesser;
@@ -262,7 +254,7 @@ void SwitchOutputs::build(int n, OutputPage *page)
     for (QWidget *w : std::initializer_list<QWidget *>{o.Fenster, o.Hysterese, o.Schliesser, o.Oeffner})
         lay->addWidget(w);
     if (n == 2) {
-        CheckBox_Mute = named<QCheckBox>(QStringLiteral("CheckBox_Mute"), o.TabSheet_Modus);
+        CheckBox_Mute = ui::named<QCheckBox>(QStringLiteral("CheckBox_Mute"), o.TabSheet_Modus);
         CheckBox_Mute->setText(QCoreApplication::translate("TMainDlg", "Empfindlichkeitshysterese für D2"));
         CheckBox_Mute->setToolTip(QCoreApplication::translate("TMainDlg", "Absenkung der Verstärkung im Bereich einer Reflexschranke bzw. Erhöhung der "
                                      "Verstärkung im Zweipunkt/- und Einzelpunktbetrieb, wenn Schaltausgang "

@@ -1617,7 +1617,7 @@ void TSchreibDlg::endByDuration(const QDateTime &now)
     Show_Markierungen();
     protocolButtonIdle();
     Set_Protokollmodus();
-    // The watchdog stays off until the recorder is shown again.
+    // The watchdog stays off while the recorder stays open; its close turns it on.
 }
 
 bool TSchreibDlg::protocolOverlayShown() const { return !Panel_Protokoll->isHidden(); }

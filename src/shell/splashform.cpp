@@ -17,8 +17,6 @@
 TSplashForm *SplashForm = nullptr;
 
 namespace {
-QColor clSkyBlue() { return ui::bgr(0xF0CAA6); }
-
 void setColours(QWidget *w, const QColor &background, const QColor &text)
 {
     QPalette p = w->palette();
@@ -52,7 +50,7 @@ TSplashForm::TSplashForm(QWidget *parent)
     setObjectName(QStringLiteral("SplashForm"));
     setWindowTitle(QStringLiteral(QB_PRODUCT_NAME));
     setFixedSize(390, 156);
-    setColours(this, clSkyBlue(), Qt::black);
+    setColours(this, ui::skyBlue(), Qt::black);
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));

@@ -37,6 +37,17 @@ ButtonColour buttonColour(const QWidget *button);
 
 // A colour given as a BGR integer (0x00BBGGRR).
 QColor bgr(quint32 value);
+// Sky blue: the blind zone, the beam, a ramp that has just changed.
+inline QColor skyBlue() { return bgr(0xF0CAA6); }
+
+// A new control whose object name is its member name.
+template <class T>
+T *named(const QString &name, QWidget *parent)
+{
+    auto *w = new T(parent);
+    w->setObjectName(name);
+    return w;
+}
 
 } // namespace ui
 

@@ -5,14 +5,14 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "ui/controls.h"
+
 namespace expert {
 
 template <class T>
 T *named(const char *name, QWidget *parent)
 {
-    T *w = new T(parent);
-    w->setObjectName(QLatin1String(name));
-    return w;
+    return ui::named<T>(QLatin1String(name), parent);
 }
 
 inline QGroupBox *groupBox(const char *name, const QString &title, QWidget *parent)

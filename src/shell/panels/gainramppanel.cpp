@@ -39,7 +39,6 @@
 
 namespace {
 
-constexpr quint32 kSkyBlue = 0xF0CAA6; // clSkyBlue (BGR): a ramp that has just changed
 constexpr double kCountsPerMm = 5.822;
 
 struct RampNames {
@@ -177,7 +176,7 @@ void Handle_Value_Hold_rwm()
 {
     if (!MainDlg)
         return;
-    MainDlg->ColorDialog1->setCurrentColor(ui::bgr(kSkyBlue));
+    MainDlg->ColorDialog1->setCurrentColor(ui::skyBlue());
     ui::startTimer(MainDlg->Timer_Strobecolor, 2000);
     redrawCharacteristics();
 }
@@ -311,7 +310,7 @@ void SensitivityPanel::Handle_Value_Hold()
     fillEndItems(e.value->count(), start);
     end->setCurrentIndex(chosen);
 
-    MainDlg->ColorDialog1->setCurrentColor(ui::bgr(kSkyBlue));
+    MainDlg->ColorDialog1->setCurrentColor(ui::skyBlue());
     MainDlg->Timer_Strobecolor->stop();
     // An end before the start is no ramp: the next entry that lies beyond it.
     for (std::optional<qint64> shown = shownNumber(end); shown && *shown < start && end->currentIndex() + 1 < end->count();
