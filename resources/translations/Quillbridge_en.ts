@@ -4641,6 +4641,34 @@ No %1 adapter was found</translation>
         <source>breit</source>
         <translation>wide</translation>
     </message>
+    <message>
+        <source>Blindzone in BZ</source>
+        <translation>Blind zone in short BZ</translation>
+    </message>
+    <message>
+        <source>VGA in BZ</source>
+        <translation>VGA in short BZ</translation>
+    </message>
+    <message>
+        <source>Umschaltpunkt in BZ</source>
+        <translation>Switchover point in short BZ</translation>
+    </message>
+    <message>
+        <source>KTW in BZ</source>
+        <translation>KTW in short BZ</translation>
+    </message>
+    <message>
+        <source>Blindzone normal</source>
+        <translation>Blind zone normal</translation>
+    </message>
+    <message>
+        <source>VGA normal</source>
+        <translation>VGA normal</translation>
+    </message>
+    <message>
+        <source>KTW normal</source>
+        <translation>KTW normal</translation>
+    </message>
 </context>
 <context>
     <name>ZefaPlusPage</name>

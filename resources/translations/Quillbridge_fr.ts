@@ -4641,6 +4641,34 @@ Aucun adaptateur %1 n&apos;a été trouvé</translation>
         <source>breit</source>
         <translation>large</translation>
     </message>
+    <message>
+        <source>Blindzone in BZ</source>
+        <translation>Zone morte en ZM courte</translation>
+    </message>
+    <message>
+        <source>VGA in BZ</source>
+        <translation>VGA en ZM courte</translation>
+    </message>
+    <message>
+        <source>Umschaltpunkt in BZ</source>
+        <translation>Point de bascule en ZM courte</translation>
+    </message>
+    <message>
+        <source>KTW in BZ</source>
+        <translation>KTW en ZM courte</translation>
+    </message>
+    <message>
+        <source>Blindzone normal</source>
+        <translation>Zone morte normale</translation>
+    </message>
+    <message>
+        <source>VGA normal</source>
+        <translation>VGA normale</translation>
+    </message>
+    <message>
+        <source>KTW normal</source>
+        <translation>KTW normal</translation>
+    </message>
 </context>
 <context>
     <name>ZefaPlusPage</name>

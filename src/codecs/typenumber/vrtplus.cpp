@@ -1,6 +1,7 @@
 #include "codecs/typenumber/vrtplus.h"
 
 #include "codecs/format.h"
+#include "codecs/typenumber/vrtplus_edit.h"
 #include "codecs/typenumber/vrtplus_map.h"
 #include "link/state.h"
 #include "model/expert/flageditor.h"
@@ -163,6 +164,9 @@ FamilyRoutines routines()
 {
     FamilyRoutines r;
     r.reader = MemoToVars_vrtplus;
+    r.filler = VarsToEdits_vrtplus;
+    r.setup = DoSettings4vrtplus;
+    r.writer = EditToMemoParams_vrtplus;
     r.identity = Get_NR_VS_DI_VH_vrtplus;
     return typenumber::underFillFlag(r);
 }

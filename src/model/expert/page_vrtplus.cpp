@@ -92,6 +92,16 @@ VrtPlusPage::VrtPlusPage(QWidget *parent) : QWidget(parent)
     Edit_SSC2_HY = edit(ssc2D1Page, "GroupBox_SSC2_HY", tr("SSC2.HY"), "Edit_SSC2_HY");
     Edit_ASC_S1 = edit(asc1Page, "GroupBox_ASC_S1", tr("ASC.S1"), "Edit_ASC_S1");
     Edit_ASC_S2 = edit(asc1Page, "GroupBox_ASC_S2", tr("ASC.S2"), "Edit_ASC_S2");
+    // The shortened blind zone (type 21): its settings, and the normal values the
+    // main window's exchange keeps while it shows the shortened ones.
+    Edit_Blindzone_in_BZ = edit(verkBzPage, "GroupBox_Blindzone_in_BZ", tr("Blindzone in BZ"), "Edit_Blindzone_in_BZ");
+    Edit_VGA_in_BZ = edit(verkBzPage, "GroupBox_VGA_in_BZ", tr("VGA in BZ"), "Edit_VGA_in_BZ");
+    Edit_Umschaltpunkt_in_BZ = edit(verkBzPage, "GroupBox_Umschaltpunkt_in_BZ", tr("Umschaltpunkt in BZ"), "Edit_Umschaltpunkt_in_BZ");
+    Edit_KTW_in_BZ = edit(verkBzPage, "GroupBox_KTW_in_BZ", tr("KTW in BZ"), "Edit_KTW_in_BZ");
+    Edit_BZ_ret = edit(verkBzPage, "GroupBox_BZ_ret", tr("Blindzone normal"), "Edit_BZ_ret");
+    Edit_VGA_ret = edit(verkBzPage, "GroupBox_VGA_ret", tr("VGA normal"), "Edit_VGA_ret");
+    Edit_KTW_ret = edit(verkBzPage, "GroupBox_KTW_ret", tr("KTW normal"), "Edit_KTW_ret");
+    static_cast<QVBoxLayout *>(verkBzPage->layout())->addStretch();
 
     QGroupBox *strobe = expert::groupBox("GroupBox_strobe_flags", tr("Strobe_flags"), strobePage);
     auto *strobeRow = new QHBoxLayout(strobe);

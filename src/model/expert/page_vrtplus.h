@@ -36,6 +36,15 @@ public:
     QLineEdit *Edit_SSC2_HY;
     QLineEdit *Edit_ASC_S1;
     QLineEdit *Edit_ASC_S2;
+    // "verk. BZ": the shortened blind zone's settings (counts) and the normal values
+    // kept while the main window edits the shortened ones (type 21).
+    QLineEdit *Edit_Blindzone_in_BZ;
+    QLineEdit *Edit_VGA_in_BZ;
+    QLineEdit *Edit_Umschaltpunkt_in_BZ;
+    QLineEdit *Edit_KTW_in_BZ;
+    QLineEdit *Edit_BZ_ret;
+    QLineEdit *Edit_VGA_ret;
+    QLineEdit *Edit_KTW_ret;
     // Strobe flag byte: bits 0-1, 2-3 and 4-5 are the curve of the three strobe
     // widths, bit 6 the main window's mute box.
     QLineEdit *Edit_strobe_flags;
