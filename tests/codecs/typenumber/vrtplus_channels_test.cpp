@@ -312,13 +312,14 @@ TEST_F(VrtPlusChannelsTest, FillerExchangesTheShortenedBlindZoneOfTypeTwentyOne)
     QStringList block = fixture(QStringLiteral("vrt+_21"));
     block = with(with(with(with(block, 54, 120), 436, 60), 56, 70), 438, 35);
     decode(block);
-    EXPECT_EQ(formText("Edit_vrtplus_BZ"), QStringLiteral("60"));
-    EXPECT_EQ(formText("Edit_BZ_ret"), QStringLiteral("120"));
-    EXPECT_EQ(formText("Edit_vrtplus_FS"), QStringLiteral("35"));
-    EXPECT_EQ(formText("Edit_VGA_ret"), QStringLiteral("70"));
-    EXPECT_EQ(formText("Edit_vrtplus_KT"), QStringLiteral("28"));
-    EXPECT_EQ(formText("Edit_KTW_ret"), QStringLiteral("32"));
-    EXPECT_EQ(formText("Edit_Umschaltpunkt_in_BZ"), QStringLiteral("20"));
+    const struct {
+        const char *edit, *text;
+    } shown[] = {
+        {"Edit_vrtplus_BZ", "60"}, {"Edit_BZ_ret", "120"}, {"Edit_vrtplus_FS", "35"},           {"Edit_VGA_ret", "70"},
+        {"Edit_vrtplus_KT", "28"}, {"Edit_KTW_ret", "32"}, {"Edit_Umschaltpunkt_in_BZ", "20"},
+    };
+    for (const auto &s : shown)
+        EXPECT_EQ(formText(s.edit), QLatin1String(s.text)) << s.edit;
     // Type 7 shows the shortened values beside the normal ones.
     decode(with(block, 2, 7));
     EXPECT_EQ(formText("Edit_vrtplus_BZ"), QStringLiteral("120"));
