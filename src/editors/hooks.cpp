@@ -1,9 +1,11 @@
 #include "editors/hooks.h"
 #include "codecs/qel/qelv3_setup.h"
+#include "codecs/typenumber/vrtplus_edit.h"
 #include "codecs/typenumber/vrtplus_units.h"
 #include "editors/fzazones.h"
 #include "editors/outputpages.h"
 #include "editors/sscchannels.h"
+#include "model/dispatch.h"
 #include "model/expert/flageditor.h"
 #include "model/expert/outside.h"
 #include "shell/forms.h"
@@ -38,6 +40,7 @@ Hooks defaults()
     h.Draw_Verstaerkungsband = &panels::Draw_Verstaerkungsband;
     h.ParamStrToMm_vrtplus = &ParamStrToMm_vrtplus;
     h.MmToWordStr_vrtplus = &MmToWordStr_vrtplus;
+    h.Handle_SSC_Modus_vrtplus = [] { runRoutine(&Handle_SSC_Modus_vrtplus); };
     h.Handle_Value_Hold_rwm = &panels::Handle_Value_Hold_rwm;
     h.Draw_FZA = [] {
         if (MainDlg)

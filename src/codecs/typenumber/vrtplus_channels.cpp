@@ -1,6 +1,240 @@
 #include "codecs/typenumber/vrtplus_edit.h"
 
-// Placeholder: the display filler and the channel decoding are built next.
-void VarsToEdits_vrtplus() {}
-void Handle_SSC_Modus_vrtplus() {}
-void EditsToVars_vrtplus() {}
+#include "codecs/format.h"
+#include "codecs/qelsetup.h"
+#include "codecs/switchingchannels.h"
+#include "codecs/typenumber/state.h"
+#include "codecs/typenumber/vrtplus_units.h"
+#include "editors/sscchannels.h"
+#include "editors/state.h"
+#include "link/state.h"
+#include "model/expert/flageditor.h"
+#include "model/expert/form1.h"
+#include "model/expert/outside.h"
+#include "model/expert/page_vrtplus.h"
+#include "model/state.h"
+#include "shell/forms.h"
+#include "shell/mainwindow.h"
+#include "shell/panels/addonpanel.h"
+#include "shell/panels/panelcontrols.h"
+#include "shell/panels/vrtplusmainpage.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+constexpr int kShortLayoutType = 20;
+constexpr int kShortenedBlindZoneType = 21;
+constexpr int kAntivalentType = 10;
+
+const codecs::SwitchingFamily kFamily{
+    &ParamStrToMm_vrtplus,
+    &MmToWordStr_vrtplus,
+    kAntivalentType,
+    {{"Edit_SSC1_SP1", "Edit_SSC1_SP2", "Edit_SSC1_HY"}, {"Edit_SSC2_SP1", "Edit_SSC2_SP2", "Edit_SSC2_HY"}},
+    "Edit_vrtplus_MBE",
+    "Edit_ASC_S1",
+    "Edit_ASC_S2",
+    "Edit_vrtplus_BZ",
+    "Edit_vrtplus_FS",
+    "Edit_vrtplus_KT",
+    "Edit_vrtplus_GT",
+    "Edit_vrtplus_DR",
+    "Edit_MFSE_MuxAdresse",
+    "Edit_MFSE_MuxAnzahl",
+};
+
+// Type 21: the main window edits the shortened blind zone's values; the normal ones
+// wait in the "_ret" edits.
+struct Exchange {
+    const char *normal;
+    QLineEdit *VrtPlusPage::*kept;
+    QLineEdit *VrtPlusPage::*shortened;
+};
+const Exchange kExchange[] = {
+    {"Edit_vrtplus_BZ", &VrtPlusPage::Edit_BZ_ret, &VrtPlusPage::Edit_Blindzone_in_BZ},
+    {"Edit_vrtplus_FS", &VrtPlusPage::Edit_VGA_ret, &VrtPlusPage::Edit_VGA_in_BZ},
+    {"Edit_vrtplus_KT", &VrtPlusPage::Edit_KTW_ret, &VrtPlusPage::Edit_KTW_in_BZ},
+};
+
+struct ShortenedValue {
+    QLineEdit *VrtPlusPage::*edit;
+    const quint16 *value;
+};
+const ShortenedValue kShortened[] = {
+    {&VrtPlusPage::Edit_Blindzone_in_BZ, &Blindzone_in_BZ},
+    {&VrtPlusPage::Edit_VGA_in_BZ, &VGA_in_BZ},
+    {&VrtPlusPage::Edit_Umschaltpunkt_in_BZ, &Umschaltpunkt_in_BZ},
+    {&VrtPlusPage::Edit_KTW_in_BZ, &KTW_in_BZ},
+};
+
+// Main-window distance edits: shown always (configuration 0) or for the output
+// configurations of the mask.
+struct DistanceEdit {
+    const char *edit;
+    const double *value;
+    int configurations;
+};
+const DistanceEdit kDistanceEdits[] = {
+    {"Edit_XC", &Wert_XC, 1},      {"Edit_YC", &Wert_YC, 1},      {"Edit_XD", &Wert_XD, 1},
+    {"Edit_YD", &Wert_YD, 1},      {"Edit_LO", &Wert_LO, 4 | 8},  {"Edit_HI", &Wert_HI, 4 | 8},
+    {"Edit_XA", &Wert_XA, 0},      {"Edit_YA", &Wert_YA, 0},      {"Edit_XB", &Wert_XB, 0},
+    {"Edit_YB", &Wert_YB, 0},      {"Edit_HA", &Hysterese_HA, 0}, {"Edit_HB", &Hysterese_HB, 0},
+    {"Edit_HC", &Hysterese_HC, 0}, {"Edit_HD", &Hysterese_HD, 0},
+};
+
+// Mode codes of the channel bytes and their list items; any other code is "aus".
+struct ModeCode {
+    quint8 code;
+    int item;
+    bool ssc2Only;
+};
+const ModeCode kModeCodes[] = {
+    {0, 0, false}, {1, 1, false}, {2, 2, false}, {3, 3, false}, {128, 4, false}, {129, 5, false}, {144, 6, true},
+};
+constexpr int kAntivalentItem = 6;
+
+// Function of pin 2 by ASC1 bits 0 and 1.
+struct Pin2Item {
+    bool bit0, bit1;
+    int item;
+};
+const Pin2Item kPin2Items[] = {
+    {true, true, 0},   // "I/U automatisch"
+    {false, false, 1}, // "Push-Pull"
+    {false, true, 2},  // "Spannung"
+    {true, false, 3},  // "Strom"
+};
+
+VrtPlusPage *page() { return Form1->TabSheet_vrtplus; }
+
+QLineEdit *formEdit(const char *name) { return Form1->findChild<QLineEdit *>(QLatin1String(name)); }
+
+QCheckBox *formBox(const char *name) { return Form1->findChild<QCheckBox *>(QLatin1String(name)); }
+
+int itemOf(quint8 code, bool ssc2)
+{
+    for (const ModeCode &m : kModeCodes)
+        if (m.code == code && (ssc2 || !m.ssc2Only))
+            return m.item;
+    return 0;
+}
+
+// A flag register filled from its label's caption, as the user's clicks would.
+void fillFromCaption(const char *editor)
+{
+    expert::FlagByteEditor *e = Form1->flagEditor(editor);
+    if (!e)
+        return;
+    bool ok = false;
+    const uint v = e->label()->text().trimmed().toUInt(&ok);
+    if (!ok)
+        codecs::raiseNoInteger(e->label()->text());
+    e->fill(v);
+}
+
+// One bit of a register set and the register's editor run with its box.
+void setBit(const char *editor, const char *box, bool on)
+{
+    QCheckBox *b = formBox(box);
+    expert::FlagByteEditor *e = Form1->flagEditor(editor);
+    if (!b || !e)
+        return;
+    b->setChecked(on);
+    e->run(b);
+}
+
+bool mainChecked(const char *name)
+{
+    const auto *b = qobject_cast<const QAbstractButton *>(expert::mainControl(name));
+    return b && b->isChecked();
+}
+
+// The smaller of a channel's two points in millimetres.
+double smallerPoint(const codecs::ChannelEdits &c)
+{
+    const double sp1 = codecs::countEditMm(kFamily, c.sp1);
+    return qMin(sp1, codecs::countEditMm(kFamily, c.sp2));
+}
+
+} // namespace
+
+void VarsToEdits_vrtplus()
+{
+    if (Sensor_Typnummer == kShortLayoutType || !Form1 || !MainDlg)
+        return;
+    for (const ShortenedValue &s : kShortened)
+        (page()->*s.edit)->setText(QString::number(*s.value));
+    if (Sensor_Typnummer == kShortenedBlindZoneType) {
+        for (const Exchange &x : kExchange)
+            (page()->*x.kept)->setText(formEdit(x.normal)->text());
+        for (const Exchange &x : kExchange)
+            formEdit(x.normal)->setText((page()->*x.shortened)->text());
+    }
+
+    Form1->Edit_OT->setText(QString::number(Ausgangskonfiguration));
+    codecs::selectOutputItem(Ausgangskonfiguration);
+    for (const DistanceEdit &d : kDistanceEdits)
+        if (!d.configurations || (d.configurations & Ausgangskonfiguration))
+            expert::setMainText(d.edit, codecs::distanceText(*d.value, Nachkommastellen));
+
+    fillFromCaption("Set_SSC1_Flags");
+    fillFromCaption("Set_SSC2_Flags");
+    MainDlg->ssc->channel(1).ComboBox_Modus->setCurrentIndex(itemOf(SSC1_Modus, false));
+    QComboBox *ssc2 = MainDlg->ssc->channel(2).ComboBox_Modus;
+    const int item2 = itemOf(SSC2_Modus, true);
+    // A list rebuilt before holds the item already.
+    if (item2 == kAntivalentItem && ssc2->count() <= kAntivalentItem)
+        ssc2->addItem(QCoreApplication::translate("TMainDlg", "Antivalent"));
+    ssc2->setCurrentIndex(item2);
+
+    fillFromCaption("Set_ASC1_Flags");
+    const bool bit0 = formBox("CheckBox_ASC1_Flags_0")->isChecked();
+    const bool bit1 = formBox("CheckBox_ASC1_Flags_1")->isChecked();
+    for (const Pin2Item &p : kPin2Items)
+        if (p.bit0 == bit0 && p.bit1 == bit1)
+            MainDlg->addon->vrtplusMain->ComboBox_Pin2->setCurrentIndex(p.item);
+
+    for (const char *editor : {"Set_Messung_Flags", "Set_TK_Flags", "Set_TeachIn_Flags", "Set_MFSE_Flags",
+                               "Set_MAX14827_Flags", "Set_Anzeige_Flags"})
+        fillFromCaption(editor);
+    // Its click handler copies the state back into the display flags, which changes nothing.
+    MainDlg->addon->vrtplusMain->CheckBox_LEDModus->setChecked(formBox("CheckBox_Anzeige_Flags_0")->isChecked());
+
+    // After the measurement flags: the set points in this block's own unit.
+    SSC1_SP1 = smallerPoint(kFamily.channel[0]);
+    SSC2_SP1 = smallerPoint(kFamily.channel[1]);
+}
+
+void Handle_SSC_Modus_vrtplus()
+{
+    if (Sensor_Typnummer == kShortLayoutType)
+        return;
+    codecs::decodeSwitchingChannels(kFamily);
+}
+
+void EditsToVars_vrtplus()
+{
+    if (!Form1 || !MainDlg)
+        return;
+    codecs::encodeSwitchingChannels(kFamily);
+    setBit("Set_ASC1_Flags", "CheckBox_ASC1_Flags_2", !mainChecked("RadioButton_steigend"));
+    setBit("Set_TK_Flags", "CheckBox_TK_Flags_1", MainDlg->addon->vrtplusMain->CheckBox_vrtplus_Tempkomp->isChecked());
+    const int muxItem = MainDlg->addon->vrtplusMain->ComboBox_MuxAdresse->currentIndex();
+    setBit("Set_MFSE_Flags", "CheckBox_MFSE_Flags_0", muxItem != 0);
+    formEdit("Edit_MFSE_MuxAdresse")->setText(QString::number(codecs::muxAddressOfItem(muxItem)));
+    formEdit("Edit_MFSE_MuxAnzahl")
+        ->setText(QString::number(MainDlg->addon->vrtplusMain->ComboBox_MuxAnzahl->currentIndex() + 2));
+    if (Sensor_Typnummer == kAntivalentType) {
+        QLabel *teach = Form1->flagEditor("Set_TeachIn_Flags")->label();
+        if (teach->text().trimmed() == QLatin1String("6"))
+            teach->setText(QStringLiteral("7"));
+    }
+    setBit("Set_SSC1_Flags", "CheckBox_SSC1_Flags_0", !mainChecked("RadioButton_D2Schliesser"));
+    setBit("Set_SSC2_Flags", "CheckBox_SSC2_Flags_0", !mainChecked("RadioButton_D1Schliesser"));
+}

@@ -1,0 +1,352 @@
+#include "codecs/switchingchannels.h"
+
+#include "codecs/format.h"
+#include "editors/sscchannels.h"
+#include "editors/widgets.h"
+#include "editors/state.h"
+#include "editors/switchoutputs.h"
+#include "link/helpers.h"
+#include "model/expert/form1.h"
+#include "model/expert/outside.h"
+#include "model/state.h"
+#include "shell/forms.h"
+#include "shell/mainwindow.h"
+#include "shell/panels/addonpanel.h"
+#include "shell/panels/vrtplusmainpage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <cmath>
+#include <span>
+
+namespace codecs {
+
+namespace {
+
+// What the main window and the decoded values hold of each channel.
+struct ChannelRow {
+    int channel; // of SscChannels
+    double *x, *y, *h, *x2, *y2, *h2;
+    double *setPoint;
+    const char *activeLow; // expert-form box: the output is normally closed
+    int omCharacter;       // of Wert_OM, 1-based
+};
+const ChannelRow kChannels[] = {
+    {1, &Wert_XA, &Wert_YA, &Hysterese_HA, &Wert_XB, &Wert_YB, &Hysterese_HB, &SSC1_SP1, "CheckBox_SSC1_Flags_0", 4},
+    {2, &Wert_XC, &Wert_YC, &Hysterese_HC, &Wert_XD, &Wert_YD, &Hysterese_HD, &SSC2_SP1, "CheckBox_SSC2_Flags_0", 5},
+};
+
+constexpr int kAntivalent = 6; // item of the SSC2 list
+
+// How a mode places the near point X, the far point X' and the two hystereses; the
+// hysteresis points follow as Y = X + H and Y' = X' - H'.
+enum class Near { Sp1, Smaller, Offset, Mbe, OffsetWindow };
+enum class Far { MbePlus1, Larger, OffsetWindow };
+enum class NearH { Hy, Difference };
+enum class FarH { Near, Hy };
+struct ModeRow {
+    int mode;
+    Near near;
+    Far far;
+    NearH h;
+    FarH h2;
+    bool setPoint; // SP1 is the set point of the offset modes
+};
+// clang-format off
+const ModeRow kModes[] = {
+    {1,           Near::Sp1,          Far::MbePlus1,     NearH::Hy,         FarH::Near, false}, // Einzelpunkt
+    {2,           Near::Smaller,      Far::Larger,       NearH::Hy,         FarH::Near, false}, // Fenster
+    {3,           Near::Smaller,      Far::MbePlus1,     NearH::Difference, FarH::Hy,   false}, // Zweipunkt
+    {4,           Near::Offset,       Far::MbePlus1,     NearH::Hy,         FarH::Near, true},  // Einzelp.+ Offset
+    {5,           Near::OffsetWindow, Far::OffsetWindow, NearH::Hy,         FarH::Near, true},  // Fenster ± Offset
+    {kAntivalent, Near::Mbe,          Far::MbePlus1,     NearH::Hy,         FarH::Near, false}, // Antivalent
+};
+// clang-format on
+
+// What the inverse writes back into a channel's count edits, by mode.
+enum class Source { None, X, X2, Y, SetPoint, H };
+struct InverseRow {
+    int mode;
+    Source sp1, sp2, hy;
+};
+const InverseRow kInverse[] = {
+    {1, Source::X, Source::None, Source::H},
+    {2, Source::X, Source::X2, Source::H},
+    {3, Source::X, Source::Y, Source::None},
+    {4, Source::SetPoint, Source::None, Source::H},
+    {5, Source::SetPoint, Source::None, Source::H},
+};
+
+template <class Row>
+const Row *rowOf(std::span<const Row> rows, int mode)
+{
+    for (const Row &r : rows)
+        if (r.mode == mode)
+            return &r;
+    return nullptr;
+}
+
+QLineEdit *formEdit(const char *name) { return Form1->findChild<QLineEdit *>(QLatin1String(name)); }
+
+bool formChecked(const char *name)
+{
+    const auto *b = Form1->findChild<QCheckBox *>(QLatin1String(name));
+    return b && b->isChecked();
+}
+
+int integerOf(const char *edit)
+{
+    const QLineEdit *e = formEdit(edit);
+    const QString text = e ? e->text() : QString();
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    if (!ok)
+        raiseNoInteger(text);
+    return n;
+}
+
+struct Points {
+    double x, y, h, x2, y2, h2;
+};
+
+// The points of a mode from SP1 = a, SP2 = b (before their exchange), the
+// hysteresis, the end of the measuring range and the offset in per cent.
+Points modePoints(const ModeRow &m, double a, double b, double hy, double mbe, double off)
+{
+    Points p{};
+    p.h = m.h == NearH::Hy ? hy : std::abs(a - b);
+    p.h2 = m.h2 == FarH::Near ? p.h : hy;
+    switch (m.near) {
+    case Near::Sp1: p.x = a; break;
+    case Near::Smaller: p.x = qMin(a, b); break;
+    case Near::Offset: p.x = a + off * a / 100; break;
+    case Near::Mbe: p.x = mbe; break;
+    case Near::OffsetWindow: break;
+    }
+    switch (m.far) {
+    case Far::MbePlus1: p.x2 = mbe + 1; break;
+    case Far::Larger: p.x2 = qMax(a, b); break;
+    case Far::OffsetWindow: break;
+    }
+    if (m.near == Near::OffsetWindow) {
+        // The second shift is taken from the already shifted first point.
+        if (a < b) {
+            const double a1 = a - off * a / 100;
+            p.y = a1;
+            p.y2 = b + off * a1 / 100;
+        } else {
+            const double a1 = a + off * a / 100;
+            p.y = b - off * a1 / 100;
+            p.y2 = a1;
+        }
+        p.x = p.y - p.h;
+        p.x2 = p.y2 + p.h2;
+    } else {
+        p.y = p.x + p.h;
+        p.y2 = p.x2 - p.h2;
+    }
+    return p;
+}
+
+// The points of one channel by its mode m, SP1 = a and SP2 = b as read before the
+// window order (which only mode 2 applies, and there the smaller is taken anyway).
+void decodeChannel(const SwitchingFamily &f, const ChannelRow &r, int m, double a, double b)
+{
+    const ModeRow *mode = rowOf<ModeRow>(kModes, m);
+    if (!mode)
+        return;
+    SscChannels::Channel &ch = MainDlg->ssc->channel(r.channel);
+    if (mode->near == Near::Mbe)
+        ch.Panel_disabled->setVisible(true);
+    const double mbe = countEditMm(f, f.mbe);
+    const double hy = countEditMm(f, f.channel[r.channel - 1].hy);
+    const Points p = modePoints(*mode, a, b, hy, mbe, ch.SpinEdit_Offset->value());
+    *r.x = p.x;
+    *r.y = p.y;
+    *r.h = p.h;
+    *r.x2 = p.x2;
+    *r.y2 = p.y2;
+    *r.h2 = p.h2;
+    if (mode->setPoint) {
+        *r.setPoint = a;
+        ch.Edit_SP1->setText(distanceText(a, Nachkommastellen));
+    }
+}
+
+// The window points in order: SP1 and SP2 exchange their texts when SP1 lies farther.
+void orderWindow(const SwitchingFamily &f, const ChannelRow &r, int m, double a, double b)
+{
+    if (!(a > b && m == 2))
+        return;
+    QLineEdit *sp1 = formEdit(f.channel[r.channel - 1].sp1);
+    QLineEdit *sp2 = formEdit(f.channel[r.channel - 1].sp2);
+    const QString first = sp1->text();
+    sp1->setText(sp2->text());
+    sp2->setText(first);
+}
+
+// NO/NC of the channel's output from its active-low bit.
+void showLogic(const ChannelRow &r)
+{
+    const SwitchOutputs::Output &o = MainDlg->outputs->output(MainDlg->ssc->channel(r.channel).output);
+    const bool activeLow = formChecked(r.activeLow);
+    (activeLow ? o.Oeffner : o.Schliesser)->setChecked(true);
+    Wert_OM = Wert_OM.leftJustified(5, QLatin1Char('0'));
+    Wert_OM[r.omCharacter - 1] = QLatin1Char(activeLow ? '1' : '0');
+}
+
+// The SSC2 list takes SSC1's items (and "Antivalent" where the type has it) and keeps
+// its item; the panel over D1 says what the antivalent mode does.
+void rebuildSsc2List(const SwitchingFamily &f)
+{
+    QComboBox *ssc1 = MainDlg->ssc->channel(1).ComboBox_Modus;
+    SscChannels::Channel &ch = MainDlg->ssc->channel(2);
+    QComboBox *ssc2 = ch.ComboBox_Modus;
+    ch.Panel_disabled->setText(QCoreApplication::translate("TMainDlg", "Disabled"));
+    const QSignalBlocker quiet(ssc2);
+    const int item = ssc2->currentIndex();
+    ssc2->clear();
+    for (int i = 0; i < ssc1->count(); ++i)
+        ssc2->addItem(ssc1->itemText(i));
+    if (Sensor_Typnummer == f.antivalentType) {
+        ssc2->addItem(QCoreApplication::translate("TMainDlg", "Antivalent"));
+        ch.Panel_disabled->setText(QCoreApplication::translate("TMainDlg", "D1-SSC2 wird antivalent zu D2-SSC1 geschaltet"));
+    }
+    // An item the new list lacks leaves it without a selection.
+    ssc2->setCurrentIndex(item < ssc2->count() ? item : -1);
+}
+
+// The list offers "IO-Link-Sync" (item 12) exactly when the output configuration is not 4.
+void offerIoLinkSync(QComboBox *address)
+{
+    constexpr int kWithSync = 13;
+    if (Ausgangskonfiguration == 4 && address->count() == kWithSync)
+        address->removeItem(kWithSync - 1);
+    else if (Ausgangskonfiguration != 4 && address->count() == kWithSync - 1)
+        address->addItem(QCoreApplication::translate("TMainDlg", "IO-Link-Sync"));
+}
+
+// Items 1..11 are the addresses 0..10 ("Sync aktiv", "Multiplex Adresse 1" ..).
+constexpr int kIoLinkSyncItem = 12;
+constexpr int kIoLinkSyncAddress = 128;
+
+QString countText(const SwitchingFamily &f, Source s, const ChannelRow &r)
+{
+    switch (s) {
+    case Source::X: return f.toCount(*r.x);
+    case Source::X2: return f.toCount(*r.x2);
+    case Source::Y: return f.toCount(*r.y);
+    case Source::SetPoint: return f.toCount(*r.setPoint);
+    case Source::H: return f.toCount(*r.h);
+    case Source::None: break;
+    }
+    return {};
+}
+
+} // namespace
+
+void raiseNoInteger(const QString &text)
+{
+    throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+}
+
+double countEditMm(const SwitchingFamily &f, const char *edit)
+{
+    const QLineEdit *e = Form1 ? formEdit(edit) : nullptr;
+    const QString text = e ? e->text() : QString();
+    const std::optional<double> mm = f.toMm(text);
+    if (!mm)
+        raiseNoInteger(text);
+    return *mm;
+}
+
+int muxAddressOfItem(int item)
+{
+    if (item >= 1 && item < kIoLinkSyncItem)
+        return item - 1;
+    return item == kIoLinkSyncItem ? kIoLinkSyncAddress : 0;
+}
+
+int muxItemOfAddress(int address)
+{
+    if (address <= 10)
+        return address + 1;
+    return address == kIoLinkSyncAddress ? kIoLinkSyncItem : 0;
+}
+
+void decodeSwitchingChannels(const SwitchingFamily &f)
+{
+    if (!MainDlg || !Form1)
+        return;
+    const ChannelRow &ssc1 = kChannels[0];
+    const ChannelRow &ssc2 = kChannels[1];
+    const ChannelEdits &e1 = f.channel[0];
+    const ChannelEdits &e2 = f.channel[1];
+
+    const int m1 = MainDlg->ssc->channel(1).ComboBox_Modus->currentIndex();
+    const double a1 = countEditMm(f, e1.sp1), b1 = countEditMm(f, e1.sp2);
+    orderWindow(f, ssc1, m1, a1, b1);
+    decodeChannel(f, ssc1, m1, a1, b1);
+    showLogic(ssc1);
+
+    const double a2 = countEditMm(f, e2.sp1), b2 = countEditMm(f, e2.sp2);
+    rebuildSsc2List(f);
+    const int m2 = MainDlg->ssc->channel(2).ComboBox_Modus->currentIndex();
+    orderWindow(f, ssc2, m2, a2, b2);
+    decodeChannel(f, ssc2, m2, a2, b2);
+    showLogic(ssc2);
+
+    Hysterese_Standard = Hysterese_HA;
+    const double s1 = countEditMm(f, f.ascS1), s2 = countEditMm(f, f.ascS2);
+    Wert_LO = s2 < s1 ? s2 : s1;
+    Wert_HI = s2 < s1 ? s1 : s2;
+
+    Wert_BZ = countEditMm(f, f.bz);
+    expert::setMainText("Label_bz_Wert", QString::number(qint64(std::nearbyint(Wert_BZ))) + QStringLiteral(" mm"));
+    Wert_FS = countEditMm(f, f.fs);
+    // The decoded value: the generic Edit_BZ is filled by no routine of these families.
+    expert::setMainText("Edit_FS", distanceText(Wert_FS, Nachkommastellen));
+    Wert_KT = countEditMm(f, f.kt);
+    Wert_GT = countEditMm(f, f.gt);
+    Wert_DR = countEditMm(f, f.dr);
+    expert::setMainText("Edit_DR", distanceText(Wert_DR, Nachkommastellen));
+
+    VrtplusMainPage *page = MainDlg->addon->vrtplusMain;
+    offerIoLinkSync(page->ComboBox_MuxAdresse);
+    const int item = formChecked("CheckBox_MFSE_Flags_0") ? muxItemOfAddress(integerOf(f.muxAddress)) : 0;
+    page->ComboBox_MuxAdresse->setCurrentIndex(item < page->ComboBox_MuxAdresse->count() ? item : -1);
+    panels::showMuxCount(page->ComboBox_MuxAdresse, page->ComboBox_MuxAnzahl);
+    page->ComboBox_MuxAnzahl->setCurrentIndex(integerOf(f.muxCount) - 2);
+}
+
+void encodeSwitchingChannels(const SwitchingFamily &f)
+{
+    if (!MainDlg || !Form1)
+        return;
+    for (const ChannelRow &r : kChannels) {
+        SscChannels::Channel &ch = MainDlg->ssc->channel(r.channel);
+        const int m = ch.ComboBox_Modus->currentIndex();
+        if (m == kAntivalent)
+            ch.Panel_disabled->setVisible(true);
+        const InverseRow *inverse = rowOf<InverseRow>(kInverse, m);
+        if (!inverse)
+            continue;
+        const ChannelEdits &e = f.channel[r.channel - 1];
+        const std::pair<const char *, Source> targets[] = {{e.sp1, inverse->sp1}, {e.sp2, inverse->sp2}, {e.hy, inverse->hy}};
+        for (const auto &[edit, source] : targets)
+            if (source != Source::None)
+                if (QLineEdit *le = formEdit(edit))
+                    le->setText(countText(f, source, r));
+    }
+    if (QLineEdit *s1 = formEdit(f.ascS1))
+        s1->setText(f.toCount(Wert_LO));
+    if (QLineEdit *s2 = formEdit(f.ascS2))
+        s2->setText(f.toCount(Wert_HI));
+}
+
+} // namespace codecs
