@@ -3380,6 +3380,10 @@ No %1 adapter was found</translation>
         <source>Einstellung der Schallfeldbreite</source>
         <translation>Setting of the sound-field width</translation>
     </message>
+    <message>
+        <source>Antivalent</source>
+        <translation>Antivalent</translation>
+    </message>
 </context>
 <context>
     <name>TMessaskDlg</name>

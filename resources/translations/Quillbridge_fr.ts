@@ -3380,6 +3380,10 @@ Aucun adaptateur %1 n&apos;a été trouvé</translation>
         <source>Einstellung der Schallfeldbreite</source>
         <translation>Réglage de la largeur du champ sonore</translation>
     </message>
+    <message>
+        <source>Antivalent</source>
+        <translation>Antivalent</translation>
+    </message>
 </context>
 <context>
     <name>TMessaskDlg</name>
