@@ -1,5 +1,6 @@
 #include "codecs/typenumber/vrtplus_edit.h"
 
+#include "codecs/format.h"
 #include "codecs/typenumber/block.h"
 #include "codecs/typenumber/vrtplus.h"
 #include "codecs/typenumber/vrtplus_map.h"
@@ -16,7 +17,6 @@
 #include "ui/memo.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -50,27 +50,20 @@ std::optional<QString> textOf(const MapRow &r)
     return std::nullopt;
 }
 
-[[noreturn]] void refuse(const MapRow &r, const QString &text, double low, double high)
-{
-    if (low == 0 && high == 255)
-        typenumber::refuseByte(fieldOf(r), text);
-    throw CodecError(QCoreApplication::translate("Codec", "Der Wert \"%2\" im Feld %1 liegt nicht im Bereich %3 bis %4.\r"
-                                                          "Die Parameter werden weder geschrieben noch gespeichert.")
-                         .arg(fieldOf(r), text)
-                         .arg(qint64(low))
-                         .arg(qint64(high)));
-}
-
-// A whole value over the row's bytes, low byte first. What they cannot hold (from
-// `low` on: a negative value goes in as its two's complement) refuses the block:
-// a masked value would reach the sensor as another setting.
-void spread(const MapRow &r, double value, bool maySign, Bytes out, const QString &text)
+// A whole value over the row's bytes, low byte first (a negative one as its two's
+// complement). A byte or a 16-bit value they cannot hold refuses the block: masked,
+// it would reach the sensor as another setting. A wider one counts as no number,
+// as the qel writers take a serial number.
+void spread(const MapRow &r, double value, Bytes out, const QString &text)
 {
     const int bits = 8 * int(out.size());
-    const double high = std::ldexp(1.0, bits) - 1;
-    const double low = maySign ? -std::ldexp(1.0, bits - 1) : 0;
-    if (!(value >= low && value <= high))
-        refuse(r, text, low, high);
+    const bool fits = value >= (bits == 8 ? 0 : -std::ldexp(1.0, bits - 1)) && value <= std::ldexp(1.0, bits) - 1;
+    if (!fits && bits == 8)
+        typenumber::refuseByte(fieldOf(r), text);
+    if (!fits && bits == 16)
+        throw CodecError(codecs::wordRefusalText(fieldOf(r), text));
+    if (!fits)
+        return;
     const auto v = quint64(qint64(value));
     for (size_t k = 0; k < out.size(); ++k)
         out[k] = int((v >> (8 * k)) & 0xFF);
@@ -82,7 +75,7 @@ void number(const MapRow &r, double divisor, double factor, Bytes out)
     const std::optional<QString> text = textOf(r);
     double v = 0;
     if (text && parseLocaleDouble(*text, &v))
-        spread(r, std::nearbyint(v * factor / divisor), false, out, text->trimmed());
+        spread(r, std::nearbyint(v * factor / divisor), out, text->trimmed());
 }
 
 void integer(const MapRow &r, Bytes out)
@@ -90,7 +83,7 @@ void integer(const MapRow &r, Bytes out)
     const std::optional<QString> text = textOf(r);
     qint64 n = 0;
     if (text && expert::parseInt(*text, &n))
-        spread(r, double(n), true, out, text->trimmed());
+        spread(r, double(n), out, text->trimmed());
 }
 
 void spinValue(const MapRow &r, bool signedByte, Bytes out)
@@ -99,7 +92,7 @@ void spinValue(const MapRow &r, bool signedByte, Bytes out)
     if (!spin)
         return;
     const int v = signedByte && spin->value() < 0 ? spin->value() + 256 : spin->value();
-    spread(r, v, false, out, QString::number(spin->value()));
+    spread(r, v, out, QString::number(spin->value()));
 }
 
 void modeCode(const MapRow &r, Bytes out)
@@ -113,7 +106,7 @@ void modeCode(const MapRow &r, Bytes out)
             code = m.code;
             break;
         }
-    spread(r, code, false, out, QString::number(code));
+    spread(r, code, out, QString::number(code));
 }
 
 void flagByte(const MapRow &r, Bytes out)
@@ -160,7 +153,7 @@ void variable(const MapRow &r, Bytes out)
         v = std::nearbyint(*r.number);
     else
         return;
-    spread(r, v, false, out, QString::number(v));
+    spread(r, v, out, QString::number(v));
 }
 
 void produce(const MapRow &r, double unit, Bytes out)
