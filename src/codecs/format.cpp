@@ -175,6 +175,13 @@ QString byteRefusalText(const QString &field, const QString &value)
         .arg(field, value);
 }
 
+QString wordRefusalText(const QString &field, const QString &value)
+{
+    return QCoreApplication::translate("Codec", "Der Wert \"%2\" im Feld %1 liegt nicht im Bereich -32768 bis 65535.\r"
+              "Die Parameter werden weder geschrieben noch gespeichert.")
+        .arg(field, value);
+}
+
 quint8 &Abbild(int element)
 {
     if (element < 0 || element >= int(Parameter_Abbild.size()))

@@ -92,6 +92,8 @@ quint32 lineField(const QStringList &lines, int i, int bytes, int width = 3);
 // The refusal of a value that the byte of `field` cannot hold: nothing is written,
 // saved or listed.
 QString byteRefusalText(const QString &field, const QString &value);
+// The same for a 16-bit value (signed or unsigned).
+QString wordRefusalText(const QString &field, const QString &value);
 
 // Element `element` of Parameter_Abbild; outside the image the spare slot (255), so
 // that no reader or writer ever reaches beyond it.

@@ -624,9 +624,7 @@ private:
                 if (!parseLocaleDouble(edit->text(), &mm))
                     return imageText(a);
                 if (roundEven(mm) < -32768 || roundEven(mm) > 65535)
-                    throw CodecError(QCoreApplication::translate("Codec", "Der Wert \"%2\" im Feld %1 liegt nicht im Bereich -32768 bis 65535.\r"
-                                        "Die Parameter werden weder geschrieben noch gespeichert.")
-                                         .arg(QLatin1String(f.edit + 5), edit->text()));
+                    throw CodecError(codecs::wordRefusalText(QLatin1String(f.edit + 5), edit->text()));
                 return a == f.address ? SignedToLo_kzr(edit->text()) : SignedToHi_kzr(edit->text());
             }
         for (const HysteresisField &f : kHysteresisKzr)

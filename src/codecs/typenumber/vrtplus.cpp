@@ -42,18 +42,9 @@ const KeepRange kKeep[] = {
     {351, 354}, // calibration VH, VL
 };
 
-constexpr int kShortLayoutType = 20;
-
 QStringList memoParams() { return Form1->TabSheet_parameter->MemoParams->lines()->list(); }
 
-QWidget *control(const MapRow &r)
-{
-    if (!r.target)
-        return nullptr;
-    if (r.window == Window::Main)
-        return expert::mainControl(r.target);
-    return Form1->findChild<QWidget *>(QLatin1String(r.target));
-}
+QWidget *control(const MapRow &r) { return vrtplus::control(r.window, r.target); }
 
 // The text of a row's edit (or, in the main window, also of its label).
 void setText(const MapRow &r, const QString &text)
@@ -105,6 +96,8 @@ QString batteryText(quint32 seconds)
 
 void fill(const MapRow &r)
 {
+    if (r.kind == Kind::Unread)
+        return;
     const quint32 v = imageValue(r.first, qMin(r.bytes, 4));
     if (r.byte)
         *r.byte = quint8(v);
@@ -141,7 +134,8 @@ void fill(const MapRow &r)
         }
         break;
     case Kind::BatteryTime: setText(r, batteryText(typenumber::imageValueBigEndian(r.first, 4))); break;
-    case Kind::None: break;
+    case Kind::None:
+    case Kind::Unread: break;
     }
 }
 
@@ -191,5 +185,5 @@ void MemoToVars_vrtplus()
     typenumber::readBlock(vrtplus::memoParams(), vrtplus::kLayout, vrtplus::kKeep);
     vrtplus::fillAll(vrtplus::headLayout());
     // The block's own type number picks the layout, not the one detection reported.
-    vrtplus::fillAll(Sensor_Typnummer == vrtplus::kShortLayoutType ? vrtplus::type20Layout() : vrtplus::fullLayout());
+    vrtplus::fillAll(vrtplus::layoutFor(Sensor_Typnummer));
 }

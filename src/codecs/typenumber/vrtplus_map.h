@@ -1,10 +1,13 @@
 #pragma once
 // The address map of the vrt+ block, one table per layout: the common head, the full
 // layout (every type number but 20) and the short layout of type 20. The reader walks
-// them; the vrt+ page of the expert form and the vrt+ add-on page of the main window
-// make the controls they name where the `page` column says so.
+// them, the writer walks their writer column; the vrt+ page of the expert form and the
+// vrt+ add-on page of the main window make the controls they name where the `page`
+// column says so.
 #include <QtGlobal>
 #include <span>
+
+class QWidget;
 
 namespace vrtplus {
 
@@ -26,6 +29,43 @@ enum class Kind {
     MemoBytes,  // one memo line per byte, in address order
     BatteryTime,// big-endian seconds since 1970 as the platform's date and time
     None,       // variables only
+    Unread,     // a row of the writer column alone: the reader passes over it
+};
+
+// How the writer makes a row's bytes from its source. What does not convert (no
+// number, no selection, a missing memo line, a missing control) gives the image
+// byte; a value the row's bytes cannot hold refuses the block, naming the source.
+enum class Put {
+    Image,       // no control writes it back: the image bytes
+    Number,      // number typed in the source, rounded half to even, low byte first
+    PerUnit,     // millimetres typed in the source, divided by the distance unit, as Number
+    Integer,     // whole number typed in the source, signed or unsigned, low byte first
+    Byte,        // whole number typed in the source
+    FlagByte,    // the caption of the flag register's label (source: its editor)
+    Value,       // spin-edit value
+    SignedValue, // spin-edit value, a negative one plus 256
+    Item,        // combo-box item index
+    ModeCode,    // combo-box item as the channel's mode code
+    Tenfold,     // number typed in the source times ten, rounded half to even
+    Characters,  // byte text (one character a byte), filled up with blanks
+    Utf8,        // text through the "ANSI" code page, filled up with blanks, as UTF-8
+    MemoLines,   // one whole number per memo line
+    Millimetres, // the row's decoded distance in counts of the distance unit
+    Variable,    // the row's variable, rounded, low byte first
+};
+
+// The type numbers the writer writes a row for; bit 31 stands for every number above 30.
+using TypeSet = quint32;
+constexpr TypeSet typeBit(int type) { return type >= 0 && type < 31 ? TypeSet(1) << type : TypeSet(1) << 31; }
+inline constexpr TypeSet kEveryType = ~TypeSet(0);
+constexpr bool writtenFor(TypeSet types, int type) { return (types & typeBit(type)) != 0; }
+
+// The writer column of a row.
+struct Write {
+    Put put = Put::Image;
+    const char *source = nullptr; // the control it reads; null: the row's target
+    Window window = Window::Form1; // the window of `source`
+    TypeSet types = kEveryType;
 };
 
 // Where the vrt+ pages make a control: an inner page of the expert form's vrt+ page,
@@ -41,7 +81,9 @@ struct MapRow {
     const char *target; // control, or the flag register's editor; null: variables only
     const char *page;
     bool identity; // the identity step copies it as well (sensor identity, calibration, compensation)
-    // Variables the row also sets, as far as it names any.
+    Write write;
+    // Variables the row also sets (and Put::Millimetres and Put::Variable read), as far
+    // as it names any.
     quint8 *byte = nullptr;
     quint16 *word = nullptr;
     double *number = nullptr;
@@ -50,5 +92,18 @@ struct MapRow {
 std::span<const MapRow> headLayout();
 std::span<const MapRow> fullLayout();
 std::span<const MapRow> type20Layout();
+// The layout a block of type number `type` has (type 20 the short one).
+inline constexpr int kShortLayoutType = 20;
+std::span<const MapRow> layoutFor(int type);
+
+// A control of `window` by its name; null while that window has none.
+QWidget *control(Window window, const char *name);
+// The mode codes of the channel bytes (30, 41) by the item of the channels' mode lists;
+// "Antivalent" (item 6) only SSC2 of type 10 offers.
+struct ModeCode {
+    int item;
+    quint8 code;
+};
+std::span<const ModeCode> modeCodes();
 
 } // namespace vrtplus
