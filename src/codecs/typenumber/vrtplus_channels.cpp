@@ -4,6 +4,7 @@
 #include "codecs/qelsetup.h"
 #include "codecs/switchingchannels.h"
 #include "codecs/typenumber/state.h"
+#include "codecs/typenumber/vrtplus_map.h"
 #include "codecs/typenumber/vrtplus_units.h"
 #include "editors/sscchannels.h"
 #include "editors/state.h"
@@ -88,15 +89,6 @@ const DistanceEdit kDistanceEdits[] = {
     {"Edit_HC", &Hysterese_HC, 0}, {"Edit_HD", &Hysterese_HD, 0},
 };
 
-// Mode codes of the channel bytes and their list items; any other code is "aus".
-struct ModeCode {
-    quint8 code;
-    int item;
-    bool ssc2Only;
-};
-const ModeCode kModeCodes[] = {
-    {0, 0, false}, {1, 1, false}, {2, 2, false}, {3, 3, false}, {128, 4, false}, {129, 5, false}, {144, 6, true},
-};
 constexpr int kAntivalentItem = 6;
 
 // Function of pin 2 by ASC1 bits 0 and 1.
@@ -119,7 +111,7 @@ QCheckBox *formBox(const char *name) { return Form1->findChild<QCheckBox *>(QLat
 
 int itemOf(quint8 code, bool ssc2)
 {
-    for (const ModeCode &m : kModeCodes)
+    for (const vrtplus::ModeCode &m : vrtplus::modeCodes())
         if (m.code == code && (ssc2 || !m.ssc2Only))
             return m.item;
     return 0;

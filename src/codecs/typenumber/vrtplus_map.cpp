@@ -179,7 +179,7 @@ const MapRow kType20[] = {
 // clang-format on
 
 const ModeCode kModeCodes[] = {
-    {0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 128}, {5, 129}, {6, 144},
+    {0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 128}, {5, 129}, {6, 144, true},
 };
 
 } // namespace

@@ -103,6 +103,7 @@ QWidget *control(Window window, const char *name);
 struct ModeCode {
     int item;
     quint8 code;
+    bool ssc2Only = false;
 };
 std::span<const ModeCode> modeCodes();
 
