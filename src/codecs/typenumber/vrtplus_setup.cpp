@@ -14,7 +14,6 @@
 #include "editors/state.h"
 #include "editors/switchoutputs.h"
 #include "editors/widgets.h"
-#include "link/helpers.h"
 #include "link/state.h"
 #include "measure/measurementpanel.h"
 #include "model/expert/common.h"
@@ -143,21 +142,8 @@ QString formText(const char *edit)
     return e ? e->text() : QString();
 }
 
-qint64 integerOf(const QString &text)
-{
-    qint64 n = 0;
-    if (!expert::parseInt(text, &n))
-        throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(text));
-    return n;
-}
-
-double numberOf(const QString &text)
-{
-    double v = 0;
-    if (!parseLocaleDouble(text, &v))
-        throw ConversionError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
-    return v;
-}
+using codecs::integerOf;
+using codecs::numberOf;
 
 // ---- the steps ---------------------------------------------------------------------------
 
