@@ -2,6 +2,7 @@
 
 #include "link/helpers.h"
 #include "model/blocktext.h"
+#include "model/expert/common.h"
 #include "model/state.h"
 
 #include <QCoreApplication>
@@ -85,6 +86,22 @@ QString generalText(double value)
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale.toString(value, 'g', 15);
+}
+
+qint64 integerOf(const QString &text)
+{
+    qint64 n = 0;
+    if (!expert::parseInt(text, &n))
+        throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    return n;
+}
+
+double numberOf(const QString &text)
+{
+    double v = 0;
+    if (!parseLocaleDouble(text, &v))
+        throw ConversionError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    return v;
 }
 
 namespace {

@@ -64,6 +64,11 @@ private:
 // A number with as many decimals as it needs (the general number format).
 QString generalText(double value);
 
+// The number a control's text holds, where a codec expects one: text that holds none
+// raises ConversionError with the platform's message, which ends the routine there.
+qint64 integerOf(const QString &text);
+double numberOf(const QString &text);
+
 // Where a reader sends a line whose address does not parse (no number in columns
 // 1-3 or no ":" in column 4), by the family tag of line 0.
 int spareSlot(const QString &familyTag);

@@ -3,8 +3,10 @@
 #include "editors/widgets.h"
 #include "ui/controls.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QTabBar>
+#include <QTableWidget>
 
 namespace {
 QFrame *frame(const QString &name, QWidget *parent)
@@ -28,7 +30,32 @@ QWidget *plainPage(const char *name)
     w->setObjectName(QLatin1String(name));
     return w;
 }
+
+// A plain grid of text cells, as a string grid shows them: no headers.
+QTableWidget *zdrGrid(QWidget *page)
+{
+    constexpr int kRows = 9, kRowHeight = 20;
+    auto *g = new QTableWidget(kRows, 2, page);
+    g->setObjectName(QStringLiteral("StringGrid_zdr"));
+    g->horizontalHeader()->hide();
+    g->verticalHeader()->hide();
+    g->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Beside the service buttons and the battery time.
+    g->setGeometry(400, 4, 236, kRows * kRowHeight + 4);
+    return g;
+}
 } // namespace
+
+void setGridCell(QTableWidget *grid, int row, int column, const QString &text)
+{
+    if (row < 0 || row >= grid->rowCount() || column < 0 || column >= grid->columnCount())
+        return;
+    if (QTableWidgetItem *item = grid->item(row, column))
+        item->setText(text);
+    else
+        grid->setItem(row, column, new QTableWidgetItem(text));
+}
 
 OutputPage::OutputPage(const QString &page, const QString &innen, int drWidth, QWidget *parent) : QWidget(parent)
 {
@@ -72,6 +99,7 @@ OutputPages::OutputPages(QWidget *qrvPage, QWidget *debugPage, QWidget *parent) 
     TabSheet_gavX = plainPage("TabSheet_gavX");
     TabSheet_qrvplus = plainPage("TabSheet_qrvplus");
     TabSheet_zdr = plainPage("TabSheet_zdr");
+    StringGrid_zdr = zdrGrid(TabSheet_zdr);
     TabSheet_nyl113 = plainPage("TabSheet_nyl113");
     TabSheet_debug = debugPage;
 

@@ -9,6 +9,7 @@
 class FzaPage;
 class PaintBox;
 class QLabel;
+class QTableWidget;
 
 // The frame of one output page: the mode column (130 px) at the left, then the
 // inner panel with the paint box, the sky-blue blind-zone panel at its left edge
@@ -54,6 +55,9 @@ public:
     QWidget *TabSheet_gavX;
     QWidget *TabSheet_qrvplus;
     QWidget *TabSheet_zdr;
+    // The zdr diagnostics on TabSheet_zdr: 9 rows, captions in column 0 (the vrt+
+    // set-up), the measured values in column 1 (the measurement).
+    QTableWidget *StringGrid_zdr;
     QWidget *TabSheet_nyl113;
     QWidget *TabSheet_debug;
 
@@ -72,3 +76,6 @@ public:
 private:
     int m_tabWidth = 0;
 };
+
+// A grid's cell (Cells[column][row]) := text; a cell outside the grid is left alone.
+void setGridCell(QTableWidget *grid, int row, int column, const QString &text);

@@ -1,5 +1,6 @@
 #include "measure/measurement.h"
 
+#include "editors/outputpages.h"
 #include "editors/state.h"
 #include "link/helpers.h"
 #include "link/state.h"
@@ -80,9 +81,14 @@ bool formBoxTicked(NamedButton &box)
     return box.ticked(Form1);
 }
 
-// Placeholder: stands in for column 1 of the main window's StringGrid_zdr, which the
-// main window does not have yet; the zdr diagnostics are dropped until it does.
-void showZdrColumn(const std::array<QString, kZdrRows> &) {}
+// Column 1 of the main window's zdr grid, shown or not.
+void showZdrColumn(const std::array<QString, kZdrRows> &cells)
+{
+    if (!MainDlg || !MainDlg->PageControl_Main)
+        return;
+    for (int row = 0; row < kZdrRows; ++row)
+        setGridCell(MainDlg->PageControl_Main->StringGrid_zdr, row, 1, cells[size_t(row)]);
+}
 
 } // namespace
 

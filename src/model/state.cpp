@@ -53,6 +53,7 @@ quint8 Wert_poti;
 quint8 Wert_PH, Wert_DA, Wert_SL, Wert_SH, Wert_RP, Wert_FC, Wert_KP;
 double Wert_ML, Wert_MH;
 bool DR_Vergleich;
+bool Default_wird_geladen;
 
 namespace modelstate {
 void reset()
@@ -103,6 +104,7 @@ void reset()
     Wert_PH = Wert_DA = Wert_SL = Wert_SH = Wert_RP = Wert_FC = Wert_KP = 0;
     Wert_ML = Wert_MH = 0;
     DR_Vergleich = false;
+    Default_wird_geladen = false;
 }
 
 const bool kInitialised = [] { reset(); return true; }();

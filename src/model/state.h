@@ -65,6 +65,9 @@ extern bool fillingWindow;
 // Set while an opened file's set is decoded: the codecs then keep the attached
 // sensor's identity and firmware bytes.
 extern bool aus_Datei;
+// A default parameter set is being loaded; the window set-ups of the block families
+// clear it.
+extern bool Default_wird_geladen;
 // Set while a parameter file is saved: the qel V3 and kzr writers then take the
 // version from the file's edit.
 extern bool Speichern_unter_aktiv;

@@ -222,21 +222,8 @@ void walk(const QStringList &lines, Act act)
 
 long countsOf(double mm) { return std::lrint(mm * kCounts); } // halves to even, no clamp
 
-double numberOf(const QString &text)
-{
-    double v = 0;
-    if (!parseLocaleDouble(text, &v))
-        throw ConversionError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
-    return v;
-}
-
-qint64 integerOf(const QString &text)
-{
-    qint64 n = 0;
-    if (!expert::parseInt(text, &n))
-        throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(text));
-    return n;
-}
+using codecs::integerOf;
+using codecs::numberOf;
 
 // A byte typed as a number. One the register cannot hold refuses the write and the
 // save: leaving its line out would report a value written that never was.

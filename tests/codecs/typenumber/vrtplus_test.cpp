@@ -207,10 +207,6 @@ TEST_F(VrtPlusTest, ReaderFillsTheFullLayout)
     EXPECT_EQ(Reichweitentyp, 4);
     EXPECT_EQ(Filtertyp, 1);
     EXPECT_EQ(Filterparameter, 3);
-    EXPECT_EQ(FZA1_Start, 1000.0);
-    EXPECT_EQ(FZA1_Breite, 300.0);
-    EXPECT_EQ(FZA1_Staerke, 2.0);
-    EXPECT_EQ(FZA2_Start, 0.0);
     EXPECT_EQ(Blindzone_in_BZ, 250);
     EXPECT_EQ(VGA_in_BZ, 12);
     EXPECT_EQ(KTW_in_BZ, 280);
@@ -218,6 +214,13 @@ TEST_F(VrtPlusTest, ReaderFillsTheFullLayout)
     // The measured value's divisor is the expert form's.
     EXPECT_EQ(measure::currentDecodeContext().Edit1_Umrechnung_Messwert, QStringLiteral("1000"));
     EXPECT_EQ(dialogs.messages(), QStringList());
+
+    // The reader leaves the zones in counts; the window set-up turns them into millimetres.
+    ASSERT_TRUE(runRoutine(familyRoutines(Codec::vrtplus).reader));
+    EXPECT_EQ(FZA1_Start, 1000.0);
+    EXPECT_EQ(FZA1_Breite, 300.0);
+    EXPECT_EQ(FZA1_Staerke, 2.0);
+    EXPECT_EQ(FZA2_Start, 0.0);
 }
 
 // An opened file brings neither identity nor calibration: the next write sends the
