@@ -3384,6 +3384,46 @@ No %1 adapter was found</translation>
         <source>Antivalent</source>
         <translation>Antivalent</translation>
     </message>
+    <message>
+        <source>Anzahl Echos</source>
+        <translation>Number of echoes</translation>
+    </message>
+    <message>
+        <source>Trigger1 State</source>
+        <translation>Trigger1 state</translation>
+    </message>
+    <message>
+        <source>Trigger2 State</source>
+        <translation>Trigger2 state</translation>
+    </message>
+    <message>
+        <source>Batterie Spannung</source>
+        <translation>Battery voltage</translation>
+    </message>
+    <message>
+        <source>Ladezustand mAh</source>
+        <translation>Charge level mAh</translation>
+    </message>
+    <message>
+        <source>System State</source>
+        <translation>System state</translation>
+    </message>
+    <message>
+        <source>chargeState</source>
+        <translation>chargeState</translation>
+    </message>
+    <message>
+        <source>chargeHostState</source>
+        <translation>chargeHostState</translation>
+    </message>
+    <message>
+        <source>versorgung Pfad</source>
+        <translation>Supply path</translation>
+    </message>
+    <message>
+        <source>ext. Teach Pin 2</source>
+        <translation>ext. teach pin 2</translation>
+    </message>
 </context>
 <context>
     <name>TMessaskDlg</name>

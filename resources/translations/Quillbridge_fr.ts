@@ -3384,6 +3384,46 @@ Aucun adaptateur %1 n&apos;a été trouvé</translation>
         <source>Antivalent</source>
         <translation>Antivalent</translation>
     </message>
+    <message>
+        <source>Anzahl Echos</source>
+        <translation>Nombre d&apos;échos</translation>
+    </message>
+    <message>
+        <source>Trigger1 State</source>
+        <translation>État Trigger1</translation>
+    </message>
+    <message>
+        <source>Trigger2 State</source>
+        <translation>État Trigger2</translation>
+    </message>
+    <message>
+        <source>Batterie Spannung</source>
+        <translation>Tension de la batterie</translation>
+    </message>
+    <message>
+        <source>Ladezustand mAh</source>
+        <translation>Niveau de charge mAh</translation>
+    </message>
+    <message>
+        <source>System State</source>
+        <translation>État du système</translation>
+    </message>
+    <message>
+        <source>chargeState</source>
+        <translation>chargeState</translation>
+    </message>
+    <message>
+        <source>chargeHostState</source>
+        <translation>chargeHostState</translation>
+    </message>
+    <message>
+        <source>versorgung Pfad</source>
+        <translation>Chemin d&apos;alimentation</translation>
+    </message>
+    <message>
+        <source>ext. Teach Pin 2</source>
+        <translation>Teach ext. broche 2</translation>
+    </message>
 </context>
 <context>
     <name>TMessaskDlg</name>
