@@ -2,6 +2,7 @@
 // codec: detection, read, file open, and the identity of a sensor whose block the
 // user declines to take.
 #include "simlink.h"
+#include "../editors/markerdrag.h"
 
 #include "editors/state.h"
 #include "link/job.h"
@@ -10,6 +11,9 @@
 #include "model/dispatch.h"
 #include "model/expert/page_parameter.h"
 #include "model/paramfiles.h"
+#include "model/textfile.h"
+#include "editors/outputpages.h"
+#include "editors/switchoutputs.h"
 #include "shell/mainwindow.h"
 
 #include <QComboBox>
@@ -202,6 +206,137 @@ TEST_F(VrtPlusSim, WriteKeepsTheLongProductionNumber)
     ASSERT_TRUE(ended) << "the write never ended";
     EXPECT_EQ(seenByWriter, QStringLiteral("123456789"));
     EXPECT_EQ(dialogs.messages(), QStringList{"Parameter in Sensor schreiben?"});
+}
+
+// The addresses where the sensor's block differs from `before`.
+QList<int> changedSince(const QList<int> &before, const QList<int> &after)
+{
+    QList<int> changed;
+    for (int a = 0; a < qMin(before.size(), after.size()); ++a)
+        if (before.at(a) != after.at(a))
+            changed << a;
+    return changed;
+}
+
+class VrtPlusCommissioning : public VrtPlusSim {
+protected:
+    QList<int> image() const { return sensor->image().values(0, 500); }
+    int writes() const
+    {
+        int n = 0;
+        for (const sim::Received &r : sensor->received())
+            n += r.rule == QLatin1String("WR");
+        return n;
+    }
+    // SSC1's set point SP1 as the sensor holds it (addresses 20/21), in counts.
+    int sp1() const { return sensor->image().value(20) + 256 * sensor->image().value(21); }
+
+    // Drags D2's switch point, the one SSC1's set point gives it.
+    static void dragD2(double mm)
+    {
+        OutputPages *pages = MainDlg->PageControl_Main;
+        pages->setCurrentWidget(pages->TabSheet_D2);
+        drag(MainDlg->findChild<MarkerShape *>(QStringLiteral("Shape_XA")), mm);
+    }
+
+    static QStringList written()
+    {
+        EXPECT_TRUE(runRoutine(familyRoutines(Codec::vrtplus).writer));
+        return Form1->TabSheet_parameter->MemoParams->lines()->list();
+    }
+};
+
+// Detect, read, drag D2's switch point, write online and by the button, read back,
+// save and reopen: the sensor changes exactly at the point's addresses.
+TEST_F(VrtPlusCommissioning, SwitchPointEndToEnd)
+{
+    for (int type : {7, 21}) {
+        SCOPED_TRACE(type);
+        ASSERT_NO_FATAL_FAILURE(plugType(type));
+        Form1->AbColBitBtn_Online->setChecked(false);
+        ASSERT_NO_FATAL_FAILURE(pressRead());
+        ASSERT_EQ(Sensor_Typnummer, type);
+        ASSERT_NEAR(Wert_XA, 250.0, 0.01); // counts of 1 mm
+
+        // The first write sends what the window settles once: the zero-filled texts
+        // filled with blanks and the default zones 2 and 3.
+        ASSERT_NO_FATAL_FAILURE(openInterlock());
+        sensor->clearReceived();
+        QList<int> before = image();
+        dialogs.answer(ui::Answer::Yes);
+        MainDlg->BitBtn_PutPara->click();
+        ASSERT_TRUE(eventually([&] { return writes() > 0 && !busy(); }, 30000)) << "the write never ended";
+        const auto settled = [](int a) { return (a >= 111 && a <= 142) || (a >= 149 && a <= 308) || (a >= 355 && a <= 369) || (a >= 372 && a <= 435); };
+        for (int a : changedSince(before, image()))
+            EXPECT_TRUE(settled(a)) << "address " << a << ": " << before.at(a) << " -> " << image().at(a);
+
+        // Online: the release writes once.
+        Form1->AbColBitBtn_Online->setChecked(true);
+        ASSERT_NO_FATAL_FAILURE(openInterlock());
+        sensor->clearReceived();
+        before = image();
+        dragD2(300);
+        ASSERT_LT(std::abs(Wert_XA - 300), 10.0) << Wert_XA;
+        ASSERT_TRUE(eventually([&] { return writes() > 0 && !busy() && !MainDlg->Timer_Putpara->isActive(); }, 30000))
+            << "nothing was written";
+        EXPECT_EQ(writes(), 1);
+        QList<int> changed = changedSince(before, image());
+        EXPECT_FALSE(changed.isEmpty());
+        for (int a : changed)
+            EXPECT_TRUE(a == 20 || a == 21) << "address " << a;
+        EXPECT_EQ(sp1(), std::lrint(Wert_XA));
+
+        // By the button.
+        Form1->AbColBitBtn_Online->setChecked(false);
+        ASSERT_TRUE(eventually([] { return !busy(); }, 30000));
+        ASSERT_NO_FATAL_FAILURE(openInterlock());
+        before = image();
+        dragD2(400);
+        const double dragged = Wert_XA;
+        EXPECT_EQ(changedSince(before, image()), QList<int>{});
+        dialogs.answer(ui::Answer::Yes);
+        MainDlg->BitBtn_PutPara->click();
+        ASSERT_TRUE(eventually([&] { return !changedSince(before, image()).isEmpty() && !busy(); }, 30000));
+        changed = changedSince(before, image());
+        for (int a : changed)
+            EXPECT_TRUE(a == 20 || a == 21) << "address " << a;
+        EXPECT_EQ(sp1(), std::lrint(dragged));
+
+        // Read back: the window shows the sensor's point.
+        Wert_XA = 0;
+        ASSERT_NO_FATAL_FAILURE(pressRead());
+        EXPECT_NEAR(Wert_XA, sp1(), 0.01);
+
+        // Saved and reopened: the same block, the sensor's.
+        const QString file = tmp.filePath(QStringLiteral("commissioned%1.QE1").arg(type));
+        dialogs.answerFile(file);
+        SpeichernunterClick();
+        QStringList saved;
+        ASSERT_TRUE(textfile::readLines(file, &saved));
+        ASSERT_GT(saved.size(), 500);
+        EXPECT_EQ(saved.at(0), QStringLiteral("vrt+"));
+        for (int a = 0; a < 500; ++a)
+            EXPECT_EQ(saved.at(a + 1).mid(4).toInt(), sensor->image().value(a)) << "address " << a;
+        ASSERT_TRUE(openCommandLineFile(file));
+        EXPECT_EQ(written(), saved.mid(0, 501));
+    }
+}
+
+// A load with online programming on sends nothing to the sensor.
+TEST_F(VrtPlusCommissioning, ReadWithOnlineProgrammingWritesNothing)
+{
+    for (int type : {6, 7, 21}) {
+        SCOPED_TRACE(type);
+        ASSERT_NO_FATAL_FAILURE(plugType(type));
+        Form1->AbColBitBtn_Online->setChecked(true);
+        const QList<int> before = image();
+        sensor->clearReceived();
+        ASSERT_NO_FATAL_FAILURE(pressRead());
+        ASSERT_TRUE(eventually([] { return !busy() && !MainDlg->Timer_Putpara->isActive(); }, 30000));
+        EXPECT_EQ(writes(), 0);
+        EXPECT_EQ(image(), before);
+        Form1->AbColBitBtn_Online->setChecked(false);
+    }
 }
 
 } // namespace

@@ -418,11 +418,13 @@ TEST_F(Panels, VrtPlusPageKeepsTheInvertedFlagBoxes)
         }
     }
     EXPECT_EQ(Form1->findChild<QLabel *>(QStringLiteral("Label_TK_Flags"))->text(), QStringLiteral("2"));
+    // The reference temperature is asked for while compensation is off.
     vrt->CheckBox_vrtplus_Tempkomp->setChecked(true);
+    EXPECT_TRUE(vrt->SpinEdit_RefTemp->isHidden());
+    EXPECT_TRUE(vrt->Label_RefTemp->isHidden());
+    vrt->CheckBox_vrtplus_Tempkomp->setChecked(false);
     EXPECT_FALSE(vrt->SpinEdit_RefTemp->isHidden());
     EXPECT_FALSE(vrt->Label_RefTemp->isHidden());
-    vrt->CheckBox_vrtplus_Tempkomp->setChecked(false);
-    EXPECT_TRUE(vrt->SpinEdit_RefTemp->isHidden());
 }
 
 TEST_F(Panels, Pin2FunctionSetsTheOutputDriverBits)

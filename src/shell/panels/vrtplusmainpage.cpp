@@ -149,8 +149,9 @@ void VrtplusMainPage::CheckBox_vrtplus_TempkompClick()
     const bool on = CheckBox_vrtplus_Tempkomp->isChecked();
     // The box's own change and the editor's run reach the sensor once.
     expert::runAsOneWrite([on] { setAndRun("Set_TK_Flags", "CheckBox_TK_Flags_1", !on); });
-    SpinEdit_RefTemp->setVisible(on);
-    Label_RefTemp->setVisible(on);
+    // The reference temperature stands in for the measured one while compensation is off.
+    SpinEdit_RefTemp->setVisible(!on);
+    Label_RefTemp->setVisible(!on);
 }
 
 void VrtplusMainPage::CheckBox_vrtplus_Teach_Pin5Click()

@@ -173,7 +173,6 @@ TEST_F(VrtPlusTest, ReaderFillsTheFullLayout)
         EXPECT_EQ(formText(f.control), QString::fromUtf8(f.text)) << f.control;
     EXPECT_EQ(Form1->Edit_VS->toolTip(), QStringLiteral("1.2.3"));
     EXPECT_EQ(Softwarestand_Text, QStringLiteral("197121"));
-    EXPECT_EQ(Form1->Edit_OM->text(), Wert_OM);
 
     EXPECT_EQ(mainText("Edit_IO_Link_AST"), QStringLiteral("Linie 3 Füllstand"));
     EXPECT_EQ(mainText("Edit_IO_Link_FunctionTag"), QStringLiteral("Tank 1"));
@@ -217,6 +216,7 @@ TEST_F(VrtPlusTest, ReaderFillsTheFullLayout)
 
     // The reader leaves the zones in counts; the window set-up turns them into millimetres.
     ASSERT_TRUE(runRoutine(familyRoutines(Codec::vrtplus).reader));
+    EXPECT_EQ(Form1->Edit_OM->text(), Wert_OM);
     EXPECT_EQ(FZA1_Start, 1000.0);
     EXPECT_EQ(FZA1_Breite, 300.0);
     EXPECT_EQ(FZA1_Staerke, 2.0);
