@@ -498,41 +498,9 @@ TEST_F(Ssc, LayoutHookPlacesTheSetPointOfAChannelKind)
 // ---- end to end ----
 
 // A vrt+ set (0.1 mm counts: FS 40, KT 32, GT and DR 600, MBE 800 mm; SSC1 "Einzelpunkt"
-// at 250 mm, SP2 400 mm, HY 5 mm, offset 5 %) decoded and set up, then worked by the user.
+// at 250 mm, SP2 400 mm, HY 5 mm, offset 5 %) read through the codec, then worked by the user.
 class SscEndToEnd : public SscBase {
 protected:
-    // What the display filler and the channel decoding leave for the set-up (later
-    // routines; stated here from the fixture's values).
-    static void decodedAsTheCodecLeavesThem()
-    {
-        Wert_BZ = 30;
-        Wert_FS = 40;
-        Wert_KT = 32;
-        Wert_GT = 600;
-        Wert_DR = 600;
-        SSC1_SP1 = 250;
-        SSC2_SP1 = 150;
-        Wert_XA = 250, Hysterese_HA = Hysterese_HB = 5, Wert_YA = 255, Wert_XB = 801, Wert_YB = 796;
-        Wert_XC = 150, Hysterese_HC = Hysterese_HD = 5, Wert_YC = 155, Wert_XD = 300, Wert_YD = 295;
-        ssc()->channel(1).ComboBox_Modus->setCurrentIndex(1);
-        ssc()->channel(2).ComboBox_Modus->setCurrentIndex(2);
-    }
-    // The channel steps of the window set-up, in its order.
-    static void windowSetUp()
-    {
-        ssc()->ModusChange(1);
-        ssc()->ModusChange(2);
-        typenumber::setSpinValue(ssc()->channel(1).SpinEdit_Hy, int(std::nearbyint(hyForm(1)->text().toInt() * 0.1)));
-        typenumber::setSpinValue(ssc()->channel(2).SpinEdit_Hy, int(std::nearbyint(hyForm(2)->text().toInt() * 0.1)));
-        const struct {
-            SpinEdit *spin;
-            const char *edit;
-        } delays[] = {{ssc()->channel(1).SpinEdit_OnDelay, "Edit_SSC1_OnDelay"}, {ssc()->channel(1).SpinEdit_OFFDelay, "Edit_SSC1_OffDelay"},
-                      {ssc()->channel(2).SpinEdit_OnDelay, "Edit_SSC2_OnDelay"}, {ssc()->channel(2).SpinEdit_OFFDelay, "Edit_SSC2_OffDelay"}};
-        for (const auto &d : delays)
-            typenumber::setSpinValue(d.spin, int(std::nearbyint(formCtl<QLineEdit>(d.edit)->text().toInt() / 10.0)));
-    }
-
     static void expectWindowAround(double sp)
     {
         EXPECT_NEAR(Wert_YA, sp * 0.95, 1e-9);
@@ -548,8 +516,6 @@ TEST_F(SscEndToEnd, Ssc1WindowAroundADraggedSetPoint)
     ASSERT_EQ(formCtl<QLineEdit>("Edit_SSC1_SP1")->text(), QStringLiteral("2500"));
     ASSERT_EQ(ssc()->channel(1).SpinEdit_Offset->value(), 5);
     ASSERT_FALSE(formCtl<QCheckBox>("CheckBox_Messung_Flags_1")->isChecked());
-    decodedAsTheCodecLeavesThem();
-    windowSetUp();
     EXPECT_EQ(ssc()->channel(1).SpinEdit_Hy->value(), 5);
     EXPECT_EQ(ssc()->channel(1).SpinEdit_OFFDelay->value(), 0); // 2 tenths
     EXPECT_DOUBLE_EQ(Wert_XA, 250);
