@@ -35,6 +35,16 @@
 #include <functional>
 #include <memory>
 
+// The addresses where a sensor's image differs from `before`.
+inline QList<int> changedSince(const QList<int> &before, const QList<int> &after)
+{
+    QList<int> changed;
+    for (int a = 0; a < qMin(before.size(), after.size()); ++a)
+        if (before.at(a) != after.at(a))
+            changed << a;
+    return changed;
+}
+
 class SimLinkTest : public FormsTest {
 protected:
     // The personality the test starts with; a test may replace the sensor with plug().

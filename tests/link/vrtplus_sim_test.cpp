@@ -208,16 +208,6 @@ TEST_F(VrtPlusSim, WriteKeepsTheLongProductionNumber)
     EXPECT_EQ(dialogs.messages(), QStringList{"Parameter in Sensor schreiben?"});
 }
 
-// The addresses where the sensor's block differs from `before`.
-QList<int> changedSince(const QList<int> &before, const QList<int> &after)
-{
-    QList<int> changed;
-    for (int a = 0; a < qMin(before.size(), after.size()); ++a)
-        if (before.at(a) != after.at(a))
-            changed << a;
-    return changed;
-}
-
 class VrtPlusCommissioning : public VrtPlusSim {
 protected:
     QList<int> image() const { return sensor->image().values(0, 500); }

@@ -211,16 +211,6 @@ TEST_F(QelV3EndToEnd, TemperatureBoxWritesItsBitOnline)
 }
 
 
-// The addresses where the sensor's image differs from `before` (0 .. 255).
-QList<int> changedSince(const QList<int> &before, const QList<int> &after)
-{
-    QList<int> changed;
-    for (int a = 0; a < qMin(before.size(), after.size()); ++a)
-        if (before.at(a) != after.at(a))
-            changed << a;
-    return changed;
-}
-
 class QelV3Commissioning : public QelV3EndToEnd {
 protected:
     static MarkerShape *shapeXA() { return MainDlg->findChild<MarkerShape *>(QStringLiteral("Shape_XA")); }
