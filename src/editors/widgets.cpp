@@ -12,6 +12,13 @@ MarkerShape::MarkerShape(const QString &name, int width, int height, QWidget *pa
     fixHalfWidth();
 }
 
+void MarkerShape::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::EnabledChange)
+        setAttribute(Qt::WA_TransparentForMouseEvents, !isEnabled());
+    QFrame::changeEvent(e);
+}
+
 void MarkerShape::paintEvent(QPaintEvent *)
 {
     QPainter p(this);

@@ -30,6 +30,9 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    // A disabled marker lets the mouse through: it often lies over its enabled
+    // partner (a hysteresis point over its switch point), which must stay grabbable.
+    void changeEvent(QEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;

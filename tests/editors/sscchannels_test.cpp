@@ -510,6 +510,22 @@ protected:
     }
 };
 
+// In "Einzelpunkt" the disabled hysteresis marker lies over most of the switch point's:
+// a press there still reaches the switch point.
+TEST_F(SscEndToEnd, SwitchPointStaysGrabbableUnderItsDisabledHysteresisPoint)
+{
+    decodeAs("vrt+", fixture(QStringLiteral("vrt+")), false);
+    showPage(2);
+    const auto *xa = MainDlg->findChild<MarkerShape *>(QStringLiteral("Shape_XA"));
+    const auto *ya = MainDlg->findChild<MarkerShape *>(QStringLiteral("Shape_YA"));
+    ASSERT_TRUE(xa && ya);
+    ASSERT_EQ(xa->parentWidget(), ya->parentWidget());
+    ASSERT_FALSE(ya->isEnabled());
+    const QPoint inBoth = xa->geometry().intersected(ya->geometry()).center();
+    ASSERT_TRUE(ya->geometry().contains(inBoth)) << "the markers do not overlap";
+    EXPECT_EQ(xa->parentWidget()->childAt(inBoth), xa);
+}
+
 TEST_F(SscEndToEnd, Ssc1WindowAroundADraggedSetPoint)
 {
     decodeAs("vrt+", fixture(QStringLiteral("vrt+")), false);
