@@ -26,6 +26,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <bit>
 
 namespace {
 
@@ -74,8 +75,8 @@ const ShortenedValue kShortened[] = {
     {&VrtPlusPage::Edit_KTW_in_BZ, &KTW_in_BZ},
 };
 
-// Main-window distance edits: shown always (configuration 0) or for the output
-// configurations of the mask.
+// Main-window distance edits: shown always (configuration 0) or for exactly one of
+// the output configurations of the mask (a byte with more bits set is none of them).
 struct DistanceEdit {
     const char *edit;
     const double *value;
@@ -172,7 +173,8 @@ void VarsToEdits_vrtplus()
     Form1->Edit_OT->setText(QString::number(Ausgangskonfiguration));
     codecs::selectOutputItem(Ausgangskonfiguration);
     for (const DistanceEdit &d : kDistanceEdits)
-        if (!d.configurations || (d.configurations & Ausgangskonfiguration))
+        if (!d.configurations ||
+            (std::has_single_bit(unsigned(Ausgangskonfiguration)) && (d.configurations & Ausgangskonfiguration)))
             expert::setMainText(d.edit, codecs::distanceText(*d.value, Nachkommastellen));
 
     fillFromCaption("Set_SSC1_Flags");

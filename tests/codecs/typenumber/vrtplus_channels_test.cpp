@@ -344,6 +344,29 @@ TEST_F(VrtPlusChannelsTest, FillerLeavesTypeTwentyAlone)
     EXPECT_DOUBLE_EQ(SSC1_SP1, -1);
 }
 
+// D1's points show for configuration 1, the analog limits for 4 or 8, exactly: a
+// configuration byte that merely shares a bit with them shows neither.
+TEST_F(VrtPlusChannelsTest, FillerDistanceEditsByOutputConfiguration)
+{
+    const struct {
+        int configuration;
+        bool points, limits;
+    } cases[] = {
+        {1, true, false}, {4, false, true}, {8, false, true}, {2, false, false},
+        {3, false, false}, {5, false, false}, {12, false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.configuration);
+        decode(with(fixture(QStringLiteral("vrt+_7")), 314, c.configuration));
+        for (const char *e : {"Edit_XC", "Edit_LO", "Edit_XA"})
+            main<QLineEdit>(e)->setText(QStringLiteral("x"));
+        VarsToEdits_vrtplus();
+        EXPECT_EQ(mainText("Edit_XC") != QStringLiteral("x"), c.points);
+        EXPECT_EQ(mainText("Edit_LO") != QStringLiteral("x"), c.limits);
+        EXPECT_NE(mainText("Edit_XA"), QStringLiteral("x"));
+    }
+}
+
 // ---- inverse ----
 
 // Decoding a mode and carrying the editors back gives the count edits decoded.
