@@ -25,7 +25,6 @@ TEST_F(ProgressDialog, AbortButtonStopsTheTransferForOneSecond)
     Abfrage_Sensor_einlesen = false;
     FormGetPut->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(FormGetPut));
-    const quint32 start = GetTickCount();
     QTest::mouseClick(FormGetPut->LbButton1, Qt::LeftButton);
 
     EXPECT_TRUE(Abbruch);
@@ -37,10 +36,15 @@ TEST_F(ProgressDialog, AbortButtonStopsTheTransferForOneSecond)
     EXPECT_EQ(lamp->onColour(), QColor(Qt::red));
     EXPECT_EQ(lamp->offColour(), QApplication::palette(lamp).color(QPalette::Button));
 
-    ASSERT_TRUE(QTest::qWaitFor([] { return !Abbruch; }, 3000));
-    EXPECT_GE(GetTickCount() - start, 950u);
+    // The abort lasts one second: its timer is stopped and run here rather than raced.
+    QTimer *t = FormGetPut->TimerAbbruch;
+    ASSERT_TRUE(t->isActive());
+    EXPECT_EQ(t->interval(), 1000);
+    t->stop();
+    FormGetPut->TimerAbbruchTimer();
+    EXPECT_FALSE(Abbruch);
     EXPECT_TRUE(Abfrage_Sensor_einlesen);
-    EXPECT_FALSE(FormGetPut->TimerAbbruch->isActive());
+    EXPECT_FALSE(t->isActive());
 }
 
 // A read the user starts within the second after an abort stays the user's read:
