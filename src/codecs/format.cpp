@@ -92,7 +92,7 @@ qint64 integerOf(const QString &text)
 {
     qint64 n = 0;
     if (!expert::parseInt(text, &n))
-        throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        raiseNoInteger(text);
     return n;
 }
 

@@ -115,7 +115,7 @@ QString deviceListPrefix()
     bool ok = false;
     const int di = Form1->Edit_DI->text().trimmed().toInt(&ok);
     if (!ok)
-        throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(Form1->Edit_DI->text()));
+        raiseNoInteger(Form1->Edit_DI->text());
     Form1->ComboBox_DI->setCurrentIndex(di < Form1->ComboBox_DI->count() ? di : -1);
     return Form1->ComboBox_DI->currentText().left(3);
 }

@@ -250,11 +250,6 @@ QString countText(const SwitchingFamily &f, Source s, const ChannelRow &r)
 
 } // namespace
 
-void raiseNoInteger(const QString &text)
-{
-    throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(text));
-}
-
 double countEditMm(const SwitchingFamily &f, const char *edit)
 {
     const QLineEdit *e = Form1 ? formEdit(edit) : nullptr;

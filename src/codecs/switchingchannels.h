@@ -30,8 +30,6 @@ struct SwitchingFamily {
 // A count edit of the expert form in millimetres; ConversionError for a text that is
 // no whole number.
 double countEditMm(const SwitchingFamily &f, const char *edit);
-// The conversion error the platform raises for a text that is no whole number.
-[[noreturn]] void raiseNoInteger(const QString &text);
 
 // The count edits into the decoded points of D2 and D1 by mode (window points put
 // in order), the NO/NC buttons and characters 4 and 5 of Wert_OM, the SSC2 mode

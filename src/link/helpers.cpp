@@ -72,6 +72,11 @@ QString FloatStrDivToLo(const QString &text, double divisor) { return byteOf(tex
 QString FloatStrDivToHi(const QString &text, double divisor) { return byteOf(text, divisor, 8); }
 
 bool ByteIsOne(quint8 b) { return b == 1; }
+void raiseNoInteger(const QString &text)
+{
+    throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+}
+
 bool IntIsOne(int i) { return i == 1; }
 bool CharIsOne(QChar c) { return c == QLatin1Char('1'); }
 
@@ -80,7 +85,7 @@ int digitAt(const QString &bits, int i)
 {
     const QChar c = bits.at(i);
     if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-        throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(c));
+        raiseNoInteger(c);
     return c.unicode() - '0';
 }
 } // namespace

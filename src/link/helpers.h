@@ -8,6 +8,8 @@ class ConversionError : public std::runtime_error {
 public:
     explicit ConversionError(const QString &what) : std::runtime_error(what.toStdString()) {}
 };
+// The conversion error of a text that is no integer.
+[[noreturn]] void raiseNoInteger(const QString &text);
 
 // Hexadecimal text (no prefix, either case) to a number; raises ConversionError.
 int HexStrToInt(const QString &text);

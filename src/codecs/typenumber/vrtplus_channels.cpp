@@ -8,6 +8,7 @@
 #include "codecs/typenumber/vrtplus_units.h"
 #include "editors/sscchannels.h"
 #include "editors/state.h"
+#include "link/helpers.h"
 #include "link/state.h"
 #include "model/expert/flageditor.h"
 #include "model/expert/form1.h"
@@ -127,7 +128,7 @@ void fillFromCaption(const char *editor)
     bool ok = false;
     const uint v = e->label()->text().trimmed().toUInt(&ok);
     if (!ok)
-        codecs::raiseNoInteger(e->label()->text());
+        raiseNoInteger(e->label()->text());
     e->fill(v);
 }
 
