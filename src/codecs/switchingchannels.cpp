@@ -1,6 +1,8 @@
 #include "codecs/switchingchannels.h"
 
 #include "codecs/format.h"
+#include "codecs/typenumber/block.h"
+#include "editors/hooks.h"
 #include "editors/sscchannels.h"
 #include "editors/widgets.h"
 #include "editors/state.h"
@@ -91,24 +93,11 @@ const Row *rowOf(std::span<const Row> rows, int mode)
     return nullptr;
 }
 
-QLineEdit *formEdit(const char *name) { return Form1->findChild<QLineEdit *>(QLatin1String(name)); }
+using editors::formChecked;
+using editors::formEdit;
+using editors::formText;
 
-bool formChecked(const char *name)
-{
-    const auto *b = Form1->findChild<QCheckBox *>(QLatin1String(name));
-    return b && b->isChecked();
-}
-
-int integerOf(const char *edit)
-{
-    const QLineEdit *e = formEdit(edit);
-    const QString text = e ? e->text() : QString();
-    bool ok = false;
-    const int n = text.trimmed().toInt(&ok);
-    if (!ok)
-        raiseNoInteger(text);
-    return n;
-}
+int integerOf(const char *edit) { return int(codecs::integerOf(formText(edit))); }
 
 struct Points {
     double x, y, h, x2, y2, h2;
@@ -218,7 +207,7 @@ void rebuildSsc2List(const SwitchingFamily &f)
         ch.Panel_disabled->setText(QCoreApplication::translate("TMainDlg", "D1-SSC2 wird antivalent zu D2-SSC1 geschaltet"));
     }
     // An item the new list lacks leaves it without a selection.
-    ssc2->setCurrentIndex(item < ssc2->count() ? item : -1);
+    typenumber::selectItem(ssc2, item);
 }
 
 // The list offers "IO-Link-Sync" (item 12) exactly when the output configuration is not 4.
@@ -252,8 +241,7 @@ QString countText(const SwitchingFamily &f, Source s, const ChannelRow &r)
 
 double countEditMm(const SwitchingFamily &f, const char *edit)
 {
-    const QLineEdit *e = Form1 ? formEdit(edit) : nullptr;
-    const QString text = e ? e->text() : QString();
+    const QString text = formText(edit);
     const std::optional<double> mm = f.toMm(text);
     if (!mm)
         raiseNoInteger(text);
@@ -314,7 +302,7 @@ void decodeSwitchingChannels(const SwitchingFamily &f)
     VrtplusMainPage *page = MainDlg->addon->vrtplusMain;
     offerIoLinkSync(page->ComboBox_MuxAdresse);
     const int item = formChecked("CheckBox_MFSE_Flags_0") ? muxItemOfAddress(integerOf(f.muxAddress)) : 0;
-    page->ComboBox_MuxAdresse->setCurrentIndex(item < page->ComboBox_MuxAdresse->count() ? item : -1);
+    typenumber::selectItem(page->ComboBox_MuxAdresse, item);
     panels::showMuxCount(page->ComboBox_MuxAdresse, page->ComboBox_MuxAnzahl);
     page->ComboBox_MuxAnzahl->setCurrentIndex(integerOf(f.muxCount) - 2);
 }

@@ -18,6 +18,7 @@
 #include "ui/wait.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QTimer>
 
 namespace editors {
@@ -89,6 +90,17 @@ void setFormBox(const char *name, bool on)
 {
     if (QCheckBox *b = formBox(name))
         b->setChecked(on);
+}
+
+QLineEdit *formEdit(const char *name)
+{
+    return Form1 && name ? Form1->findChild<QLineEdit *>(QLatin1String(name)) : nullptr;
+}
+
+QString formText(const char *name)
+{
+    const QLineEdit *e = formEdit(name);
+    return e ? e->text() : QString();
 }
 
 bool onlineProgramming() { return Form1 && Form1->AbColBitBtn_Online->isChecked(); }

@@ -7,6 +7,7 @@
 #include <optional>
 
 class QCheckBox;
+class QLineEdit;
 class QPainter;
 class QWidget;
 
@@ -49,6 +50,9 @@ void resetHooks();
 QCheckBox *formBox(const char *name);
 bool formChecked(const char *name);
 void setFormBox(const char *name, bool on);
+// An edit of the expert form by its name (null without one) and its text (empty).
+QLineEdit *formEdit(const char *name);
+QString formText(const char *name);
 
 // Online programming is on: the expert form's "Onlineprogrammierung" is ticked.
 bool onlineProgramming();

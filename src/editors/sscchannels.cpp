@@ -158,8 +158,6 @@ QGroupBox *spinGroup(QWidget *area, const QString &group, const QString &title, 
     return g;
 }
 
-QLineEdit *formEdit(const char *name) { return Form1 ? Form1->findChild<QLineEdit *>(QLatin1String(name)) : nullptr; }
-
 // A count text of the expert form in millimetres; nullopt when it does not convert.
 std::optional<double> mmOf(const QLineEdit *edit)
 {

@@ -194,6 +194,12 @@ void setSpinValue(QSpinBox *spin, int value)
     ui::setTag(spin, 0);
 }
 
+void selectItem(QComboBox *combo, qint64 item)
+{
+    if (combo)
+        combo->setCurrentIndex(item >= 0 && item < combo->count() ? int(item) : -1);
+}
+
 namespace {
 QByteArray nonZeroBytes(int first, int count)
 {

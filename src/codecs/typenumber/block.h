@@ -101,6 +101,9 @@ FamilyRoutines underFillFlag(const FamilyRoutines &r);
 // handler leaves the change alone, and 0 again afterwards (also when the value did
 // not change and no handler ran).
 void setSpinValue(QSpinBox *spin, int value);
+// Item `item` of a combo box set by a codec; an index outside the list leaves the box
+// without a selection.
+void selectItem(QComboBox *combo, qint64 item);
 
 // A byte text (ISO 8859-1) and a UTF-8 text from `count` image bytes; zero bytes
 // drop out wherever they stand and the following bytes still count.

@@ -116,11 +116,7 @@ void fill(const MapRow &r)
         if (expert::FlagByteEditor *e = Form1->flagEditor(r.target))
             e->fill(v);
         break;
-    case Kind::Item:
-        // An index beyond the list leaves the box without a selection.
-        if (auto *c = qobject_cast<QComboBox *>(w))
-            c->setCurrentIndex(int(v) < c->count() ? int(v) : -1);
-        break;
+    case Kind::Item: typenumber::selectItem(qobject_cast<QComboBox *>(w), v); break;
     case Kind::FilterType: showFilter(qobject_cast<QComboBox *>(w), quint8(v)); break;
     case Kind::Tenths: setText(r, QLocale().toString(v / 10.0, 'f', 1)); break;
     case Kind::Latin1Text: setText(r, typenumber::latin1Text(r.first, r.bytes)); break;

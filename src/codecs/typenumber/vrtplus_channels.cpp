@@ -6,9 +6,9 @@
 #include "codecs/typenumber/state.h"
 #include "codecs/typenumber/vrtplus_map.h"
 #include "codecs/typenumber/vrtplus_units.h"
+#include "editors/hooks.h"
 #include "editors/sscchannels.h"
 #include "editors/state.h"
-#include "link/helpers.h"
 #include "link/state.h"
 #include "model/expert/flageditor.h"
 #include "model/expert/form1.h"
@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr int kShortLayoutType = 20;
+using vrtplus::kShortLayoutType;
 constexpr int kShortenedBlindZoneType = 21;
 constexpr int kAntivalentType = 10;
 
@@ -107,9 +107,8 @@ const Pin2Item kPin2Items[] = {
 
 VrtPlusPage *page() { return Form1->TabSheet_vrtplus; }
 
-QLineEdit *formEdit(const char *name) { return Form1->findChild<QLineEdit *>(QLatin1String(name)); }
-
-QCheckBox *formBox(const char *name) { return Form1->findChild<QCheckBox *>(QLatin1String(name)); }
+using editors::formBox;
+using editors::formEdit;
 
 int itemOf(quint8 code, bool ssc2)
 {
@@ -125,11 +124,7 @@ void fillFromCaption(const char *editor)
     expert::FlagByteEditor *e = Form1->flagEditor(editor);
     if (!e)
         return;
-    bool ok = false;
-    const uint v = e->label()->text().trimmed().toUInt(&ok);
-    if (!ok)
-        raiseNoInteger(e->label()->text());
-    e->fill(v);
+    e->fill(quint32(codecs::integerOf(e->label()->text())));
 }
 
 // One bit of a register set and the register's editor run with its box.

@@ -4,6 +4,7 @@
 #include "codecs/qelsetup.h"
 #include "codecs/typenumber/block.h"
 #include "codecs/typenumber/state.h"
+#include "codecs/typenumber/vrtplus_map.h"
 #include "codecs/typenumber/vrtplus_units.h"
 #include "editors/analogpage.h"
 #include "editors/beampanel.h"
@@ -49,7 +50,6 @@
 
 namespace {
 
-constexpr quint16 kDiagnosticsType = 20;
 
 // ---- what the main window shows by type number ----------------------------------------
 
@@ -136,12 +136,7 @@ const ZoneRow kZones[] = {
 
 // ---- conversions that end the set-up -------------------------------------------------------
 
-QString formText(const char *edit)
-{
-    const auto *e = Form1->findChild<QLineEdit *>(QLatin1String(edit));
-    return e ? e->text() : QString();
-}
-
+using editors::formText;
 using codecs::integerOf;
 using codecs::numberOf;
 
@@ -153,11 +148,7 @@ void setVisible(std::initializer_list<QWidget *> widgets, bool on)
         w->setVisible(on);
 }
 
-// An index beyond the list leaves the box without a selection.
-void selectItem(QComboBox *combo, qint64 item)
-{
-    combo->setCurrentIndex(item >= 0 && item < combo->count() ? int(item) : -1);
-}
+using typenumber::selectItem;
 
 void buttonsAndLocks()
 {
@@ -363,7 +354,7 @@ void DoSettings4vrtplus()
             Sperren->disableLocked();
     });
     commonPart();
-    if (Sensor_Typnummer == kDiagnosticsType)
+    if (Sensor_Typnummer == vrtplus::kShortLayoutType)
         diagnosticsType();
     else
         measuringType(lookOf(Sensor_Typnummer));
