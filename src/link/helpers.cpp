@@ -1,5 +1,7 @@
 #include "link/helpers.h"
 #include "link/state.h"
+#include "codecs/format.h"
+#include "model/dispatch.h"
 
 #include <QLocale>
 #include <cmath>
@@ -57,19 +59,28 @@ bool roundedValue(const QString &text, double divisor, qint64 *out)
     return true;
 }
 
-QString byteOf(const QString &text, double divisor, int shift)
+QString byteOf(const QString &text, double divisor, int shift, const QString &field)
 {
     qint64 r = 0;
     if (!roundedValue(text, divisor, &r))
         return QStringLiteral("000");
+    // Masked, 70000 would reach the sensor as 4464.
+    if (r < -32768 || r > 65535)
+        throw CodecError(codecs::wordRefusalText(field, text.trimmed()));
     return fmt3((quint64(r) >> shift) & 0xFF);
 }
 } // namespace
 
-QString FloatStrToLo(const QString &text) { return byteOf(text, 1.0, 0); }
-QString FloatStrToHi(const QString &text) { return byteOf(text, 1.0, 8); }
-QString FloatStrDivToLo(const QString &text, double divisor) { return byteOf(text, divisor, 0); }
-QString FloatStrDivToHi(const QString &text, double divisor) { return byteOf(text, divisor, 8); }
+QString FloatStrToLo(const QString &text, const QString &field) { return byteOf(text, 1.0, 0, field); }
+QString FloatStrToHi(const QString &text, const QString &field) { return byteOf(text, 1.0, 8, field); }
+QString FloatStrDivToLo(const QString &text, double divisor, const QString &field)
+{
+    return byteOf(text, divisor, 0, field);
+}
+QString FloatStrDivToHi(const QString &text, double divisor, const QString &field)
+{
+    return byteOf(text, divisor, 8, field);
+}
 
 bool ByteIsOne(quint8 b) { return b == 1; }
 void raiseNoInteger(const QString &text)

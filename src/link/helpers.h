@@ -16,11 +16,13 @@ int HexStrToInt(const QString &text);
 
 // Split a number typed in an edit into the register values of a block text line:
 // decimal with the locale's separator, rounded half to even, bits 0..7 or 8..15 of
-// the two's complement, "%3.3d". Never fail: what does not convert gives "000".
-QString FloatStrToLo(const QString &text);
-QString FloatStrToHi(const QString &text);
-QString FloatStrDivToLo(const QString &text, double divisor);
-QString FloatStrDivToHi(const QString &text, double divisor);
+// the two's complement, "%3.3d". What does not convert gives "000". A value that a
+// 16-bit field cannot hold (outside -32768..65535) is never masked into another
+// one: it raises CodecError with the refusal naming `field`.
+QString FloatStrToLo(const QString &text, const QString &field);
+QString FloatStrToHi(const QString &text, const QString &field);
+QString FloatStrDivToLo(const QString &text, double divisor, const QString &field);
+QString FloatStrDivToHi(const QString &text, double divisor, const QString &field);
 
 bool ByteIsOne(quint8 b);
 bool IntIsOne(int i);

@@ -9,6 +9,7 @@
 #include "link/job.h"
 #include "link/state.h"
 #include "link/statuslamp.h"
+#include "model/dispatch.h"
 #include "model/expert/form1.h"
 #include "model/expert/page_parameter.h"
 #include "model/expert/page_qel_family.h"
@@ -210,11 +211,22 @@ void temperatureAdjustment()
     const QPointer<TMainDlg> self(MainDlg);
     MainDlg->Memo4->lines()->clear();
     const QString tt = Form1->TabSheet_qel_family->Edit_TT->text();
-    writeRegister(QStringLiteral("961"), FloatStrToLo(tt), QStringLiteral("061"), false);
+    QString lo, hi;
+    try {
+        lo = FloatStrToLo(tt, QStringLiteral("TT"));
+        hi = FloatStrToHi(tt, QStringLiteral("TT"));
+    } catch (const CodecError &e) {
+        // Nothing is written and no lamp reports it.
+        Senden = false;
+        closeProgress();
+        ui::error(e.message());
+        return;
+    }
+    writeRegister(QStringLiteral("961"), lo, QStringLiteral("061"), false);
     if (!self)
         return;
     if (ErrorCount == 0 && !Abbruch)
-        writeRegister(QStringLiteral("962"), FloatStrToHi(tt), QStringLiteral("062"), false);
+        writeRegister(QStringLiteral("962"), hi, QStringLiteral("062"), false);
     if (!self)
         return;
     if (ErrorCount == 0 && !Abbruch) {

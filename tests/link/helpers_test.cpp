@@ -1,5 +1,7 @@
 #include "link/helpers.h"
 #include "link/state.h"
+#include "codecs/format.h"
+#include "model/dispatch.h"
 #include "support/fixtures.h"
 
 namespace {
@@ -20,7 +22,7 @@ TEST(ByteSplitters, RoundHalfEvenAndTwosComplement)
         {"-1", "255", "255"},
         {"-2,5", "254", "255"},  // -2
         {"65535", "255", "255"},
-        {"65536", "000", "000"},
+        {"-32768", "000", "128"},
         {" 12 ", "012", "000"},
         {"abc", "000", "000"},
         {"", "000", "000"},
@@ -28,18 +30,36 @@ TEST(ByteSplitters, RoundHalfEvenAndTwosComplement)
     };
     for (const SplitCase &c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(FloatStrToLo(QString::fromUtf8(c.text)), QLatin1String(c.lo));
-        EXPECT_EQ(FloatStrToHi(QString::fromUtf8(c.text)), QLatin1String(c.hi));
+        EXPECT_EQ(FloatStrToLo(QString::fromUtf8(c.text), QStringLiteral("SI")), QLatin1String(c.lo));
+        EXPECT_EQ(FloatStrToHi(QString::fromUtf8(c.text), QStringLiteral("SI")), QLatin1String(c.hi));
     }
+}
+
+// A value beyond 16 bits is refused, naming the field, instead of being masked into
+// another one (70000 would be 4464).
+TEST(ByteSplitters, ValueBeyondSixteenBitsIsRefused)
+{
+    for (const char *text : {"65536", "70000", "-32769", "65535,5"}) {
+        SCOPED_TRACE(text);
+        for (auto split : {&FloatStrToLo, &FloatStrToHi}) {
+            try {
+                split(QString::fromUtf8(text), QStringLiteral("RR"));
+                ADD_FAILURE() << "not refused";
+            } catch (const CodecError &e) {
+                EXPECT_EQ(e.message(), codecs::wordRefusalText(QStringLiteral("RR"), QString::fromUtf8(text)));
+            }
+        }
+    }
+    EXPECT_THROW(FloatStrDivToLo(QStringLiteral("100"), 0.001, QStringLiteral("RR")), CodecError);
 }
 
 TEST(ByteSplitters, DividedByResolution)
 {
-    EXPECT_EQ(FloatStrDivToLo(QStringLiteral("100"), 0.1), QLatin1String("232"));
-    EXPECT_EQ(FloatStrDivToHi(QStringLiteral("100"), 0.1), QLatin1String("003"));
-    EXPECT_EQ(FloatStrDivToLo(QStringLiteral("582,2"), 5.822), QLatin1String("100"));
-    EXPECT_EQ(FloatStrDivToLo(QStringLiteral("5"), 0.0), QLatin1String("000")); // never fails
-    EXPECT_EQ(FloatStrDivToHi(QStringLiteral("x"), 2.0), QLatin1String("000"));
+    EXPECT_EQ(FloatStrDivToLo(QStringLiteral("100"), 0.1, QStringLiteral("DR")), QLatin1String("232"));
+    EXPECT_EQ(FloatStrDivToHi(QStringLiteral("100"), 0.1, QStringLiteral("DR")), QLatin1String("003"));
+    EXPECT_EQ(FloatStrDivToLo(QStringLiteral("582,2"), 5.822, QStringLiteral("DR")), QLatin1String("100"));
+    EXPECT_EQ(FloatStrDivToLo(QStringLiteral("5"), 0.0, QStringLiteral("DR")), QLatin1String("000")); // never fails
+    EXPECT_EQ(FloatStrDivToHi(QStringLiteral("x"), 2.0, QStringLiteral("DR")), QLatin1String("000"));
 }
 
 TEST(BitStrings, ByteValues)

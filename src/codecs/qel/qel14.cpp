@@ -1,6 +1,7 @@
 #include "codecs/qel/qel14.h"
 
 #include "codecs/format.h"
+#include "codecs/identity.h"
 #include "codecs/qelsetup.h"
 #include "editors/state.h"
 #include "link/helpers.h"
@@ -18,6 +19,7 @@
 #include "model/state.h"
 #include "model/workflow.h"
 #include "shell/forms.h"
+#include "shell/state.h"
 #include "ui/memo.h"
 
 #include <QComboBox>
@@ -58,7 +60,7 @@ enum class Out {
     FloatStr,   // the edit through FloatStrToLo / FloatStrToHi
     MmEdit,     // the edit, millimetres to counts
     MmValue,    // the variable, millimetres to counts
-    WordValue,  // the variable through FloatStrToLo / FloatStrToHi
+    WordValue,  // the variable through FloatStrToLo / FloatStrToHi (typed in the row's edit)
     ByteValue,  // the variable
     FsRelative, // (Edit_FS - Edit_BZ), millimetres to counts
     RangeClass, // item index of ComboBox_TY
@@ -71,7 +73,7 @@ struct MapRow {
     In in;
     Out out;
     void (*store)(double);  // reader: Byte, Word, Calibration, Mm, Hold
-    QLineEdit *(*edit)();   // writer: Byte, FloatStr, MmEdit
+    QLineEdit *(*edit)();   // writer: Byte, FloatStr, MmEdit; WordValue: where it was typed
     double (*value)();      // writer: MmValue, WordValue, ByteValue
     const char *fixed;      // writer: Fixed
 };
@@ -148,8 +150,8 @@ const MapRow kMap[] = {
     {88, 2, In::Mm,          Out::MmValue,    QB_SET(Wert_MP),               nullptr,                QB_VAL(Wert_MP), nullptr},
     {90, 2, In::Mm,          Out::MmEdit,     QB_SET(Wert_SU),               QB_QEL(Edit_SU),        nullptr, nullptr},
     {92, 2, In::Mm,          Out::MmEdit,     QB_SET(Wert_SD),               QB_QEL(Edit_SD),        nullptr, nullptr},
-    {94, 2, In::Hold,        Out::WordValue,  QB_SET(Haltezeit_groesser),    nullptr,                QB_VAL(Haltezeit_groesser), nullptr},
-    {96, 2, In::Hold,        Out::WordValue,  QB_SET(Haltezeit_kleiner),     nullptr,                QB_VAL(Haltezeit_kleiner), nullptr},
+    {94, 2, In::Hold,        Out::WordValue,  QB_SET(Haltezeit_groesser),    QB_DIVS(Edit_HU),       QB_VAL(Haltezeit_groesser), nullptr},
+    {96, 2, In::Hold,        Out::WordValue,  QB_SET(Haltezeit_kleiner),     QB_DIVS(Edit_HD),       QB_VAL(Haltezeit_kleiner), nullptr},
     {98, 2, In::Word,        Out::FloatStr,   QB_SET(Wert_MD),               QB_DIVS(Edit_MD),       nullptr, nullptr},
 };
 // clang-format on
@@ -205,6 +207,15 @@ void decodeField(const MapRow &r, quint8 v, quint32 w)
     }
 }
 
+// The serial number of a block from the sensor (lines i to i + 5) as the record of
+// its identity; a byte that does not convert is not recorded.
+void recordSerial(codecs::SensorIdentity &identity, const QStringList &lines, int i)
+{
+    for (int k = 0; k < kSerialChars; ++k)
+        if (const std::optional<int> v = codecs::lineValue(lines, i + k))
+            identity.record(kSerialAddress + k, quint8(*v & 0xFF));
+}
+
 // The walk over lines 1 to 100 that both readers share; `act` gets each parsed line
 // of an address up to 098.
 template <class Act>
@@ -236,6 +247,18 @@ QString typedByte(const QLineEdit &e)
 }
 
 QString half(long counts, int k) { return fmt3((quint32(counts) >> (8 * k)) & 0xFFu); }
+
+// The field's name in a refusal: "Edit_SI" -> "SI".
+QString fieldOf(const QLineEdit &e) { return e.objectName().mid(5); }
+
+// Counts of a typed distance for a 16-bit register. A negative one goes as its two's
+// complement; one the register cannot hold at all is refused, not masked.
+long checkedCounts(long counts, const QString &field, const QString &typed)
+{
+    if (counts < -32768 || counts > 65535)
+        throw CodecError(codecs::wordRefusalText(field, typed.trimmed()));
+    return counts;
+}
 
 const QLineEdit &editOf(const MapRow &r)
 {
@@ -278,16 +301,31 @@ QString valueText(const MapRow &r, int k)
     switch (r.out) {
     case Out::Fixed: return QLatin1String(r.fixed);
     case Out::Byte: return typedByte(editOf(r));
-    case Out::FloatStr: return k == 0 ? FloatStrToLo(editText(r)) : FloatStrToHi(editText(r));
-    case Out::MmEdit: return k == 0 ? MmToLo_qel14(editText(r)) : MmToHi_qel14(editText(r));
+    case Out::FloatStr: {
+        const QLineEdit &e = editOf(r);
+        return k == 0 ? FloatStrToLo(e.text(), fieldOf(e)) : FloatStrToHi(e.text(), fieldOf(e));
+    }
+    case Out::MmEdit: {
+        const QLineEdit &e = editOf(r);
+        return half(checkedCounts(countsOf(numberOf(e.text())), fieldOf(e), e.text()), k);
+    }
     case Out::MmValue: return half(countsOf(r.value()), k);
     case Out::WordValue: {
         const QString text = QString::number(qint64(r.value())); // all digits, not six
-        return k == 0 ? FloatStrToLo(text) : FloatStrToHi(text);
+        const QLineEdit &typed = editOf(r);
+        try {
+            return k == 0 ? FloatStrToLo(text, fieldOf(typed)) : FloatStrToHi(text, fieldOf(typed));
+        } catch (const CodecError &) {
+            // The register holds half of what was typed: the refusal shows the typed value.
+            throw CodecError(codecs::wordRefusalText(fieldOf(typed), typed.text().trimmed()));
+        }
     }
     case Out::ByteValue: return fmt3(quint8(r.value()));
-    case Out::FsRelative:
-        return half(countsOf(numberOf(mainText("Edit_FS")) - numberOf(Form1->TabSheet_divs->Edit_BZ->text())), k);
+    case Out::FsRelative: {
+        const QString fs = mainText("Edit_FS");
+        const long counts = countsOf(numberOf(fs) - numberOf(Form1->TabSheet_divs->Edit_BZ->text()));
+        return half(checkedCounts(counts, QStringLiteral("FS"), fs), k);
+    }
     case Out::RangeClass: {
         // No item chosen (a class the list does not name): the class the block holds.
         const int item = Form1->ComboBox_TY->currentIndex();
@@ -298,12 +336,25 @@ QString valueText(const MapRow &r, int k)
     return {};
 }
 
+const QString kFamilyTag = QStringLiteral("qel");
+
+// Outside the production mode a write gives the sensor its own serial number back,
+// whatever the edit shows (a file's, or "-" when it did not convert); a save keeps
+// what the edit shows.
+QString serialByte(int a)
+{
+    if (Modus_Wort.isProduktion() || Speichern_unter_aktiv)
+        return charCode(Form1->Edit_FAN1->text(), a - kSerialAddress);
+    const std::optional<quint8> own = codecs::sensorIdentity().byte(kFamilyTag, a);
+    return own ? fmt3(*own) : QStringLiteral("-"); // not known: the register is not written
+}
+
 QString addressValue(int a)
 {
     if (a < kSerialAddress)
         return charCode(Form1->Edit_VS->text(), a - kVersionAddress);
     if (a < kSerialAddress + kSerialChars)
-        return charCode(Form1->Edit_FAN1->text(), a - kSerialAddress);
+        return serialByte(a);
     for (const MapRow &r : kMap)
         if (a >= r.address && a < r.address + r.width)
             return valueText(r, a - r.address);
@@ -326,7 +377,7 @@ struct FormDistance {
 };
 #define QB_FORM(expr) []() -> QLineEdit * { return Form1->expr; }
 const FormDistance kFormDistances[] = {
-    {QB_FORM(TabSheet_divs->Edit_BZ), &Wert_BZ},    {QB_FORM(TabSheet_divs->Edit_RR), &Wert_RR},
+    {QB_FORM(TabSheet_divs->Edit_BZ), &Wert_BZ},
     {QB_FORM(TabSheet_qel_14->Edit_SU), &Wert_SU},  {QB_FORM(TabSheet_qel_14->Edit_SD), &Wert_SD},
     {QB_FORM(TabSheet_qel_14->Edit_ML), &Wert_ML},  {QB_FORM(TabSheet_qel_14->Edit_MH), &Wert_MH},
     {QB_FORM(TabSheet_divs->Edit_MD), &Wert_MD},
@@ -348,6 +399,8 @@ const FormNumber kFormNumbers[] = {
     {QB_FORM(TabSheet_qel_14->Edit_SH), QB_NUM(Wert_SH)}, {QB_FORM(TabSheet_divs->Edit_BD), QB_NUM(Wert_BD)},
     {QB_FORM(TabSheet_qel_14->Edit_RP), QB_NUM(Wert_RP)}, {QB_FORM(TabSheet_qel_14->Edit_FC), QB_NUM(Wert_FC)},
     {QB_FORM(TabSheet_qel_14->Edit_KP), QB_NUM(Wert_KP)}, {QB_FORM(TabSheet_divs->Edit_HU), QB_NUM(Haltezeit_groesser)},
+    // A count, and its edit takes only whole numbers on leaving it.
+    {QB_FORM(TabSheet_divs->Edit_RR), QB_NUM(Wert_RR)},
     {QB_FORM(TabSheet_divs->Edit_HD), QB_NUM(Haltezeit_kleiner)},
 };
 #undef QB_FORM
@@ -377,17 +430,22 @@ void MemoToVars_qel14()
 {
     Sensor_Familie = QStringLiteral("qel");
     const QStringList lines = memoParams();
-    walk(lines, [&lines](int i, int a, quint8 v, quint32 w) {
+    codecs::SensorIdentity identity;
+    identity.begin(kFamilyTag);
+    walk(lines, [&lines, &identity](int i, int a, quint8 v, quint32 w) {
         if (a == kVersionAddress) {
             Sensor_Typ = generationOf(lines, i);
             if (Sensor_Typ.isEmpty())
                 Sensor_Typ = Version_Text = kGeneration;
         } else if (a == kSerialAddress) {
             FAN1_Text = codecs::lineText(lines, i, kSerialChars).value_or(QStringLiteral("-"));
+            recordSerial(identity, lines, i);
         } else if (const MapRow *r = rowOf(a)) {
             decodeField(*r, v, w);
         }
     });
+    if (!aus_Datei)
+        codecs::sensorIdentity() = identity;
     codecs::hysteresisFromPoints();
     Wert_KT = Wert_BZ;
     ParamList->Memo_Head->lines()->setList(BlockText::notesBeforeStop(lines.mid(kLastWritten + 1)));
@@ -396,17 +454,22 @@ void MemoToVars_qel14()
 void Get_NR_VS_DI_VH_qel14()
 {
     const QStringList lines = memoParams();
-    walk(lines, [&lines](int i, int a, quint8 v, quint32 w) {
+    codecs::SensorIdentity identity;
+    identity.begin(kFamilyTag);
+    walk(lines, [&lines, &identity](int i, int a, quint8 v, quint32 w) {
         if (a == kVersionAddress) {
             Sensor_Typ = generationOf(lines, i);
             if (Sensor_Typ.isEmpty())
                 Sensor_Typ = kGeneration;
         } else if (a == kSerialAddress) {
             FAN1_Text = codecs::lineText(lines, i, kSerialChars).value_or(QStringLiteral("-"));
+            recordSerial(identity, lines, i);
         } else if (const MapRow *r = rowOf(a); r && (r->in == In::Calibration || r->in == In::DeviceId)) {
             decodeField(*r, v, w);
         }
     });
+    if (!aus_Datei)
+        codecs::sensorIdentity() = identity;
     Form1->Edit_FAN1->setText(FAN1_Text);
     Form1->Edit_VS->setText(Softwarestand_Text);
     showCalibration();

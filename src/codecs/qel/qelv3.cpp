@@ -149,16 +149,18 @@ const SpinField kSpinBytes[] = {
 };
 #undef QB_SPIN
 
-// 16-bit values the writers take from an edit through FloatStrToLo/Hi.
+// 16-bit values the writers take from an edit through FloatStrToLo/Hi, with the
+// field's name for a value the register cannot hold.
 struct EditField {
     int address;
+    const char *field;
     QLineEdit *(*edit)();
 };
 const EditField kEdit16[] = {
-    {10, [] { return Form1->TabSheet_Prod->Edit_VH; }}, {12, [] { return Form1->TabSheet_Prod->Edit_VL; }},
-    {14, [] { return Form1->TabSheet_Prod->Edit_CH; }}, {16, [] { return Form1->TabSheet_Prod->Edit_CL; }},
-    {21, [] { return Form1->Edit_DI; }},                {31, [] { return Form1->TabSheet_divs->Edit_SI; }},
-    {37, [] { return Form1->TabSheet_divs->Edit_RR; }},
+    {10, "VH", [] { return Form1->TabSheet_Prod->Edit_VH; }}, {12, "VL", [] { return Form1->TabSheet_Prod->Edit_VL; }},
+    {14, "CH", [] { return Form1->TabSheet_Prod->Edit_CH; }}, {16, "CL", [] { return Form1->TabSheet_Prod->Edit_CL; }},
+    {21, "DI", [] { return Form1->Edit_DI; }},                {31, "SI", [] { return Form1->TabSheet_divs->Edit_SI; }},
+    {37, "RR", [] { return Form1->TabSheet_divs->Edit_RR; }},
 };
 
 // One-byte values taken from an edit as a number, with the field's name for a
@@ -456,7 +458,8 @@ void fillCommon(Model model)
     QelFamilyPage *family = Form1->TabSheet_qel_family;
     QelPlusPage *plus = Form1->TabSheet_qel_plus;
     divs->Edit_BZ->setText(codecs::distanceText(Wert_BZ, model == Model::Kzr ? Nachkommastellen : 3));
-    divs->Edit_RR->setText(codecs::distanceText(Wert_RR, Nachkommastellen));
+    // A count, and its edit takes only whole numbers on leaving it.
+    divs->Edit_RR->setText(QString::number(qint64(Wert_RR)));
     qel->Edit_AI->setText(QString::number(Wert_AI));
     Form1->Edit_OM->setText(Wert_OM);
     divs->Edit_TV->setText(QString::number(Wert_TV));
@@ -530,13 +533,46 @@ QString byteOf(const QString &text, int address, const char *field)
     return fmt3(n);
 }
 
-// A 16-bit value typed as a number; the block's bytes when the text is none.
-QString word16(const QString &text, int first, int a)
+// A 16-bit value typed as a number; the block's bytes when the text is none, a
+// refusal when the register cannot hold it.
+QString word16(const QString &text, int first, int a, const char *field)
 {
     double v = 0;
     if (!parseLocaleDouble(text, &v))
         return imageText(a);
-    return a == first ? FloatStrToLo(text) : FloatStrToHi(text);
+    const QString name = QLatin1String(field);
+    return a == first ? FloatStrToLo(text, name) : FloatStrToHi(text, name);
+}
+
+// A one-byte value typed as a number with decimals (rounded half to even); the
+// image byte when the text is none, a refusal when it does not fit the byte.
+QString roundedByte(const QString &text, int address, const char *field)
+{
+    double v = 0;
+    if (!parseLocaleDouble(text, &v))
+        return imageText(address);
+    const double r = std::nearbyint(v);
+    if (r < 0 || r > 255)
+        throw CodecError(codecs::byteRefusalText(QLatin1String(field), text.trimmed()));
+    return fmt3(qint64(r));
+}
+
+// A spin edit's value for a one-byte register: a spin whose limits let more through
+// is refused, not masked.
+QString spinByte(const QSpinBox *spin)
+{
+    const int v = spin->value();
+    if (v < 0 || v > 255)
+        throw CodecError(codecs::byteRefusalText(spin->objectName().section(QLatin1Char('_'), 1, -1), QString::number(v)));
+    return fmt3(v);
+}
+
+// A count computed from a spin edit shown in other units, for a 16-bit register.
+long spinCount(const QSpinBox *spin, long count)
+{
+    if (count < 0 || count > 65535)
+        throw CodecError(codecs::wordRefusalText(spin->objectName().section(QLatin1Char('_'), 1, -1), QString::number(spin->value())));
+    return count;
 }
 
 // Character k (from 0) of a text as its code; a position beyond a short text is a
@@ -597,13 +633,13 @@ private:
                     return a == f.address ? MmToLo_qelV3(*f.value) : MmToHi_qelV3(*f.value);
         for (const EditField &f : kEdit16)
             if (pairOf(f.address, a))
-                return word16(f.edit()->text(), f.address, a);
+                return word16(f.edit()->text(), f.address, a, f.field);
         for (const SpinField &f : kSpinCounts)
             if (pairOf(f.address, a))
                 return half(f.address, a, f.spin()->value());
         for (const SpinField &f : kSpinBytes)
             if (f.address == a)
-                return fmt3(f.spin()->value() & 0xFF);
+                return spinByte(f.spin());
         for (const NumberField &f : kEditBytes)
             if (f.address == a)
                 return byteOf(f.edit()->text(), a, f.field);
@@ -640,8 +676,10 @@ private:
             return imageText(a);
         if (pairOf(67, a))
             return mmHalf(67, a, Wert_VN5);
-        if (pairOf(128, a))
-            return half(128, a, roundEven(Form1->TabSheet_qelV5->SpinEdit_ST_AB->value() * kCounts));
+        if (pairOf(128, a)) {
+            const SpinEdit *spin = Form1->TabSheet_qelV5->SpinEdit_ST_AB;
+            return half(128, a, spinCount(spin, roundEven(spin->value() * kCounts)));
+        }
         for (const SpinField &f : kEndValues)
             if (pairOf(f.address, a))
                 return half(f.address, a, f.spin()->value());
@@ -652,7 +690,7 @@ private:
     {
         const QString text = a <= 62 ? Form1->TabSheet_qel_family->Edit_TT->text()
                                      : Form1->TabSheet_qel_family->Edit_TM->text();
-        return word16(text, a <= 62 ? 61 : 63, a);
+        return word16(text, a <= 62 ? 61 : 63, a, a <= 62 ? "TT" : "TM");
     }
 
     QString special(int a) const
@@ -695,7 +733,7 @@ private:
         }
         case 65:
             return VS_Nummer == 30 ? byteOf(Form1->TabSheet_qel_family->Edit_TT->text(), a, "TT") : imageText(a);
-        case 66: return word16(Form1->TabSheet_qel_family->Edit_LT->text(), 66, a);
+        case 66: return roundedByte(Form1->TabSheet_qel_family->Edit_LT->text(), a, "LT");
         case 83: return labelByte("Label_DP", a);
         case 84:
         case 85: return mmHalf(84, a, Wert_KT);
@@ -709,7 +747,7 @@ private:
         case 156:
         case 157: {
             const SpinField &f = kEndValues[a < 156 ? 0 : 1];
-            return half(f.address, a, roundEven(f.spin()->value() * kCounts));
+            return half(f.address, a, spinCount(f.spin(), roundEven(f.spin()->value() * kCounts)));
         }
         case 158: return fmt3(Bedienkonzept);
         case 223: return fmt3(Wert_TY_hps);
@@ -764,7 +802,7 @@ private:
     QString mainSpin(const char *name, int a) const
     {
         auto *s = qobject_cast<QSpinBox *>(expert::mainControl(name));
-        return s ? fmt3(s->value() & 0xFF) : imageText(a);
+        return s ? spinByte(s) : imageText(a);
     }
 
     QString multiplexAddress(int a) const
