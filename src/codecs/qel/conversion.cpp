@@ -102,6 +102,37 @@ struct GroupRows {
 };
 const GroupRows kGroupRows[] = {{D1, 0, 6}, {D2, 6, 6}, {D3, 12, 6}, {D4, 18, 6}, {Analog, 24, 2}};
 
+// Equal as the window shows them: the editors recompute a point from its neighbour and
+// the hysteresis, which leaves noise below the decimals shown.
+bool sameAsShown(double a, double b)
+{
+    return codecs::distanceText(a, Nachkommastellen) == codecs::distanceText(b, Nachkommastellen);
+}
+
+double saved(int row) { return Konv_Abbild.*kDistances[row].saved; }
+
+// The hysteresis points the editors compute from their switch point and hysteresis, as
+// rows of kDistances: near Y = X + H, far Y' = X' - H'.
+struct Derived {
+    int y, x, h;
+    int sign;
+};
+const Derived kDerived[] = {
+    {2, 0, 1, 1}, {5, 3, 4, -1}, {8, 6, 7, 1}, {11, 9, 10, -1},
+    {14, 12, 13, 1}, {17, 15, 16, -1}, {20, 18, 19, 1}, {23, 21, 22, -1},
+};
+
+// Row `row` is a hysteresis point the editors made of the saved switch point and
+// hysteresis: the shown values were each rounded, so it may differ from the shown
+// point in the last decimal without any setting having changed.
+bool derivedAsSaved(int row)
+{
+    for (const Derived &d : kDerived)
+        if (d.y == row)
+            return sameAsShown(*kDistances[row].model, saved(d.x) + d.sign * saved(d.h));
+    return false;
+}
+
 double mainNumber(const char *name)
 {
     const auto *e = qobject_cast<QLineEdit *>(expert::mainControl(name));
@@ -247,11 +278,14 @@ bool Pruefe_Konvertierung()
     for (const CheckRow &c : kChecks)
         if (c.configuration == Ausgangskonfiguration)
             groups = c.groups;
+    // A classic block holds no D3 and D4 points: what the window showed of them is no
+    // setting of the set, and the new type's editors park their far points.
+    groups &= D1 | D2 | Analog;
     for (const GroupRows &g : kGroupRows) {
         if (!(groups & g.group))
             continue;
         for (int i = g.first; i < g.first + g.count; ++i)
-            if (*kDistances[i].model != Konv_Abbild.*kDistances[i].saved)
+            if (!sameAsShown(*kDistances[i].model, Konv_Abbild.*kDistances[i].saved) && !derivedAsSaved(i))
                 return false;
     }
     return true;

@@ -71,8 +71,7 @@ protected:
 // The check compares, by output configuration, the model values with the values the
 // main window showed when they were saved: a change outside the compared outputs
 // passes, one inside does not. The classic set has no D3 and D4 points, whose far
-// points the editors park, so for the configurations that compare them only a
-// change is looked at.
+// points the editors park: they are never compared.
 TEST_F(Conversion, CheckComparesTheOutputsOfItsConfiguration)
 {
     const struct {
@@ -85,8 +84,8 @@ TEST_F(Conversion, CheckComparesTheOutputsOfItsConfiguration)
         {1, &Wert_XG, true, true},        {2, &Wert_YB, false, true},      {2, &Wert_XC, true, true},
         {4, &Wert_HI, false, true},       {4, &Wert_XA, true, true},       {8, &Wert_XA, false, true},
         {8, &Wert_LO, false, true},       {8, &Wert_YD, true, true},       {16, &Wert_XA, true, true},
-        {16, &Wert_LO, true, true},       {0, &Wert_XA, true, true},       {64, &Wert_XC, false, false},
-        {64, &Wert_YG, false, false},     {32, &Hysterese_HE, false, false}, {32, &Wert_YA, false, false},
+        {16, &Wert_LO, true, true},       {0, &Wert_XA, true, true},       {64, &Wert_XC, false, true},
+        {64, &Wert_YG, true, true},       {32, &Hysterese_HE, true, true}, {32, &Wert_YA, false, true},
     };
     decode(block());
     Merke_Einstellungen();
