@@ -3876,6 +3876,10 @@ No %1 adapter was found</translation>
         <source>Der Druck konnte nicht abgeschlossen werden.</source>
         <translation>The print could not be completed.</translation>
     </message>
+    <message>
+        <source>Achtung: Die Liste zeigt den letzten gültigen Parametersatz.</source>
+        <translation>Caution: the list shows the last valid parameter set.</translation>
+    </message>
 </context>
 <context>
     <name>TPasswordDlg</name>

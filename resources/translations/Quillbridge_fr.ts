@@ -3876,6 +3876,10 @@ Aucun adaptateur %1 n&apos;a été trouvé</translation>
         <source>Der Druck konnte nicht abgeschlossen werden.</source>
         <translation>L&apos;impression n&apos;a pas pu être terminée.</translation>
     </message>
+    <message>
+        <source>Achtung: Die Liste zeigt den letzten gültigen Parametersatz.</source>
+        <translation>Attention : la liste montre le dernier jeu de paramètres valide.</translation>
+    </message>
 </context>
 <context>
     <name>TPasswordDlg</name>

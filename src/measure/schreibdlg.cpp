@@ -17,6 +17,7 @@
 #include "model/dispatch.h"
 #include "model/expert/form1.h"
 #include "model/expert/page_vrtplus.h"
+#include "model/listsections.h"
 #include "model/listtext.h"
 #include "model/paramlist.h"
 #include "model/state.h"
@@ -1488,7 +1489,11 @@ void TSchreibDlg::startProtocol()
     mwzaehler = 1;
     // The file's own texts are its format: the same in every language of the program.
     F.write(QStringLiteral("Meßwert-Protokollierung"));
-    for (const QString &line : Get_Parameterliste().mid(1))
+    QStringList list = Get_Parameterliste();
+    // A list of a refused set says so above its opening rule, and so does the head.
+    if (!list.isEmpty() && list.first() == listtext::staleSetNotice())
+        F.write(list.takeFirst());
+    for (const QString &line : list.mid(1))
         F.write(line);
     F.write(listtext::separator());
     Mytime = protocolClock.ticks();

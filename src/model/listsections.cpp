@@ -579,8 +579,15 @@ void ListBuilder::gavx()
 
 } // namespace
 
-QStringList internalBlock()
+QString staleSetNotice()
 {
+    return QCoreApplication::translate("TParamList", "Achtung: Die Liste zeigt den letzten gültigen Parametersatz.");
+}
+
+QStringList internalBlock(bool *refused)
+{
+    if (refused)
+        *refused = false;
     if (!Form1)
         return {};
     Lines *params = Form1->TabSheet_parameter->MemoParams->lines();
@@ -597,6 +604,8 @@ QStringList internalBlock()
             rebuild();
             block = params->list();
         } catch (const std::exception &) {
+            if (refused)
+                *refused = true;
         }
         if (params->list() != before)
             params->setList(before);
@@ -606,10 +615,15 @@ QStringList internalBlock()
 
 QStringList parameterList(bool printing, const QStringList &notes)
 {
+    bool refused = false;
+    const QStringList block = internalBlock(&refused);
     ListBuilder b;
+    // The controls show a set the writer refused: the block below is the one before.
+    if (refused)
+        b.lines << staleSetNotice();
     b.header();
     b.familySection();
-    b.internal(internalBlock());
+    b.internal(block);
     if (printing)
         b.lines << notes;
     return b.lines;

@@ -11,6 +11,7 @@
 #include "measure/timedlg.h"
 #include "model/dispatch.h"
 #include "model/expert/page_parameter.h"
+#include "model/listsections.h"
 #include "model/paramlist.h"
 #include "model/state.h"
 #include "model/textfile.h"
@@ -215,7 +216,13 @@ TEST_F(Protocol, HeadRowsAndTheThreeEnds)
         const QStringList list = ParamList->Memo_Params->lines()->list();
         ASSERT_GT(list.size(), 2);
         QStringList expected{QStringLiteral("Meßwert-Protokollierung")};
-        expected << list.mid(1) << kRule << QStringLiteral("Start der Messwertaufnahme: 10:00:00")
+        // The set of this V3 sensor, whose identity was never read, is one its writer
+        // refuses: the list says so above its rule, and so does the head.
+        if (list.first() == listtext::staleSetNotice())
+            expected << list.first() << list.mid(2);
+        else
+            expected << list.mid(1);
+        expected << kRule << QStringLiteral("Start der Messwertaufnahme: 10:00:00")
                  << QStringLiteral("Zähler\tungefiltert [mm]\tgefiltert [mm]\tTemperatur [°C]\tGüte\tAufheizphase\t"
                                    "Datum/Uhrzeit\tTimestamp\tRohdaten");
         EXPECT_EQ(fileLines(file), expected);
