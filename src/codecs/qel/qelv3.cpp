@@ -64,11 +64,13 @@ QStringList memoParams() { return Form1->TabSheet_parameter->MemoParams->lines()
 struct DistanceField {
     int address;
     double *value;
+    const char *field;
 };
 const DistanceField kPointsV3[] = {
-    {41, &Wert_LO}, {43, &Wert_HI}, {45, &Wert_XA}, {47, &Wert_YA}, {49, &Wert_XB}, {51, &Wert_YB},
-    {53, &Wert_XC}, {55, &Wert_YC}, {57, &Wert_XD}, {59, &Wert_YD}, {67, &Wert_XE}, {69, &Wert_YE},
-    {71, &Wert_XF}, {73, &Wert_YF}, {75, &Wert_XG}, {77, &Wert_YG}, {79, &Wert_XH}, {81, &Wert_YH},
+    {41, &Wert_LO, "LO"}, {43, &Wert_HI, "HI"}, {45, &Wert_XA, "XA"}, {47, &Wert_YA, "YA"}, {49, &Wert_XB, "XB"},
+    {51, &Wert_YB, "YB"}, {53, &Wert_XC, "XC"}, {55, &Wert_YC, "YC"}, {57, &Wert_XD, "XD"}, {59, &Wert_YD, "YD"},
+    {67, &Wert_XE, "XE"}, {69, &Wert_YE, "YE"}, {71, &Wert_XF, "XF"}, {73, &Wert_YF, "YF"}, {75, &Wert_XG, "XG"},
+    {77, &Wert_YG, "YG"}, {79, &Wert_XH, "XH"}, {81, &Wert_YH, "YH"},
 };
 
 // Signed distances of the kzr model and the main-window edit each is shown in.
@@ -88,10 +90,11 @@ struct HysteresisField {
     int address;
     double *near;
     double *far;
+    const char *field;
 };
 const HysteresisField kHysteresisKzr[] = {
-    {69, &Hysterese_HC, &Hysterese_HD}, {71, &Hysterese_HA, &Hysterese_HB},
-    {73, &Hysterese_HG, &Hysterese_HH}, {75, &Hysterese_HE, &Hysterese_HF},
+    {69, &Hysterese_HC, &Hysterese_HD, "HC"}, {71, &Hysterese_HA, &Hysterese_HB, "HA"},
+    {73, &Hysterese_HG, &Hysterese_HH, "HG"}, {75, &Hysterese_HE, &Hysterese_HF, "HE"},
 };
 
 // Main-window edits of the points and hysteresis values.
@@ -587,8 +590,19 @@ QString charCode(const QString &text, int k, int address)
     return code <= 255 ? fmt3(code) : imageText(address);
 }
 
+// A distance whose count (`count`) a 16-bit register cannot hold is refused, not masked.
+void checkCount(long count, double mm, const char *field)
+{
+    if (count > 65535)
+        throw CodecError(codecs::wordRefusalText(QLatin1String(field), codecs::distanceText(mm, Nachkommastellen)));
+}
+
 // Address a of the 16-bit distance field that begins at `first`.
-QString mmHalf(int first, int a, double mm) { return a == first ? MmToLo_qelV3(mm) : MmToHi_qelV3(mm); }
+QString mmHalf(int first, int a, double mm, const char *field)
+{
+    checkCount(roundEven(std::max(mm, 0.0) * kCounts), mm, field);
+    return a == first ? MmToLo_qelV3(mm) : MmToHi_qelV3(mm);
+}
 
 // The value text of an address in the V3/V5 layout (both models share most of it).
 class Writer {
@@ -630,7 +644,7 @@ private:
         if (m_model == Model::V3)
             for (const DistanceField &f : kPointsV3)
                 if (pairOf(f.address, a))
-                    return a == f.address ? MmToLo_qelV3(*f.value) : MmToHi_qelV3(*f.value);
+                    return mmHalf(f.address, a, *f.value, f.field);
         for (const EditField &f : kEdit16)
             if (pairOf(f.address, a))
                 return word16(f.edit()->text(), f.address, a, f.field);
@@ -665,7 +679,7 @@ private:
             }
         for (const HysteresisField &f : kHysteresisKzr)
             if (pairOf(f.address, a))
-                return mmHalf(f.address, a, *f.near);
+                return mmHalf(f.address, a, *f.near, f.field);
         if (a == 20)
             return byteOf(Form1->TabSheet_qel_14->Edit_MF->text(), a, "MF");
         if (a == 30)
@@ -675,7 +689,7 @@ private:
         if (a == 65 || (a >= 77 && a <= 82) || a >= 159)
             return imageText(a);
         if (pairOf(67, a))
-            return mmHalf(67, a, Wert_VN5);
+            return mmHalf(67, a, Wert_VN5, "VN5");
         if (pairOf(128, a)) {
             const SpinEdit *spin = Form1->TabSheet_qelV5->SpinEdit_ST_AB;
             return half(128, a, spinCount(spin, roundEven(spin->value() * kCounts)));
@@ -712,12 +726,14 @@ private:
         case 33:
         case 34: {
             const bool blockZone = m_model == Model::V3 && V5_Protokoll && !(image(254) & 1);
-            return mmHalf(33, a, blockZone ? Wert_BZ_Block : Wert_BZ);
+            return mmHalf(33, a, blockZone ? Wert_BZ_Block : Wert_BZ, "BZ");
         }
-        case 35: return MmToLoPlus1_qelV3(Wert_DR);
-        case 36: return MmToHiPlus1_qelV3(Wert_DR);
+        case 35:
+        case 36:
+            checkCount(roundEven(roundEven(std::max(Wert_DR, 0.0)) * kCounts) + 1, Wert_DR, "DR");
+            return a == 35 ? MmToLoPlus1_qelV3(Wert_DR) : MmToHiPlus1_qelV3(Wert_DR);
         case 39:
-        case 40: return mmHalf(39, a, Wert_FS - Wert_BZ);
+        case 40: return mmHalf(39, a, Wert_FS - Wert_BZ, "FS");
         case 61:
         case 62:
         case 63:
@@ -736,7 +752,7 @@ private:
         case 66: return roundedByte(Form1->TabSheet_qel_family->Edit_LT->text(), a, "LT");
         case 83: return labelByte("Label_DP", a);
         case 84:
-        case 85: return mmHalf(84, a, Wert_KT);
+        case 85: return mmHalf(84, a, Wert_KT, "KT");
         case 86: return fmt3(Einschaltverzoegerung & 0xFF);
         case 87: return fmt3(Wert_SNO);
         case 96: return fmt3(Empfindlichkeit & 0xFF);

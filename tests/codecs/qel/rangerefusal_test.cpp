@@ -83,6 +83,17 @@ TEST_F(QelV3Refusal, EndValuesWhoseCountsPassSixteenBitsAreRefused)
     EXPECT_EQ(at(*written, 157), "255");
 }
 
+// A blind zone typed beyond what its counts can hold (11257 mm are 65538 counts).
+TEST_F(QelV3Refusal, DistanceWhoseCountPassesSixteenBitsIsRefused)
+{
+    Nachkommastellen = 0;
+    decode(fixture("qelV3"));
+    Form1->TabSheet_divs->Edit_BZ->setText("11257");
+    ASSERT_EQ(Wert_BZ, 11257);
+    writerefusal::expectWriteAndSaveRefused(dialogs, tmp.path(),
+                                            codecs::wordRefusalText(QStringLiteral("BZ"), QStringLiteral("11257")));
+}
+
 // What the register holds goes as it was typed: the largest and smallest values of the
 // fields, and LT with decimals, are written without a word.
 TEST_F(QelV3Refusal, ValuesAtTheEdgesOfTheirFieldsAreWritten)
