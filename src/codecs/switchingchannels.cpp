@@ -75,13 +75,16 @@ enum class Source { None, X, X2, Y, SetPoint, H };
 struct InverseRow {
     int mode;
     Source sp1, sp2, hy;
+    // The two set points go back in the order the edits hold them: the sensor's own
+    // order is no error in this mode (the window mode orders its edits on reading).
+    bool keepsOrder;
 };
 const InverseRow kInverse[] = {
-    {1, Source::X, Source::None, Source::H},
-    {2, Source::X, Source::X2, Source::H},
-    {3, Source::X, Source::Y, Source::None},
-    {4, Source::SetPoint, Source::None, Source::H},
-    {5, Source::SetPoint, Source::None, Source::H},
+    {1, Source::X, Source::None, Source::H, false},
+    {2, Source::X, Source::X2, Source::H, false},
+    {3, Source::X, Source::Y, Source::None, true},
+    {4, Source::SetPoint, Source::None, Source::H, false},
+    {5, Source::SetPoint, Source::None, Source::H, false},
 };
 
 template <class Row>
@@ -320,7 +323,13 @@ void encodeSwitchingChannels(const SwitchingFamily &f)
         if (!inverse)
             continue;
         const ChannelEdits &e = f.channel[r.channel - 1];
-        const std::pair<const char *, Source> targets[] = {{e.sp1, inverse->sp1}, {e.sp2, inverse->sp2}, {e.hy, inverse->hy}};
+        Source sp1 = inverse->sp1, sp2 = inverse->sp2;
+        if (inverse->keepsOrder) {
+            const std::optional<double> a = f.toMm(formText(e.sp1)), b = f.toMm(formText(e.sp2));
+            if (a && b && *a > *b)
+                std::swap(sp1, sp2);
+        }
+        const std::pair<const char *, Source> targets[] = {{e.sp1, sp1}, {e.sp2, sp2}, {e.hy, inverse->hy}};
         for (const auto &[edit, source] : targets)
             if (source != Source::None)
                 if (QLineEdit *le = formEdit(edit))
