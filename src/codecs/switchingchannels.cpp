@@ -335,10 +335,16 @@ void encodeSwitchingChannels(const SwitchingFamily &f)
                 if (QLineEdit *le = formEdit(edit))
                     le->setText(countText(f, source, r));
     }
-    if (QLineEdit *s1 = formEdit(f.ascS1))
-        s1->setText(f.toCount(Wert_LO));
-    if (QLineEdit *s2 = formEdit(f.ascS2))
-        s2->setText(f.toCount(Wert_HI));
+    // The analog limits go back in the order the edits hold them, as the two-point
+    // set points do: the slope has its own flag.
+    QLineEdit *s1 = formEdit(f.ascS1), *s2 = formEdit(f.ascS2);
+    const std::optional<double> held1 = s1 ? f.toMm(s1->text()) : std::nullopt;
+    const std::optional<double> held2 = s2 ? f.toMm(s2->text()) : std::nullopt;
+    const bool farFirst = held1 && held2 && *held1 > *held2;
+    if (s1)
+        s1->setText(f.toCount(farFirst ? Wert_HI : Wert_LO));
+    if (s2)
+        s2->setText(f.toCount(farFirst ? Wert_LO : Wert_HI));
 }
 
 } // namespace codecs

@@ -1,6 +1,8 @@
 // What a vrt+ write sends for fields the user did not touch, or typed as they are.
 #include "vrtplus_fixture.h"
 
+#include "editors/state.h"
+
 namespace {
 
 class VrtPlusUnedited : public VrtPlusTest {
@@ -33,6 +35,18 @@ TEST_F(VrtPlusUnedited, TwoPointModeKeepsTheSetPointsInTheirOrder)
         for (int k = 0; k < 8; ++k)
             EXPECT_EQ(at(*written, addresses[k]).toInt(), mode == 3 ? held[k] : ordered[k]) << "address " << addresses[k];
     }
+}
+
+// Analog limits with S1 the farther go back in that order; the slope has its own flag.
+TEST_F(VrtPlusUnedited, AnalogLimitsKeepTheirOrder)
+{
+    const QStringList read = with(with(with(with(fixture("vrt+"), 42, 136), 43, 19), 44, 232), 45, 3);
+    decode(read);
+    EXPECT_LT(Wert_LO, Wert_HI);
+    const std::optional<QStringList> written = write();
+    ASSERT_TRUE(written);
+    for (int a = 42; a <= 45; ++a)
+        EXPECT_EQ(at(*written, a), at(read, a)) << "address " << a;
 }
 
 // A character the byte cannot hold goes to the sensor as "?", not as the byte the
