@@ -75,13 +75,16 @@ enum class Source { None, X, X2, Y, SetPoint, H };
 struct InverseRow {
     int mode;
     Source sp1, sp2, hy;
+    // The two set points go back in the order the edits hold them: the sensor's own
+    // order is no error in this mode (the window mode orders its edits on reading).
+    bool keepsOrder;
 };
 const InverseRow kInverse[] = {
-    {1, Source::X, Source::None, Source::H},
-    {2, Source::X, Source::X2, Source::H},
-    {3, Source::X, Source::Y, Source::None},
-    {4, Source::SetPoint, Source::None, Source::H},
-    {5, Source::SetPoint, Source::None, Source::H},
+    {1, Source::X, Source::None, Source::H, false},
+    {2, Source::X, Source::X2, Source::H, false},
+    {3, Source::X, Source::Y, Source::None, true},
+    {4, Source::SetPoint, Source::None, Source::H, false},
+    {5, Source::SetPoint, Source::None, Source::H, false},
 };
 
 template <class Row>
@@ -320,16 +323,28 @@ void encodeSwitchingChannels(const SwitchingFamily &f)
         if (!inverse)
             continue;
         const ChannelEdits &e = f.channel[r.channel - 1];
-        const std::pair<const char *, Source> targets[] = {{e.sp1, inverse->sp1}, {e.sp2, inverse->sp2}, {e.hy, inverse->hy}};
+        Source sp1 = inverse->sp1, sp2 = inverse->sp2;
+        if (inverse->keepsOrder) {
+            const std::optional<double> a = f.toMm(formText(e.sp1)), b = f.toMm(formText(e.sp2));
+            if (a && b && *a > *b)
+                std::swap(sp1, sp2);
+        }
+        const std::pair<const char *, Source> targets[] = {{e.sp1, sp1}, {e.sp2, sp2}, {e.hy, inverse->hy}};
         for (const auto &[edit, source] : targets)
             if (source != Source::None)
                 if (QLineEdit *le = formEdit(edit))
                     le->setText(countText(f, source, r));
     }
-    if (QLineEdit *s1 = formEdit(f.ascS1))
-        s1->setText(f.toCount(Wert_LO));
-    if (QLineEdit *s2 = formEdit(f.ascS2))
-        s2->setText(f.toCount(Wert_HI));
+    // The analog limits go back in the order the edits hold them, as the two-point
+    // set points do: the slope has its own flag.
+    QLineEdit *s1 = formEdit(f.ascS1), *s2 = formEdit(f.ascS2);
+    const std::optional<double> held1 = s1 ? f.toMm(s1->text()) : std::nullopt;
+    const std::optional<double> held2 = s2 ? f.toMm(s2->text()) : std::nullopt;
+    const bool farFirst = held1 && held2 && *held1 > *held2;
+    if (s1)
+        s1->setText(f.toCount(farFirst ? Wert_HI : Wert_LO));
+    if (s2)
+        s2->setText(f.toCount(farFirst ? Wert_LO : Wert_HI));
 }
 
 } // namespace codecs

@@ -639,6 +639,14 @@ private:
     static bool pairOf(int first, int a) { return a == first || a == first + 1; }
     static QString half(int first, int a, long v) { return a == first ? lo16(v) : hi16(v); }
 
+    // The fixed hysteresis follows the points; points the other way round give none
+    // the register could hold, so the sensor keeps its own.
+    static QString fixedHysteresis(int first, int a, double mm)
+    {
+        const long v = roundEven(mm);
+        return v < 0 ? imageText(a) : half(first, a, v);
+    }
+
     std::optional<QString> tableValue(int a) const
     {
         if (m_model == Model::V3)
@@ -722,7 +730,14 @@ private:
         }
         case 25: return outputModes();
         case 27: return comboItem("ComboBox_Filtertyp", a);
-        case 28: return comboItem("ComboBox_Filterparameter", a);
+        case 28: {
+            // No filter: the strength is hidden and shows P00 without being chosen,
+            // so the sensor keeps its own.
+            auto *type = qobject_cast<QComboBox *>(expert::mainControl("ComboBox_Filtertyp"));
+            if (type && type->currentIndex() == 0)
+                return fmt3(Filterparameter & 0xFF);
+            return comboItem("ComboBox_Filterparameter", a);
+        }
         case 33:
         case 34: {
             const bool blockZone = m_model == Model::V3 && V5_Protokoll && !(image(254) & 1);
@@ -766,11 +781,12 @@ private:
             return half(f.address, a, spinCount(f.spin(), roundEven(f.spin()->value() * kCounts)));
         }
         case 158: return fmt3(Bedienkonzept);
-        case 223: return fmt3(Wert_TY_hps);
+        // A block of the V3 layout carries no range variant: its byte goes back.
+        case 223: return V5_Protokoll ? fmt3(Wert_TY_hps) : imageText(a);
         case 228:
-        case 229: return half(228, a, roundEven(Hysterese_HA));
+        case 229: return fixedHysteresis(228, a, Hysterese_HA);
         case 236:
-        case 237: return half(236, a, roundEven(Hysterese_HC));
+        case 237: return fixedHysteresis(236, a, Hysterese_HC);
         case 250:
         case 251:
         case 252:
@@ -799,7 +815,8 @@ private:
         }
         if (v < 0 || v > 255)
             throw CodecError(codecs::byteRefusalText(QStringLiteral("OM"), om + QLatin1Char('/') + Form1->TabSheet_qel_14->Edit_AI->text()));
-        return fmt3(v);
+        // Bits 5 to 7 are shown nowhere: the sensor keeps its own.
+        return fmt3(v | (image(25) & 0xE0));
     }
 
     // A flag byte as the caption of the label its editor keeps equal to it.
@@ -981,9 +998,12 @@ void VarsToEdits_qelV3()
     renesas->setToolTip(QStringLiteral("%1.%2.%3").arg(image(275)).arg(image(276)).arg(imageWord(277, 2)));
 
     QelV5Page *v5 = Form1->TabSheet_qelV5;
-    if (!V5_Protokoll || (Wert_TY_hps >= 151 && Wert_TY_hps <= 155))
+    // A V3 block carries no range variant. The variants 151..155 are shown as 0 but
+    // kept, so that the sensor gets its own byte back.
+    if (!V5_Protokoll)
         Wert_TY_hps = 0;
-    v5->Edit_TY_hps->setText(QString::number(Wert_TY_hps));
+    const bool shownAsNone = Wert_TY_hps >= 151 && Wert_TY_hps <= 155;
+    v5->Edit_TY_hps->setText(QString::number(shownAsNone ? 0 : Wert_TY_hps));
     // A V3 block does not carry these: they keep the last V5 block's values.
     showSpinCounts();
     for (const SpinField &f : kEndValues)

@@ -158,12 +158,14 @@ std::optional<int> itemByte(const QComboBox *combo, const QString &field)
     return combo->currentIndex();
 }
 
-std::optional<int> latin1Byte(const QString &text, int k, quint8 pad)
+int latin1Byte(const QString &text, int k, quint8 pad)
 {
     if (k >= text.size())
         return pad;
+    // A character the byte cannot hold is sent as "?", as the UTF-8 texts send it:
+    // the old byte would leave a stale letter inside the text typed.
     const ushort code = text.at(k).unicode();
-    return code <= 255 ? std::optional<int>(code) : std::nullopt;
+    return code <= 255 ? int(code) : int('?');
 }
 
 int ansiByte(const QString &text, int k, quint8 pad)

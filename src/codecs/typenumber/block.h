@@ -85,8 +85,8 @@ std::optional<int> numberByte(const QString &text, const QString &field);
 // The item index of a combo box; nothing without a selection.
 std::optional<int> itemByte(const QComboBox *combo, const QString &field);
 // Character k of a byte text (Latin-1); `pad` past its end (the families fill their
-// text fields with blanks or with zeros), nothing for a character the byte cannot hold.
-std::optional<int> latin1Byte(const QString &text, int k, quint8 pad);
+// text fields with blanks or with zeros), "?" for a character the byte cannot hold.
+int latin1Byte(const QString &text, int k, quint8 pad);
 // Byte k of the text in the "ANSI" code page (Windows-1252, "?" for what it lacks),
 // `pad` past its end.
 int ansiByte(const QString &text, int k, quint8 pad);

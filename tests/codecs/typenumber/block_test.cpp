@@ -152,10 +152,10 @@ TEST_F(TypeNumberBlock, WriterTakesTheImageByteOrRefusesNamingTheField)
         {"255", [] { return numberByte(QStringLiteral("255"), QStringLiteral("SL")); }, "003:255"},
         {"combo -1", [&unselected] { return itemByte(&unselected, QStringLiteral("SL")); }, "003:077"},
         {"no combo", [] { return itemByte(nullptr, QStringLiteral("SL")); }, "003:077"},
-        {"char above 255", [] { return latin1Byte(QStringLiteral("A\u20ac"), 1, 0); }, "003:077"},
-        {"char 255", [] { return latin1Byte(QStringLiteral("A\u00ff"), 1, 0); }, "003:255"},
-        {"past the text, blanks", [] { return latin1Byte(QStringLiteral("A"), 5, ' '); }, "003:032"},
-        {"past the text, zeros", [] { return latin1Byte(QStringLiteral("A"), 5, 0); }, "003:000"},
+        {"char above 255", [] { return std::optional<int>(latin1Byte(QStringLiteral("A\u20ac"), 1, 0)); }, "003:063"},
+        {"char 255", [] { return std::optional<int>(latin1Byte(QStringLiteral("A\u00ff"), 1, 0)); }, "003:255"},
+        {"past the text, blanks", [] { return std::optional<int>(latin1Byte(QStringLiteral("A"), 5, ' ')); }, "003:032"},
+        {"past the text, zeros", [] { return std::optional<int>(latin1Byte(QStringLiteral("A"), 5, 0)); }, "003:000"},
         {"a source's own 256", [] { return std::optional<int>(256); }, nullptr},
     };
     const QRegularExpression form(QStringLiteral("^\\d{3}:\\d{3}$"));

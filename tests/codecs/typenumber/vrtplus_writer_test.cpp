@@ -181,7 +181,7 @@ TEST_F(VrtPlusWriter, TextsAreFilledWithBlanks)
         QList<int> bytes; // then blanks up to 32
     } cases[] = {
         {vrtplus::Window::Form1, "Edit_IO_Link_VendorName", "AB", 149, {65, 66}},
-        {vrtplus::Window::Form1, "Edit_IO_Link_VendorName", "A\u20acB", 149, {65, kImage, 66}},
+        {vrtplus::Window::Form1, "Edit_IO_Link_VendorName", "A\u20acB", 149, {65, '?', 66}},
         {vrtplus::Window::Form1, "Edit_IO_Link_ProductName", "0123456789012345678901234567890123456789", 245,
          {48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57,
           48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 48, 49}},

@@ -1,0 +1,316 @@
+// An unedited write leaves the sensor as it was: every fixture of the built codecs,
+// each address from 18 on set in turn to values across a byte (and each address
+// with its successor to the extremes of a word), read, shown, set up and written
+// again gives the block read, but for the one-time changes listed below with the
+// rule that causes each. A new codec adds its fixtures to kFixtures and the
+// changes its window makes once to kOneTimeChanges (a refusal of an unedited set,
+// which sends nothing, to kKnownRefusals).
+#include "codecs/qel/qel14_fixture.h"
+#include "support/codecfixture.h"
+
+#include "model/dispatch.h"
+
+#include <QRegularExpression>
+#include <functional>
+#include <set>
+#include <vector>
+
+namespace {
+
+// How a fixture's block is read and written.
+enum class Kind { QelV3, Qel14, VrtPlus };
+
+struct Fixture {
+    const char *name;
+    Kind kind;
+    const char *block;  // shared fixture block; empty: the classic qel block of qel14_fixture.h
+    int type = -1;      // vrt+: the type word written into the block
+    bool mm = false;    // vrt+: the measurement flags select the 1 mm unit
+};
+// clang-format off
+const Fixture kFixtures[] = {
+    {"qelV3 V3",   Kind::QelV3,   "qelV3"},
+    {"qelV3 V5",   Kind::QelV3,   "qelV3_V5"},
+    {"qelV3 V5-3", Kind::QelV3,   "qelV3_V5-3"},
+    {"kzr",        Kind::QelV3,   "qelV3_kzr"},
+    {"qel",        Kind::Qel14,   ""},
+    {"vrt+ 6 0.1mm",  Kind::VrtPlus, "vrt+",    6, false},
+    {"vrt+ 6 1mm",    Kind::VrtPlus, "vrt+",    6, true},
+    {"vrt+ 7 0.1mm",  Kind::VrtPlus, "vrt+_7",  7, false},
+    {"vrt+ 7 1mm",    Kind::VrtPlus, "vrt+_7",  7, true},
+    {"vrt+ 8 0.1mm",  Kind::VrtPlus, "vrt+",    8, false},
+    {"vrt+ 8 1mm",    Kind::VrtPlus, "vrt+",    8, true},
+    {"vrt+ 10 0.1mm", Kind::VrtPlus, "vrt+",   10, false},
+    {"vrt+ 10 1mm",   Kind::VrtPlus, "vrt+",   10, true},
+    {"vrt+ 20",       Kind::VrtPlus, "vrt+_20", 20, false},
+    {"vrt+ 21 0.1mm", Kind::VrtPlus, "vrt+_21", 21, false},
+    {"vrt+ 21 1mm",   Kind::VrtPlus, "vrt+_21", 21, true},
+};
+// clang-format on
+
+void PrintTo(const Fixture &f, std::ostream *os) { *os << f.name; }
+
+// Runs of addresses that one routine treats alike (the characters of a text, the
+// lines of a list, reserved bytes): only the first and the last of each are swept.
+struct AlikeRun {
+    Kind kind;
+    int first, last;
+};
+const AlikeRun kAlikeRuns[] = {
+    {Kind::VrtPlus, 111, 142}, {Kind::VrtPlus, 149, 180}, {Kind::VrtPlus, 181, 212}, {Kind::VrtPlus, 213, 244},
+    {Kind::VrtPlus, 245, 276}, {Kind::VrtPlus, 277, 308}, {Kind::VrtPlus, 324, 335}, {Kind::VrtPlus, 336, 347},
+    {Kind::VrtPlus, 372, 403}, {Kind::VrtPlus, 404, 435}, {Kind::VrtPlus, 444, 499},
+    {Kind::QelV3, 132, 142}, {Kind::QelV3, 159, 189}, {Kind::QelV3, 190, 221}, {Kind::QelV3, 238, 249},
+};
+
+bool insideARun(Kind kind, int address)
+{
+    for (const AlikeRun &r : kAlikeRuns)
+        if (r.kind == kind && address > r.first && address < r.last)
+            return true;
+    return false;
+}
+
+// A change the window makes once: written addresses `first`..`last` may differ from
+// the block read when the swept address lies in `from`..`to` and holds a value in
+// `min`..`max` (from = -1: also for the fixture as it stands). `fixtures` is a
+// regular expression over the fixture names.
+struct OneTimeChange {
+    const char *fixtures;
+    int first, last;
+    int from, to;
+    int min, max;
+    const char *rule;
+};
+constexpr int kWord0 = 256, kWord65535 = 511; // the word cases' values
+// clang-format off
+const OneTimeChange kOneTimeChanges[] = {
+    // qelV3 and kzr
+    {"^(qelV3 V3|kzr)", 29, 29, 28, 29, 0, kWord65535, "multiplex address 11 is synchronisation off: the set-up clears the synchronisation bit 4 of FR1"},
+    {"^(qelV3|kzr)", 35, 36, 34, 36, 0, kWord65535, "the detect range goes back on whole millimetres, one count higher"},
+    {"^(qelV3|kzr)", 86, 86, 85, 86, 0, kWord65535, "a switch-on delay beyond t20 is shown and written as t00"},
+    {"^qelV3", 87, 87, 86, 87, 255, kWord65535, "the deactivated output 255 is shown and written as 0 (all outputs active)"},
+    {"^(qelV3|kzr)", 95, 95, 94, 95, 0, kWord65535, "the low sensitivity's value is a row of the gain-ramp table, 1 to 100"},
+    {"^(qelV3|kzr)", 97, 97, 96, 97, 0, kWord65535, "synchronisation off writes the model's multiplex address for it (011 for qel+ and kzr)"},
+    {"^qelV3 V5-3", 97, 97, 64, 65, 0, kWord65535, "address 65 at 0 makes the block the V5 layout: a qel-M of that layout has no \"aktiv\" box, so synchronisation off writes 000"},
+    {"^qelV3 V5-3", 100, 254, 64, 65, 0, kWord65535, "address 65 at 0 makes the block the V5 layout, written with its 255 registers"},
+    {"^(qelV3|kzr)", 98, 98, 97, 98, 0, kWord65535, "the highest multiplex address is 1 to 10"},
+    {"^qelV3 V5$", 154, 157, 153, 157, 0, kWord65535, "the analog end values are shown and written on whole millimetres"},
+    {"^qelV3 V5$", 228, 229, 44, 48, 0, kWord65535, "the fixed hysteresis of D2 follows its points (YA - XA)"},
+    {"^qelV3 V5$", 236, 237, 52, 56, 0, kWord65535, "the fixed hysteresis of D1 follows its points (YC - XC)"},
+    {"^qelV3 V5$", 228, 229, 227, 229, 0, kWord65535, "the fixed hysteresis of D2 follows its points (YA - XA)"},
+    {"^qelV3 V5$", 236, 237, 235, 237, 0, kWord65535, "the fixed hysteresis of D1 follows its points (YC - XC)"},
+    {"^kzr", 30, 30, 29, 30, 0, kWord65535, "the kzr block has 255 at address 30"},
+    {"^kzr", 33, 34, 32, 34, 0, kWord65535, "the blind zone is shown and written on whole millimetres"},
+    {"^kzr", 39, 40, 32, 34, 0, kWord65535, "the foreground suppression is kept beyond the blind zone shown"},
+    {"^kzr", 84, 85, 83, 85, 0, kWord65535, "KT is shown and written on whole millimetres"},
+    {"^kzr", 128, 129, 127, 129, 0, kWord65535, "ST_AB is shown and written on whole millimetres"},
+    // classic qel
+    {"^qel$", 22, 24, 21, 24, 0, kWord65535, "the classic qel writes 013, 000, 000 at the registers 022 to 024, which it ignores"},
+    {"^qel$", 29, 31, 28, 31, 0, kWord65535, "the classic qel writes 255 at the registers it ignores"},
+    {"^qel$", 44, 45, 43, 45, 0, kWord65535, "the classic qel writes 255 at the registers it ignores"},
+    {"^qel$", 48, 49, 47, 49, 0, kWord65535, "the classic qel writes 255 at the registers it ignores"},
+    {"^qel$", 80, 83, 79, 83, 0, kWord65535, "the classic qel writes 255 at the registers it ignores"},
+    {"^qel$", 27, 27, 26, 27, 0, kWord65535, "KP is always 128"},
+    {"^qel$", 32, 32, 31, 32, 0, kWord65535, "the unit menu sets PC from its first digit (0, 1 or 2)"},
+    {"^qel$", 35, 35, 34, 35, 0, kWord65535, "bits 3 to 7 of the output modes are written 0"},
+    {"^qel$", 37, 38, 36, 38, 0, kWord65535, "filter method 1 is shown as \"kein\"; \"kein\" and \"Standard\" have no mean value (AT 0)"},
+    {"^qel$", 94, 97, 36, 38, 0, kWord65535, "the filter methods \"kein\" and \"Mittelwert\" have no hold times"},
+    {"^qel$", 94, 97, 93, 97, 0, kWord65535, "a hold time is at most 1000 (its scroll bar)"},
+    // vrt+ (type 20 has none)
+    {"^vrt\\+ (6|7|8|10|21)", 111, 142, -1, -1, 0, 0, "a text goes back without its zero bytes, filled up with blanks; a tag byte that is no UTF-8 goes back as ?"},
+    {"^vrt\\+ (6|7|8|10|21)", 149, 308, -1, -1, 0, 0, "a text goes back without its zero bytes, filled up with blanks"},
+    {"^vrt\\+ (6|7|8|10|21)", 372, 435, -1, -1, 0, 0, "a text goes back without its zero bytes, filled up with blanks; a tag byte that is no UTF-8 goes back as ?"},
+    {"^vrt\\+ (6|7|10|21)", 360, 368, -1, -1, 0, 0, "zones 2 and 3, off in the block, get their default start (range end - 30 mm) and width (30 mm)"},
+    {"^vrt\\+ (7|21) 0.1mm", 24, 24, -1, -1, 0, 0, "the hysteresis of 0.5 mm is raised to its least, 1 mm"},
+    {"^vrt\\+ (7|21) 0.1mm", 35, 35, -1, -1, 0, 0, "the hysteresis of 0.5 mm is raised to its least, 1 mm"},
+    {"^vrt\\+ (7|21) 0.1mm", 357, 357, -1, -1, 0, 0, "zone 1's width of 3 mm is raised to its least, 10 mm"},
+    {"^vrt\\+ (7|21) 1mm", 24, 24, 65, 67, 0, kWord65535, "at the 0.1 mm unit the hysteresis of 5 counts is 0.5 mm, raised to its least, 1 mm"},
+    {"^vrt\\+ (7|21) 1mm", 35, 35, 65, 67, 0, kWord65535, "at the 0.1 mm unit the hysteresis of 5 counts is 0.5 mm, raised to its least, 1 mm"},
+    {"^vrt\\+ 21", 20, 36, 435, 443, 0, kWord65535, "the shortened blind zone and its KT (436 to 443) set the editor's limits, within which the switch points are held"},
+    {"^vrt\\+ 21", 355, 368, 435, 443, 0, kWord65535, "the shortened blind zone and its KT (436 to 443) set the measuring range the zones are kept in"},
+    {"^vrt\\+ (6|7|10|21)", 355, 368, 54, 67, 0, kWord65535, "the zones are kept within the measuring range, which the blind zone, the range end and the unit set"},
+    {"^vrt\\+ (6|7|10|21)", 355, 368, 354, 369, 0, kWord65535, "a zone is kept within the measuring range and at least its least width"},
+    {"^vrt\\+ (6|7|8|10|21)", 20, 25, 19, 25, 0, kWord65535, "SSC1's set point and hysteresis are held within the distance editor's limits (hysteresis at least 1 mm)"},
+    {"^vrt\\+ (6|7|8|10|21)", 20, 25, 54, 65, 0, kWord65535, "SSC1's set point and hysteresis follow the editor's limits, which the blind zone and the range set"},
+    {"^vrt\\+ (6|7|8|10|21)", 31, 36, 30, 36, 0, kWord65535, "SSC2's window points are put in order and held within the editor's limits"},
+    {"^vrt\\+ (6|7|8|10|21)", 31, 36, 54, 65, 0, kWord65535, "SSC2's points follow the editor's limits, which the blind zone and the range set"},
+    {"^vrt\\+ (6|7|8|10|21)", 28, 28, 27, 28, 0, kWord65535, "the offset is 2 to 20 % (its spin edit)"},
+    {"^vrt\\+ (6|7|8|10|21)", 39, 39, 38, 39, 0, kWord65535, "the offset is 2 to 20 % (its spin edit)"},
+    {"^vrt\\+ (6|7|8|10|21)", 30, 30, 29, 30, 0, kWord65535, "a mode code the list lacks is shown and written as \"aus\""},
+    {"^vrt\\+ (6|7|8|10|21)", 41, 41, 40, 41, 0, kWord65535, "a mode code the list lacks is shown and written as \"aus\""},
+    {"^vrt\\+ (7|21)", 69, 69, 68, 69, 0, kWord65535, "an undefined filter is shown and written as F01"},
+    {"^vrt\\+ (6|7|8|10|21)", 75, 75, 75, 75, 0, kWord65535, "the reference temperature is -25 to 100 \u00b0C (its spin edit)"},
+    {"^vrt\\+ (6|7|8|10|21)", 102, 102, 101, 102, 0, kWord65535, "with synchronisation off the multiplex address is written 0"},
+    {"^vrt\\+ (6|7|8|10|21)", 103, 103, 102, 104, 0, kWord65535, "a subscriber count the list (2 to 10) lacks leaves it without a selection, written as 1"},
+};
+
+// A write refused for a set read unedited: nothing is sent, the sensor keeps its set.
+struct KnownRefusal {
+    const char *fixtures;
+    int from, to;
+    const char *why;
+};
+const KnownRefusal kKnownRefusals[] = {
+    {"^vrt\\+ (6|7|10|21)", 357, 358, "zone 1 wider than the measuring range starts before 0, which its register cannot hold"},
+};
+// clang-format on
+
+class UneditedWrite : public CodecTest, public ::testing::WithParamInterface<Fixture> {
+protected:
+    static void set(QStringList &block, int address, int v) { block[address + 1] = QString::asprintf("%.3d:%.3d", address, v); }
+    static int value(const QStringList &block, int address) { return block.value(address + 1).mid(4).toInt(); }
+
+    QStringList readBlock() const
+    {
+        const Fixture &f = GetParam();
+        if (f.kind == Kind::Qel14)
+            return Qel14Test::block();
+        QStringList b = fixture(QLatin1String(f.block));
+        if (f.kind == Kind::VrtPlus) {
+            set(b, 2, f.type);
+            if (f.type != 20)
+                set(b, 66, (value(b, 66) & ~2) | (f.mm ? 2 : 0));
+        }
+        return b;
+    }
+
+    static void decodeBlock(const Fixture &f, const QStringList &block)
+    {
+        switch (f.kind) {
+        case Kind::QelV3: decodeAs("V3", block, false); break;
+        case Kind::Qel14: decodeAs("1.4 ", block, false); break;
+        case Kind::VrtPlus: decodeAs("vrt+", block, false); break;
+        }
+    }
+
+    static std::optional<QStringList> writeBlock(const Fixture &f)
+    {
+        const std::optional<Codec> c = f.kind == Kind::Qel14 ? Codec::qel14 : f.kind == Kind::VrtPlus ? Codec::vrtplus : writeCodec();
+        if (!c || !runRoutine(familyRoutines(*c).writer))
+            return std::nullopt;
+        return params()->list();
+    }
+
+    struct Case {
+        int from = -1; // swept address, -1: none
+        int value = 0;
+    };
+
+    // Whether each listed change and refusal concerns this fixture.
+    void SetUp() override
+    {
+        CodecTest::SetUp();
+        const QString name = QLatin1String(GetParam().name);
+        for (const OneTimeChange &r : kOneTimeChanges)
+            m_rules.push_back(QRegularExpression(QLatin1String(r.fixtures)).match(name).hasMatch());
+        for (const KnownRefusal &r : kKnownRefusals)
+            m_refusals.push_back(QRegularExpression(QLatin1String(r.fixtures)).match(name).hasMatch());
+    }
+
+    // The addresses where `written` differs from `read` and no listed change covers.
+    QStringList unexplained(const Case &c, const QStringList &read, const QStringList &written)
+    {
+        QStringList out;
+        const int n = qMax(read.size(), written.size());
+        for (int i = 1; i < n; ++i) {
+            if (read.value(i) == written.value(i))
+                continue;
+            const int address = i - 1;
+            bool covered = false;
+            for (size_t k = 0; k < std::size(kOneTimeChanges); ++k) {
+                const OneTimeChange &r = kOneTimeChanges[k];
+                if (!m_rules[k])
+                    continue;
+                if (address < r.first || address > r.last)
+                    continue;
+                if (r.from != -1 && (c.from < r.from || c.from > r.to || c.value < r.min || c.value > r.max))
+                    continue;
+                covered = true;
+                m_used.insert(int(k));
+                break;
+            }
+            if (!covered)
+                out << QStringLiteral("%1 read %2 written %3").arg(address).arg(read.value(i).mid(4), written.value(i).mid(4));
+        }
+        return out;
+    }
+
+    bool knownRefusal(const Case &c) const
+    {
+        for (size_t k = 0; k < std::size(kKnownRefusals); ++k)
+            if (m_refusals[k] && c.from >= kKnownRefusals[k].from && c.from <= kKnownRefusals[k].to)
+                return true;
+        return false;
+    }
+
+    std::vector<bool> m_rules, m_refusals;
+    std::set<int> m_used;
+};
+
+TEST_P(UneditedWrite, GivesTheBlockReadBack)
+{
+    const Fixture &f = GetParam();
+    if (f.kind == Kind::Qel14)
+        Nachkommastellen = 2;
+    const QStringList base = readBlock();
+    const int count = base.size() - 1;
+
+    // A byte at values across its range; a word (this address and the next) at its
+    // extremes, marked as values 256 (0) and 511 (65535).
+    QList<std::pair<Case, QStringList>> cases{{Case{}, base}};
+    static const int kBytes[] = {0, 1, 128, 254, 255};
+    for (int a = 18; a < count; ++a) {
+        if (insideARun(f.kind, a))
+            continue;
+        for (int v : kBytes) {
+            if (v == value(base, a))
+                continue;
+            QStringList b = base;
+            set(b, a, v);
+            cases.append({Case{a, v}, b});
+        }
+        for (int v : {0, 255}) {
+            if (a + 1 >= count || (value(base, a) == v && value(base, a + 1) == v))
+                continue;
+            QStringList b = base;
+            set(b, a, v);
+            set(b, a + 1, v);
+            cases.append({Case{a, 256 + v}, b});
+        }
+    }
+
+    QStringList faults;
+    for (const auto &[c, read] : cases) {
+        ui::DialogScript quiet; // what a read reports is not this test's matter
+        for (int k = 0; k < 4; ++k)
+            quiet.answer(ui::Answer::Ok);
+        decodeBlock(f, read);
+        const std::optional<QStringList> written = writeBlock(f);
+        const QString head = c.from < 0 ? QStringLiteral("as it stands")
+                             : c.value > 255 ? QStringLiteral("%1/%2 := %3").arg(c.from).arg(c.from + 1).arg(c.value == 256 ? 0 : 65535)
+                                             : QStringLiteral("%1 := %2").arg(c.from).arg(c.value);
+        if (!written) {
+            if (!knownRefusal(c))
+                faults << head + QStringLiteral(": refused: ") + quiet.messages().join(QLatin1String(" | "));
+            continue;
+        }
+        const QStringList wrong = unexplained(c, read, *written);
+        if (!wrong.isEmpty())
+            faults << head + QStringLiteral(": ") + wrong.join(QLatin1String("; "));
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " cases change the sensor:\n" << faults.join(QLatin1Char('\n')).toStdString();
+    // A listed change that no case makes any more is stale.
+    for (size_t k = 0; k < std::size(kOneTimeChanges); ++k)
+        if (m_rules[k])
+            EXPECT_TRUE(m_used.count(int(k))) << "no case makes the listed change: " << kOneTimeChanges[k].rule;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, UneditedWrite, ::testing::ValuesIn(kFixtures),
+                         [](const ::testing::TestParamInfo<Fixture> &info) {
+                             return QString::fromLatin1(info.param.name)
+                                 .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QStringLiteral("_"))
+                                 .toStdString();
+                         });
+
+} // namespace
