@@ -7,6 +7,7 @@
 #include "link/pending.h"
 #include "measure/measurementpanel.h"
 #include "link/read.h"
+#include "link/registerreply.h"
 #include "link/telegram.h"
 #include "model/dispatch.h"
 #include "model/expert/page_vrt.h"
@@ -1058,8 +1059,9 @@ bool TForm_Kommunikation::qel_vrt_auslesen()
     log->clear();
     Form_Comm->SynMemoComm->lines()->clear();
     const bool rd = qel && !ownProtocol && !pef;
-    // Each request is answered by the first two lines after its own mark: its echo
-    // and the value. Anything else fails the read; nothing is paired by position.
+    // Each request is answered by its echo and then its value, among the lines after
+    // its own mark; a streaming sensor's lines around them are passed over. Nothing is
+    // paired by position, and a register without a value in time fails the read.
     QStringList pairs;
     bool failed = false;
     int position = 0;
@@ -1073,20 +1075,17 @@ bool TForm_Kommunikation::qel_vrt_auslesen()
         const qint64 mark = commLog()->mark();
         const QByteArray request = telegram::registerRead(a, rd);
         send(request);
-        QStringList got;
-        WaitUntil([&] {
-            got = commLog()->linesSince(mark);
-            return got.size() >= 2;
-        }, 2000);
+        const std::optional<telegram::RegisterReply> reply
+            = waitForRegisterReply(commLog(), mark, request, pef, 2000);
         if (!self || !MainDlg)
             return false;
         if (Abbruch)
             break;
-        if (got.size() < 2 || !telegram::registerReplyOk(got.at(0), got.at(1), request)) {
+        if (!reply) {
             failed = true;
             break;
         }
-        pairs << got.at(0) << got.at(1);
+        pairs << reply->echo << reply->line;
     }
     if (Abbruch)
         return false;

@@ -7,6 +7,7 @@
 #include "link/formgetput.h"
 #include "link/helpers.h"
 #include "link/job.h"
+#include "link/registerreply.h"
 #include "link/state.h"
 #include "link/statuslamp.h"
 #include "model/dispatch.h"
@@ -198,14 +199,6 @@ bool redetect()
     return true;
 }
 
-// The low and high result of the temperature reads: characters 1 to 3 of a line.
-int leadingNumber(const QString &line)
-{
-    bool ok = false;
-    const int n = line.left(3).toInt(&ok);
-    return ok ? n : 0;
-}
-
 void temperatureAdjustment()
 {
     const QPointer<TMainDlg> self(MainDlg);
@@ -231,15 +224,20 @@ void temperatureAdjustment()
         return;
     if (ErrorCount == 0 && !Abbruch) {
         comm()->clear();
-        for (const char *address : {"063", "064"}) {
+        // A result that does not come in a value's form reads 0.
+        auto readResult = [&](const char *address) {
+            const qint64 mark = comm()->mark();
             sendLogged(QLatin1String(address), QLatin1String(address));
-            Wait_ms(200);
-            if (!self)
-                return;
-        }
-        // Echo and value of each read: the values stand in lines 1 and 3.
-        const int low = leadingNumber(comm()->at(1));
-        const int high = leadingNumber(comm()->at(3));
+            const std::optional<telegram::RegisterReply> reply
+                = waitForRegisterReply(comm(), mark, QByteArray(address), false, 200);
+            return reply ? reply->value : 0;
+        };
+        const int low = readResult("063");
+        if (!self)
+            return;
+        const int high = readResult("064");
+        if (!self)
+            return;
         if (low != 0 || high != 0) {
             Wert_TM = quint16(high * 256 + low);
             Form1->TabSheet_zefa_plus->Edit_zefa_63_64->setText(QString::number(Wert_TM));
@@ -406,22 +404,14 @@ void TMainDlg::Verify_Adresse(const QString &Adresse, const QString &Wert)
     Lines *log = MemoCOMM->lines();
     const qint64 mark = log->mark();
     send(request);
-    // The newest line after the request; its echo is never taken for the value
-    // (an address equal to the expected value would otherwise pass unread).
-    auto readBack = [&]() -> QString {
-        QStringList got = log->linesSince(mark);
-        if (!got.isEmpty() && got.first() == request)
-            got.removeFirst();
-        if (got.isEmpty())
-            return {};
-        bool ok = false;
-        const int v = got.last().toInt(&ok);
-        return ok ? fmtDigits(v, digits) : QString();
-    };
-    const bool equal = WaitUntil([&] { return self && readBack() == Wert; }, kVerifyMs);
+    // The read-back proves the value only in the read's own form: its echo, then a
+    // value line. The echo is never taken for the value (an address equal to the
+    // expected value would otherwise pass unread), nor a measurement line.
+    const std::optional<telegram::RegisterReply> reply
+        = waitForRegisterReply(log, mark, request.toLatin1(), pef(), kVerifyMs);
     if (!self || Abbruch)
         return;
-    if (equal) {
+    if (reply && fmtDigits(reply->value, digits) == Wert) {
         ErrorCount = 0;
         return;
     }

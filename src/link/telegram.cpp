@@ -283,10 +283,28 @@ QStringList dumpBlockLines(QStringView values, int count)
     return lines;
 }
 
-bool registerReplyOk(const QString &echo, const QString &value, const QByteArray &request)
+std::optional<int> registerValue(QStringView line, bool pef)
 {
-    const QString v = value.trimmed();
-    return echo.trimmed() == QString::fromLatin1(request).trimmed() && v.size() >= 3 && allDigits(v);
+    const QStringView v = line.trimmed();
+    const bool width = pef ? v.size() >= 3 && v.size() <= 5 : v.size() == 3;
+    if (!width || !allDigits(v))
+        return std::nullopt;
+    const int value = v.toInt();
+    if (value > (pef ? 0xFFFF : 0xFF))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<RegisterReply> findRegisterReply(const QStringList &lines, const QByteArray &request, bool pef)
+{
+    const QString echo = QString::fromLatin1(request).trimmed();
+    qsizetype i = 0;
+    while (i < lines.size() && lines.at(i).trimmed() != echo)
+        ++i;
+    for (qsizetype j = i + 1; j < lines.size(); ++j)
+        if (const std::optional<int> v = registerValue(lines.at(j), pef))
+            return RegisterReply{lines.at(i), lines.at(j), *v};
+    return std::nullopt;
 }
 
 QString registerBlockLine(QStringView echo, int value, bool pef)

@@ -138,9 +138,20 @@ QString blockLine(int address, int value, int digits = 3);
 std::optional<QStringList> rpBlockLines(const QString &dataHex, int firstAddress = 0);
 // Data lines of a dump reply: k from 0, the three characters of value k.
 QStringList dumpBlockLines(QStringView values, int count);
-// A register reply in its form: the echo equal to the request (without its CR) and
-// a value of at least three decimal digits.
-bool registerReplyOk(const QString &echo, const QString &value, const QByteArray &request);
+// A register's value in its form: exactly three decimal digits and a byte; for pef
+// three to five digits and a 16-bit word. Nothing for a line of any other form, so
+// that a measurement line, a number of another width or text is never a value.
+std::optional<int> registerValue(QStringView line, bool pef = false);
+// The reply to a register request among the lines after it: its echo (the request
+// without its CR), then the first line after the echo that is a value. Lines of any
+// other form before the echo or between echo and value are passed over; nothing
+// until both have come. Every register read and read-back takes its reply here.
+struct RegisterReply {
+    QString echo;
+    QString line; // the value's line as received
+    int value = 0;
+};
+std::optional<RegisterReply> findRegisterReply(const QStringList &lines, const QByteArray &request, bool pef = false);
 // A register reply: the address from the echo (without "rd"), the value in
 // three digits (five for pef).
 QString registerBlockLine(QStringView echo, int value, bool pef);

@@ -382,6 +382,28 @@ TEST_F(RegisterRead, UnrequestedReadAsksThroughTheSeam)
     EXPECT_TRUE(Form_Comm->Comm->isConnected());
 }
 
+// A register answered only by lines of other forms until its time-out (a value above
+// a byte among them) fails the read: nothing of it reaches the memos.
+TEST_F(RegisterRead, RegisterWithoutAValueOfItsFormIsATimeOut)
+{
+    ui::TimeScaleGuard fast(0.1);
+    sim::Rule *rule = sensor->personality().rule(QStringLiteral("read"));
+    const sim::Handler plain = rule->handler;
+    rule->handler = [plain](sim::Sensor &s, const sim::Command &c) {
+        sim::Response r = plain(s, c);
+        if (c.line == "030")
+            r.lines = {"256", "1000", "01000", "00600 00600 +025"};
+        return r;
+    };
+    MainDlg->Memo2->lines()->setList({QStringLiteral("027"), QStringLiteral("011")});
+    dialogs.answer(ui::Answer::Ok);
+    read();
+    EXPECT_EQ(dialogs.messages(), QStringList{"Timeout, Parameter konnten nicht gelesen werden."});
+    expectUnchanged();
+    EXPECT_EQ(MainDlg->Memo2->lines()->list(), QStringList({"027", "011"}));
+    EXPECT_TRUE(sensor->receivedBytes().endsWith("030\r")); // no register after it was asked for
+}
+
 TEST_F(RegisterRead, UnansweredRegisterIsATimeOut)
 {
     ui::TimeScaleGuard fast(0.1);

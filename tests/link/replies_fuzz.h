@@ -1,6 +1,6 @@
 #pragma once
 // Shared by the libFuzzer targets (tools/fuzz) and the replay of their seed
-// corpora: received lines of any bytes taken as RP frames or as dump replies.
+// corpora: received lines of any bytes taken as RP frames, dump or register replies.
 #include "link/telegram.h"
 
 #include <QByteArray>
@@ -87,6 +87,19 @@ inline QString exerciseDump(const QByteArray &bytes)
             return QStringLiteral("whole reply of the wrong length: ") + j.left(80);
         if (telegram::dumpBlockLines(r.values, r.count).size() != r.count)
             return QStringLiteral("block lines of a whole reply missing");
+    }
+    // Register replies are decimal lines too: a value taken is a byte in three digits
+    // that stands after its echo.
+    for (qsizetype e = 0; e < lines.size() && e < 16; ++e) {
+        const std::optional<telegram::RegisterReply> r
+            = telegram::findRegisterReply(lines, lines.at(e).toLatin1() + '\r');
+        if (!r)
+            continue;
+        const QString v = r->line.trimmed();
+        if (v.size() != 3 || !allDigits(v) || r->value != v.toInt() || r->value > 255)
+            return QStringLiteral("register value of another form taken: ") + r->line.left(80);
+        if (lines.indexOf(r->line, lines.indexOf(r->echo) + 1) < 0)
+            return QStringLiteral("register value taken from before its echo");
     }
     // A reply built from the input's bytes passes its check and gives them back.
     const QByteArray payload = bytes.left(99);

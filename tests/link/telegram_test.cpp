@@ -95,13 +95,62 @@ TEST(Telegram, RepliesAmongOtherLines)
         EXPECT_EQ(r.state, c.state) << c.lines.join(u'|').toStdString();
         EXPECT_EQ(r.joined, QLatin1String(c.joined)) << c.lines.join(u'|').toStdString();
     }
+}
 
-    EXPECT_TRUE(registerReplyOk("027", "123", "027\r"));
-    EXPECT_TRUE(registerReplyOk("rd027", "0123", "rd027\r"));
-    EXPECT_FALSE(registerReplyOk("00600 00600 +025", "027", "027\r")); // a stray line first
-    EXPECT_FALSE(registerReplyOk("027", "12", "027\r"));               // a digit dropped
-    EXPECT_FALSE(registerReplyOk("027", "1q3", "027\r"));
-    EXPECT_TRUE(registerReplyOk("002", "00123", "002\r")); // pef values have five digits
+TEST(Telegram, RegisterValueIsExactlyAByteInThreeDigits)
+{
+    const std::pair<const char *, std::optional<int>> cases[] = {
+        {"049", 49},
+        {"000", 0},
+        {"255", 255},
+        {"256", std::nullopt},         // no byte
+        {"1000", std::nullopt},        // a four-digit number
+        {"01000", std::nullopt},       // the classic qel's measurement line
+        {"05846 05846", std::nullopt}, // a measurement line of two fields
+        {"04", std::nullopt},          // a digit dropped
+        {"0t9", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto &[line, value] : cases)
+        EXPECT_EQ(registerValue(QString::fromLatin1(line)), value) << line;
+    // pef values are sixteen-bit words of up to five digits, three at least.
+    EXPECT_EQ(registerValue(u"03758", true), 3758);
+    EXPECT_EQ(registerValue(u"65535", true), 65535);
+    EXPECT_EQ(registerValue(u"010", true), 10);
+    EXPECT_EQ(registerValue(u"65536", true), std::nullopt);
+    EXPECT_EQ(registerValue(u"10", true), std::nullopt);
+    EXPECT_EQ(registerValue(u"123456", true), std::nullopt);
+    EXPECT_EQ(registerValue(u"00600 00600 +025", true), std::nullopt);
+}
+
+TEST(Telegram, RegisterReplyPassesOverLinesOfAnotherForm)
+{
+    const struct {
+        QStringList lines;
+        const char *request;
+        const char *echo; // nullptr: no reply (yet)
+        int value;
+        bool pef = false;
+    } cases[] = {
+        {{"027", "123"}, "027\r", "027", 123},
+        {{"rd027", "01000", "1000", "qel Menue", "00600 00600 +025", "049"}, "rd027\r", "rd027", 49},
+        {{"01000", "rd027", "01000", "049", "050"}, "rd027\r", "rd027", 49}, // stray before the echo too
+        {{"027", "027"}, "027\r", "027", 27},    // a value equal to the address is no second echo
+        {{"123"}, "027\r", nullptr, 0},          // no echo: a value line alone answers nothing
+        {{"027"}, "027\r", nullptr, 0},          // the echo is never its own value
+        {{"027", "01000", "0123"}, "027\r", nullptr, 0},
+        {{"rd026", "049", "rd027"}, "rd027\r", nullptr, 0}, // another register's value
+        {{"002", "12", "123456", "03758"}, "002\r", "002", 3758, true}, // pef: up to five digits
+    };
+    for (const auto &c : cases) {
+        const std::optional<RegisterReply> r = findRegisterReply(c.lines, c.request, c.pef);
+        SCOPED_TRACE(c.lines.join(u'|').toStdString());
+        ASSERT_EQ(r.has_value(), c.echo != nullptr);
+        if (r) {
+            EXPECT_EQ(r->echo, QLatin1String(c.echo));
+            EXPECT_EQ(r->value, c.value);
+        }
+    }
 }
 
 TEST(Telegram, DumpCheck)

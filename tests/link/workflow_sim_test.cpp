@@ -506,10 +506,17 @@ TEST_F(Jobs, EveryWayOutEndsTheJobAndTheNextOneStartsFresh)
 // outcome the user is shown within the transfer's time-outs, the job flags clear and
 // the interlock open again, then the same transfer again on the same program run.
 
-enum class Transfer { DetectQelV3, DetectVrtPlus, DumpRead, BlockRead, RegisterRead, DumpWrite, BlockWrite, RegisterWrite };
+enum class Transfer {
+    DetectQelV3, DetectVrtPlus, DumpRead, BlockRead, RegisterRead, DumpWrite, BlockWrite, RegisterWrite,
+    ClassicQelRead, ClassicQelWrite,
+};
 // WrongBaud: the sensor hears only another rate; AnswerRate: it answers at another rate,
-// so its reply arrives garbled.
-enum class Damage { Silent, Late, Dropped, Changed, WrongCheck, LineBefore, WrongBaud, AnswerRate, Closed };
+// so its reply arrives garbled. LineBefore: the sensor's own measurement line before the
+// answer; NumberBefore and TextBefore: a four-digit number or a text line between each
+// register value's echo and the value (of a read, or of a write's read-back).
+enum class Damage {
+    Silent, Late, Dropped, Changed, WrongCheck, LineBefore, WrongBaud, AnswerRate, Closed, NumberBefore, TextBefore,
+};
 
 // How a transfer meets its sensor: the rule the fault hits, the block a read returns,
 // and where the fault's bytes fall in that rule's response.
@@ -525,6 +532,7 @@ struct TransferSetup {
     int changeAt;
     int editAddress;   // the register a write changes; -1: the transfer is a read
     int boundMs;       // the transfer's time-outs and retries added up, unscaled
+    const char *valueRule = nullptr; // the rule that answers register values (reads, read-backs)
 };
 const TransferSetup kSetups[] = {
     // Type answer "qelV3": a letter lost or changed gives no known answer. A read the
@@ -542,7 +550,7 @@ const TransferSetup kSetups[] = {
     // The register protocol has no check: a digit turned into another digit cannot be
     // told from a right one, so the byte changed here is the value's line end. The
     // type query, then 2000 ms for the register that fails.
-    {Transfer::RegisterRead, "vrt", "read", "vrt", 27, 45, 4, 0, 3, -1, 5000},
+    {Transfer::RegisterRead, "vrt", "read", "vrt", 27, 45, 4, 0, 3, -1, 5000, "read"},
     // "OK" with its 'K' changed ('O' changed would read as the rejection "NK").
     // The identity read, then 2000 ms for the acknowledgement.
     {Transfer::DumpWrite, "hub+", "HW", "hub+", 0, 128, 396, 0, 1, 17, 6000},
@@ -551,7 +559,10 @@ const TransferSetup kSetups[] = {
     {Transfer::BlockWrite, "vrt+", "WR", "vrt+", 0, 500, 1013, 5, 9, 300, 6000},
     // "!" lost or changed. The type query, then ten tries of the register, each
     // 1000 ms for the acknowledgement and 500 ms for the read-back.
-    {Transfer::RegisterWrite, "vrt", "write", "vrt", 27, 45, 8, 0, 0, 40, 18000},
+    {Transfer::RegisterWrite, "vrt", "write", "vrt", 27, 45, 8, 0, 0, 40, 18000, "read"},
+    // The classic qel's "rd": echo and value of a read, and the read-back of each "wr".
+    {Transfer::ClassicQelRead, "qel", "rd", "qel", 0, 100, 6, 0, 3, -1, 5000, "rd"},
+    {Transfer::ClassicQelWrite, "qel", "rd", "qel", 0, 100, 6, 0, 3, 40, 18000, "rd"},
 };
 
 const char *const kTimeout = "Timeout, Parameter konnten nicht gelesen werden.";
@@ -622,13 +633,16 @@ const Cell kCells[] = {
     {Transfer::BlockRead, Damage::AnswerRate, {kTimeout}},
     {Transfer::BlockRead, Damage::Closed, {kLost, kTimeout}},
 
-    // Each register is answered by its own echo and value; anything else fails the read.
+    // Each register is answered by its own echo and then a value of three digits; lines
+    // of another form are passed over, a register without its value fails the read.
     {Transfer::RegisterRead, Damage::Silent, {kTimeout}},
     {Transfer::RegisterRead, Damage::Late, {kTimeout}},
     {Transfer::RegisterRead, Damage::Dropped, {kTimeout}},
     {Transfer::RegisterRead, Damage::Changed, {kTimeout}},
     {Transfer::RegisterRead, Damage::WrongCheck, {}},
-    {Transfer::RegisterRead, Damage::LineBefore, {kTimeout}},
+    {Transfer::RegisterRead, Damage::LineBefore, {}},
+    {Transfer::RegisterRead, Damage::NumberBefore, {}},
+    {Transfer::RegisterRead, Damage::TextBefore, {}},
     {Transfer::RegisterRead, Damage::WrongBaud, {kTimeout}},
     {Transfer::RegisterRead, Damage::AnswerRate, {kTimeout}},
     {Transfer::RegisterRead, Damage::Closed, {kLost, kTimeout}},
@@ -663,13 +677,25 @@ const Cell kCells[] = {
     {Transfer::RegisterWrite, Damage::WrongBaud, {kVerify}},
     {Transfer::RegisterWrite, Damage::AnswerRate, {kVerify}},
     {Transfer::RegisterWrite, Damage::Closed, {kLost, kVerify}},
+    // The read-back proves the value through the lines around it.
+    {Transfer::RegisterWrite, Damage::NumberBefore, {}},
+    {Transfer::RegisterWrite, Damage::TextBefore, {}},
+
+    // A classic qel streaming its five-digit measured values while it is read and written.
+    {Transfer::ClassicQelRead, Damage::LineBefore, {}},
+    {Transfer::ClassicQelRead, Damage::NumberBefore, {}},
+    {Transfer::ClassicQelRead, Damage::TextBefore, {}},
+    {Transfer::ClassicQelWrite, Damage::LineBefore, {}},
+    {Transfer::ClassicQelWrite, Damage::NumberBefore, {}},
+    {Transfer::ClassicQelWrite, Damage::TextBefore, {}},
 };
 
 const char *damageName(Damage d)
 {
     static const char *const kNames[] = {"silent", "late", "byte dropped", "byte changed", "wrong check",
                                          "line before the reply", "deaf at the program's rate",
-                                         "answer at another rate", "line closed mid-reply"};
+                                         "answer at another rate", "line closed mid-reply",
+                                         "a number before the value", "a text before the value"};
     return kNames[int(d)];
 }
 
@@ -699,11 +725,24 @@ protected:
         case Damage::WrongBaud: return sim::Fault::listenAt(rule, 9600);
         case Damage::AnswerRate: return sim::Fault::wrongBaud(rule, 9600);
         case Damage::Closed: return sim::Fault::hangUp(rule, s.echo + 2);
+        case Damage::NumberBefore: return sim::Fault::strayLine(QLatin1String(s.valueRule), "1000");
+        case Damage::TextBefore: return sim::Fault::strayLine(QLatin1String(s.valueRule), "qel Menue");
         }
         return {};
     }
 
     Lines *sensorMemo() { return Form1->TabSheet_parameter->MemoSensor->lines(); }
+
+    // The fake writer puts newValue, as it stands when the write runs, into `address`.
+    void writeNewValueTo(int address)
+    {
+        edit = [this, address](Lines *params) {
+            const QString key = QString::asprintf("%.3d:", address);
+            for (int i = 1; i < params->count(); ++i)
+                if (params->at(i).startsWith(key))
+                    params->setLine(i, key + QString::asprintf("%.3d", newValue));
+        };
+    }
 
     // The transfer's button, its question answered Yes and each expected message Ok,
     // up to the end of the job. False when it did not end within the bound.
@@ -792,12 +831,7 @@ protected:
             ASSERT_TRUE(run(false, 0));
             ASSERT_TRUE(Parameter_gelesen);
             newValue = (sensor->image().value(s.editAddress) + 100) & 0xFF;
-            edit = [this, &s](Lines *params) {
-                const QString key = QString::asprintf("%.3d:", s.editAddress);
-                for (int i = 1; i < params->count(); ++i)
-                    if (params->at(i).startsWith(key))
-                        params->setLine(i, key + QString::asprintf("%.3d", newValue));
-            };
+            writeNewValueTo(s.editAddress);
         } else {
             sensorMemo()->setList({QStringLiteral("previous"), QStringLiteral("000:001")});
             Parameter_gelesen = false;
@@ -881,6 +915,8 @@ TEST_F(DamagedReplies, RegisterRead) { runColumn(Transfer::RegisterRead); }
 TEST_F(DamagedReplies, DumpWrite) { runColumn(Transfer::DumpWrite); }
 TEST_F(DamagedReplies, BlockWrite) { runColumn(Transfer::BlockWrite); }
 TEST_F(DamagedReplies, RegisterWrite) { runColumn(Transfer::RegisterWrite); }
+TEST_F(DamagedReplies, ClassicQelRead) { runColumn(Transfer::ClassicQelRead); }
+TEST_F(DamagedReplies, ClassicQelWrite) { runColumn(Transfer::ClassicQelWrite); }
 
 // A new user's way: the sensor streams a measured value every 100 ms at its own pace
 // while the program starts, detects it on its own and is asked to read it; then the
@@ -911,6 +947,44 @@ TEST_F(DamagedReplies, StreamingVrtPlusIsReadWholeOnEveryStart)
         expectSuccess(kSetups[int(Transfer::BlockRead)], -1);
         sensor->stopMeasurements();
     }
+}
+
+// A new user's way with a classic qel that goes on measuring while it is read: a
+// measured value between the echo of each register read and its value, and from the
+// first register on its stream besides (a stream before it would end the detection at
+// the wake-up, as a sensor stuck in its stream). The read and a write's read-back take
+// the sensor's own values, and a new read shows what was written.
+TEST_F(DamagedReplies, ClassicQelMeasuringWhileItIsReadGivesItsOwnValues)
+{
+    const TransferSetup &read = kSetups[int(Transfer::ClassicQelRead)];
+    const TransferSetup &write = kSetups[int(Transfer::ClassicQelWrite)];
+    plugFilled(QStringLiteral("qel"), 100);
+    sensor->setMeasureInReplies(true);
+    bool streaming = false;
+    const QMetaObject::Connection startStream
+        = QObject::connect(sensor.get(), &sim::Sensor::commandReceived, sensor.get(), [&](const sim::Received &r) {
+              if (r.rule == QLatin1String("rd") && !std::exchange(streaming, true))
+                  sensor->startMeasurements(20);
+          });
+
+    sensorMemo()->clear();
+    ASSERT_TRUE(run(false, 0));
+    sensor->stopMeasurements();
+    QObject::disconnect(startStream);
+    EXPECT_TRUE(streaming);
+    expectSuccess(read, -1);
+    for (const QString &line : MainDlg->Memo2->lines()->list())
+        EXPECT_TRUE(line.startsWith(QLatin1String("rd")) || line.size() == 3) << line.toStdString();
+
+    newValue = (sensor->image().value(write.editAddress) + 100) & 0xFF;
+    writeNewValueTo(write.editAddress);
+    ASSERT_TRUE(run(true, 0));
+    edit = nullptr;
+    expectSuccess(write, newValue);
+
+    ASSERT_TRUE(run(false, 0));
+    expectSuccess(read, -1);
+    EXPECT_EQ(sensorMemo()->at(1 + write.editAddress), QString::asprintf("%.3d:%.3d", write.editAddress, newValue));
 }
 
 } // namespace

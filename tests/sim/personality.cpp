@@ -330,6 +330,7 @@ Personality registerPersonality(const RegisterKind &k)
         p.unlockWord = "wrfrei";
         p.unlockReply = "WR FREI";
         p.escMenu = {"<esc> ", "qel Menue", "SP Schaltpunkt", "OM Schliesser/Oeffner"};
+        p.measurementLine = [](int n) { return dec(sweep(n), 5); }; // the raw echo time alone
         p.banner = p.escMenu;
         // Any word of six lower-case letters; the handler compares it with unlockWord.
         p.rules.append(makeRule("unlock", QStringLiteral("^[a-z]{6}$"), kSlow, unlock));

@@ -35,7 +35,8 @@
 //    [write]  "AAA:VVV"          -> stored, "!"
 //    classic qel ("qel") instead of read/write: [unlock] unlockWord (default
 //    "wrfrei") -> unlockReply (default "WR FREI"), another six-letter word -> echo;
-//    [rd] "rdAAA" -> the value; [wr] "wrAAA:VVV" -> stored after the unlock, no answer
+//    [rd] "rdAAA" -> the value; [wr] "wrAAA:VVV" -> stored after the unlock, no answer;
+//    its measurement line is a five-digit number alone ("00600")
 #include <QByteArray>
 #include <QList>
 #include <QRegularExpression>

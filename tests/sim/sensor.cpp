@@ -92,9 +92,9 @@ Sensor::Sensor(const Personality &personality, QObject *parent)
     m_measureTimer = new QTimer(this);
     m_measureTimer->setTimerType(Qt::PreciseTimer);
     connect(m_measureTimer, &QTimer::timeout, this, [this] {
-        const auto &make = m_measureLine ? m_measureLine : m_personality.measurementLine;
-        if (make)
-            enqueue(make(m_measureCount++) + m_personality.lineEnd, m_personality.measureBaud);
+        const QByteArray line = nextMeasurementLine();
+        if (!line.isEmpty())
+            enqueue(line + m_personality.lineEnd, m_personality.measureBaud);
     });
     open();
 }
@@ -397,6 +397,11 @@ static void spoilCheck(Response &r)
 
 void Sensor::respond(const QString &rule, const QByteArray &line, int baud, Response response)
 {
+    if (m_measureInReplies && (rule == QLatin1String("rd") || rule == QLatin1String("read"))) {
+        const QByteArray measured = nextMeasurementLine();
+        if (!measured.isEmpty())
+            response.lines.prepend(measured);
+    }
     const QList<Fault> faults = takeFaults(rule);
     bool silent = false, keepEcho = false, hang = false;
     int lateMs = 0, hangAfter = 0;
@@ -495,6 +500,12 @@ void Sensor::startMeasurements(int periodMs, std::function<QByteArray(int)> line
 void Sensor::stopMeasurements()
 {
     m_measureTimer->stop();
+}
+
+QByteArray Sensor::nextMeasurementLine()
+{
+    const auto &make = m_measureLine ? m_measureLine : m_personality.measurementLine;
+    return make ? make(m_measureCount++) : QByteArray();
 }
 
 // ---- the line ---------------------------------------------------------------

@@ -129,6 +129,10 @@ public:
     // or else the personality's measurementLine.
     void startMeasurements(int periodMs, std::function<QByteArray(int n)> line = {});
     void stopMeasurements();
+    // The next line of the stream goes out between the echo of each register read
+    // ([rd], [read]) and its value, as a sensor that goes on measuring while it is
+    // read; with or without the periodic stream of startMeasurements.
+    void setMeasureInReplies(bool on) { m_measureInReplies = on; }
     // Closes the master at once, as a sensor torn off the line: bytes the program has
     // not read yet are lost. The sensor is dead afterwards (isOpen() false); make a
     // new one to plug in again.
@@ -203,6 +207,8 @@ private:
     QTimer *m_measureTimer = nullptr;
     std::function<QByteArray(int)> m_measureLine;
     int m_measureCount = 0;
+    bool m_measureInReplies = false;
+    QByteArray nextMeasurementLine(); // without its line end; empty when none is made
 
     QByteArray m_line;
     int m_lineBaud = 0;

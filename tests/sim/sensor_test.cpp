@@ -120,6 +120,17 @@ TEST_F(SimLine, MeasurementLinesStreamAtTheGivenPeriod)
     EXPECT_EQ(lines[1], "00624 00624 +25");
 }
 
+TEST_F(SimLine, StreamCanGoOnBetweenARegisterReadsEchoAndValue)
+{
+    start(QStringLiteral("qel"), 2400);
+    // Line 005 of the qel fixture is "005:196".
+    EXPECT_EQ(exchange("rd005\r", 2400, 10), QByteArray("rd005\r196\r"));
+    sensor->setMeasureInReplies(true);
+    EXPECT_EQ(exchange("rd005\r", 2400, 16), QByteArray("rd005\r00600\r196\r"));
+    EXPECT_EQ(exchange("rd005\r", 2400, 16), QByteArray("rd005\r00624\r196\r"));
+    EXPECT_EQ(exchange("000\r", 2400, 10), QByteArray("000\rError\r")); // only register reads
+}
+
 // ---- pacing: ten bit times a byte ------------------------------------------------
 
 class Pacing : public SimLine, public ::testing::WithParamInterface<int> {

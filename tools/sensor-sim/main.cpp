@@ -85,13 +85,16 @@ int main(int argc, char **argv)
         QStringLiteral("Send the family's banner line whenever a program opens the port."));
     const QCommandLineOption measure(QStringLiteral("measure"),
         QStringLiteral("Stream a measurement line every <ms> milliseconds."), QStringLiteral("ms"));
+    const QCommandLineOption measureInReplies(QStringLiteral("measure-in-replies"),
+        QStringLiteral("Send a measurement line between the echo of every register read and its value, as a "
+                       "sensor that goes on measuring while it is read (with or without --measure)."));
     const QCommandLineOption typeNumber(QStringLiteral("type-number"),
         QStringLiteral("Type number a block-protocol sensor reports; a type with a fixture block of its "
                        "own (e.g. vrt+ 7, 20, 21) loads that block."), QStringLiteral("n"));
     const QCommandLineOption fullSpeed(QStringLiteral("full-speed"),
         QStringLiteral("Send without pacing at the baud rate."));
     const QCommandLineOption quiet(QStringLiteral("quiet"), QStringLiteral("Do not print received commands."));
-    parser.addOptions({family, list, block, link, banner, measure, typeNumber, fullSpeed, quiet});
+    parser.addOptions({family, list, block, link, banner, measure, measureInReplies, typeNumber, fullSpeed, quiet});
     parser.process(app);
 
     if (parser.isSet(list)) {
@@ -130,6 +133,7 @@ int main(int argc, char **argv)
     sensor.setBannerOnConnect(parser.isSet(banner), 300);
     if (parser.isSet(measure))
         sensor.startMeasurements(qMax(1, parser.value(measure).toInt()));
+    sensor.setMeasureInReplies(parser.isSet(measureInReplies));
 
     say(QStringLiteral("%1 sensor on %2").arg(name, sensor.slavePath()));
     if (parser.isSet(link)) {
