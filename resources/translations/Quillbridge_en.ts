@@ -4430,7 +4430,7 @@ No %1 adapter was found</translation>
     </message>
     <message>
         <source>Folgende Parametereingaben können</source>
-        <translation>The following parameter inputs can be</translation>
+        <translation>These parameter inputs can be</translation>
     </message>
     <message>
         <source>aktiviert oder deaktiviert werden</source>
@@ -4746,7 +4746,7 @@ No %1 adapter was found</translation>
     </message>
     <message>
         <source>10: Stützp.</source>
-        <translation>10: base pts.</translation>
+        <translation>10: base</translation>
     </message>
     <message>
         <source>11: sc</source>

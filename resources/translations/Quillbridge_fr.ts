@@ -515,7 +515,7 @@
     </message>
     <message>
         <source>direkt senden</source>
-        <translation>envoyer directement</translation>
+        <translation>envoi direct</translation>
     </message>
     <message>
         <source>Default</source>
@@ -4131,11 +4131,11 @@ Aucun adaptateur %1 n&apos;a été trouvé</translation>
     </message>
     <message>
         <source>Min.:</source>
-        <translation>Min. :</translation>
+        <translation>Min.:</translation>
     </message>
     <message>
         <source>Max.:</source>
-        <translation>Max. :</translation>
+        <translation>Max.:</translation>
     </message>
     <message>
         <source>Aufwärmphase</source>
@@ -4430,7 +4430,7 @@ Aucun adaptateur %1 n&apos;a été trouvé</translation>
     </message>
     <message>
         <source>Folgende Parametereingaben können</source>
-        <translation>Les saisies de paramètres suivantes peuvent être</translation>
+        <translation>Les saisies suivantes peuvent être</translation>
     </message>
     <message>
         <source>aktiviert oder deaktiviert werden</source>
@@ -4746,7 +4746,7 @@ Aucun adaptateur %1 n&apos;a été trouvé</translation>
     </message>
     <message>
         <source>10: Stützp.</source>
-        <translation>10 : pts d&apos;appui</translation>
+        <translation>10 : appui</translation>
     </message>
     <message>
         <source>11: sc</source>
