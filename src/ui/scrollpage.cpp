@@ -14,6 +14,8 @@ ScrollPage::ScrollPage(QWidget *page, QWidget *parent) : QScrollArea(parent)
 {
     setObjectName(page->objectName() + QStringLiteral("_Scroll"));
     setFrameShape(QFrame::NoFrame);
+    // A click on the page's background leaves the focus where it was.
+    setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidget(page);
