@@ -42,6 +42,73 @@
     </message>
 </context>
 <context>
+    <name>AddonArea</name>
+    <message>
+        <source>Anwendungskennung</source>
+        <translation>Application tag</translation>
+    </message>
+    <message>
+        <source>Funktionskennung</source>
+        <translation>Function tag</translation>
+    </message>
+    <message>
+        <source>Ortskennung</source>
+        <translation>Location tag</translation>
+    </message>
+    <message>
+        <source>Messrate mit Echo</source>
+        <translation>Rate with echo</translation>
+    </message>
+    <message>
+        <source>Messrate ohne Echo</source>
+        <translation>Rate without echo</translation>
+    </message>
+    <message>
+        <source>Sendeimpulse</source>
+        <translation>Transmit pulses</translation>
+    </message>
+    <message>
+        <source>Messbereichsende</source>
+        <translation>End of range</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Flags</translation>
+    </message>
+    <message>
+        <source>Temperaturkomp.</source>
+        <translation>Temperature comp.</translation>
+    </message>
+    <message>
+        <source>Strobe-Start</source>
+        <translation>Strobe start</translation>
+    </message>
+    <message>
+        <source>Min. Verstärker-Aus</source>
+        <translation>Min. amplifier off</translation>
+    </message>
+    <message>
+        <source>Summer</source>
+        <translation>Buzzer</translation>
+    </message>
+    <message>
+        <source>LED</source>
+        <translation>LED</translation>
+    </message>
+    <message>
+        <source>Schaltausgang</source>
+        <translation>Switching output</translation>
+    </message>
+    <message>
+        <source>Frequenz</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Wandler-Offset</source>
+        <translation>Transducer offset</translation>
+    </message>
+</context>
+<context>
     <name>BeamPanel</name>
     <message>
         <source>Blindzone</source>
@@ -900,10 +967,6 @@ nor a V5 sensor has been read?</translation>
 <context>
     <name>TAboutBox</name>
     <message>
-        <source>About %1</source>
-        <translation>About %1</translation>
-    </message>
-    <message>
         <source>Software Entwicklung</source>
         <translation>Software development</translation>
     </message>
@@ -946,6 +1009,10 @@ nor a V5 sensor has been read?</translation>
     <message>
         <source>Es ist ein Fehler aufgetreten.</source>
         <translation>An error occurred.</translation>
+    </message>
+    <message>
+        <source>Über %1</source>
+        <translation>About %1</translation>
     </message>
 </context>
 <context>
@@ -3126,7 +3193,7 @@ No %1 adapter was found</translation>
     </message>
     <message>
         <source>EV / AV</source>
-        <translation>On / off delay</translation>
+        <translation>On/Off</translation>
     </message>
     <message>
         <source>Fensterbetrieb</source>
@@ -3423,6 +3490,18 @@ No %1 adapter was found</translation>
     <message>
         <source>ext. Teach Pin 2</source>
         <translation>ext. teach pin 2</translation>
+    </message>
+    <message>
+        <source>Einschaltverz.</source>
+        <translation>On delay</translation>
+    </message>
+    <message>
+        <source>Ausschaltverz.</source>
+        <translation>Off delay</translation>
+    </message>
+    <message>
+        <source>Empf.-Hyst. D2</source>
+        <translation>Sens. hyst. D2</translation>
     </message>
 </context>
 <context>
@@ -4268,7 +4347,7 @@ No %1 adapter was found</translation>
     </message>
     <message>
         <source>Sekunden</source>
-        <translation>Seconds</translation>
+        <translation>seconds</translation>
     </message>
 </context>
 <context>
@@ -4355,7 +4434,7 @@ No %1 adapter was found</translation>
     </message>
     <message>
         <source>Folgende Parametereingaben können</source>
-        <translation>The following parameter inputs can be</translation>
+        <translation>These parameter inputs can be</translation>
     </message>
     <message>
         <source>aktiviert oder deaktiviert werden</source>
@@ -4671,7 +4750,7 @@ No %1 adapter was found</translation>
     </message>
     <message>
         <source>10: Stützp.</source>
-        <translation>10: base pts.</translation>
+        <translation>10: base</translation>
     </message>
     <message>
         <source>11: sc</source>

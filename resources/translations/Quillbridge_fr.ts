@@ -42,6 +42,73 @@
     </message>
 </context>
 <context>
+    <name>AddonArea</name>
+    <message>
+        <source>Anwendungskennung</source>
+        <translation>Marquage application</translation>
+    </message>
+    <message>
+        <source>Funktionskennung</source>
+        <translation>Marquage fonction</translation>
+    </message>
+    <message>
+        <source>Ortskennung</source>
+        <translation>Marquage emplacement</translation>
+    </message>
+    <message>
+        <source>Messrate mit Echo</source>
+        <translation>Cadence avec écho</translation>
+    </message>
+    <message>
+        <source>Messrate ohne Echo</source>
+        <translation>Cadence sans écho</translation>
+    </message>
+    <message>
+        <source>Sendeimpulse</source>
+        <translation>Impulsions d&apos;émission</translation>
+    </message>
+    <message>
+        <source>Messbereichsende</source>
+        <translation>Fin de plage</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Indicateurs</translation>
+    </message>
+    <message>
+        <source>Temperaturkomp.</source>
+        <translation>Comp. température</translation>
+    </message>
+    <message>
+        <source>Strobe-Start</source>
+        <translation>Début strobe</translation>
+    </message>
+    <message>
+        <source>Min. Verstärker-Aus</source>
+        <translation>Ampli coupé min.</translation>
+    </message>
+    <message>
+        <source>Summer</source>
+        <translation>Buzzer</translation>
+    </message>
+    <message>
+        <source>LED</source>
+        <translation>LED</translation>
+    </message>
+    <message>
+        <source>Schaltausgang</source>
+        <translation>Sortie de commutation</translation>
+    </message>
+    <message>
+        <source>Frequenz</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <source>Wandler-Offset</source>
+        <translation>Offset transducteur</translation>
+    </message>
+</context>
+<context>
     <name>BeamPanel</name>
     <message>
         <source>Blindzone</source>
@@ -448,7 +515,7 @@
     </message>
     <message>
         <source>direkt senden</source>
-        <translation>envoyer directement</translation>
+        <translation>envoi direct</translation>
     </message>
     <message>
         <source>Default</source>
@@ -900,10 +967,6 @@ ni un capteur V5 n&apos;a été lu ?</translation>
 <context>
     <name>TAboutBox</name>
     <message>
-        <source>About %1</source>
-        <translation>À propos de %1</translation>
-    </message>
-    <message>
         <source>Software Entwicklung</source>
         <translation>Développement logiciel</translation>
     </message>
@@ -946,6 +1009,10 @@ ni un capteur V5 n&apos;a été lu ?</translation>
     <message>
         <source>Es ist ein Fehler aufgetreten.</source>
         <translation>Une erreur s&apos;est produite.</translation>
+    </message>
+    <message>
+        <source>Über %1</source>
+        <translation>À propos de %1</translation>
     </message>
 </context>
 <context>
@@ -3126,7 +3193,7 @@ Aucun adaptateur %1 n&apos;a été trouvé</translation>
     </message>
     <message>
         <source>EV / AV</source>
-        <translation>Temp. encl. / décl.</translation>
+        <translation>Tempo.</translation>
     </message>
     <message>
         <source>Fensterbetrieb</source>
@@ -3423,6 +3490,18 @@ Aucun adaptateur %1 n&apos;a été trouvé</translation>
     <message>
         <source>ext. Teach Pin 2</source>
         <translation>Teach ext. broche 2</translation>
+    </message>
+    <message>
+        <source>Einschaltverz.</source>
+        <translation>Tempo. encl.</translation>
+    </message>
+    <message>
+        <source>Ausschaltverz.</source>
+        <translation>Tempo. décl.</translation>
+    </message>
+    <message>
+        <source>Empf.-Hyst. D2</source>
+        <translation>Hyst. sens. D2</translation>
     </message>
 </context>
 <context>
@@ -4056,11 +4135,11 @@ Aucun adaptateur %1 n&apos;a été trouvé</translation>
     </message>
     <message>
         <source>Min.:</source>
-        <translation>Min. :</translation>
+        <translation>Min.:</translation>
     </message>
     <message>
         <source>Max.:</source>
-        <translation>Max. :</translation>
+        <translation>Max.:</translation>
     </message>
     <message>
         <source>Aufwärmphase</source>
@@ -4268,7 +4347,7 @@ Aucun adaptateur %1 n&apos;a été trouvé</translation>
     </message>
     <message>
         <source>Sekunden</source>
-        <translation>Secondes</translation>
+        <translation>secondes</translation>
     </message>
 </context>
 <context>
@@ -4355,7 +4434,7 @@ Aucun adaptateur %1 n&apos;a été trouvé</translation>
     </message>
     <message>
         <source>Folgende Parametereingaben können</source>
-        <translation>Les saisies de paramètres suivantes peuvent être</translation>
+        <translation>Les saisies suivantes peuvent être</translation>
     </message>
     <message>
         <source>aktiviert oder deaktiviert werden</source>
@@ -4671,7 +4750,7 @@ Aucun adaptateur %1 n&apos;a été trouvé</translation>
     </message>
     <message>
         <source>10: Stützp.</source>
-        <translation>10 : pts d&apos;appui</translation>
+        <translation>10 : appui</translation>
     </message>
     <message>
         <source>11: sc</source>

@@ -1,4 +1,5 @@
 #include "editors/beampanel.h"
+#include "ui/retranslate.h"
 #include "editors/hooks.h"
 #include "editors/limits.h"
 #include "editors/marker.h"
@@ -134,6 +135,18 @@ BeamPanel::BeamPanel(QWidget *parent) : QFrame(parent)
     };
     fs.afterExit = [this] { afterFsChange(); };
     markerFS = new editors::Marker(fs, this);
+
+    // The captions' widths follow the language; a value sits right after its caption.
+    ui::keepTranslated(this, [this] {
+        const auto textWidth = [](const QLabel *l) { return l->fontMetrics().horizontalAdvance(l->text()) + 4; };
+        Label_bz->resize(qMax(60, textWidth(Label_bz)), Label_bz->height());
+        Label_bz_Wert->move(Label_bz->geometry().right() + 3, Label_bz_Wert->y());
+        const int rangeRight = Label11->geometry().right();
+        Label11->setGeometry(rangeRight + 1 - qMax(84, textWidth(Label11)), Label11->y(),
+                             qMax(84, textWidth(Label11)), Label11->height());
+        Label_FS->resize(qMax(170, textWidth(Label_FS)), Label_FS->height());
+        Panel_FS->resize(Label_FS->width(), Panel_FS->height());
+    });
 
     ui::onEnter(Edit_DR, [this] { Edit_DREnter(); });
     ui::onExit(Edit_DR, [this] { Edit_DRExit(); });

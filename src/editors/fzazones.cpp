@@ -1,4 +1,5 @@
 #include "editors/fzazones.h"
+#include "ui/retranslate.h"
 #include "codecs/typenumber/state.h"
 #include "editors/analogpage.h"
 #include "editors/marker.h"
@@ -218,7 +219,11 @@ void FzaPage::buildZone(int n)
     Zone &z = m_zones[n - 1];
     z.tab = new QWidget;
     z.tab->setObjectName(QStringLiteral("TabSheet_Bereich%1").arg(n));
-    PageControl_FZA->addTab(z.tab, QCoreApplication::translate("TMainDlg", "Bereich %1").arg(n));
+    PageControl_FZA->addTab(z.tab, QString());
+    ui::keepTranslated(z.tab, [this, tab = z.tab, n] {
+        PageControl_FZA->setTabText(PageControl_FZA->indexOf(tab),
+                                    QCoreApplication::translate("TMainDlg", "Bereich %1").arg(n));
+    });
     z.start = new ValueEdit(QStringLiteral("Edit_FZA_%1a").arg(n), ValueEdit::kWidth, z.tab);
     z.start->move(8, 8);
     z.start->setToolTip(QCoreApplication::translate("TMainDlg", row.startHint));

@@ -346,6 +346,7 @@ void Handle_IU_D1_D2(QObject *Sender)
     beam->Label_RR1->setVisible(true);
     beam->Edit_DR->setEnabled(sperren::inputAllowed("Edit_DR"));
     MainDlg->addon->Panel_div->setVisible(ui::tag(MainDlg->Button_ADDON) != 0);
+    MainDlg->addon->showTypeFields();
 
     if (vrtPlus(k, 7) || vrtPlus(k, 21)) {
         // A new detect range moves every zone on the page's scale.

@@ -1,4 +1,5 @@
 #include "editors/sscchannels.h"
+#include "ui/layering.h"
 
 #include "editors/hooks.h"
 #include "editors/limits.h"
@@ -302,12 +303,15 @@ void SscChannels::build(int c, SwitchOutputs *outputs)
                                    QStringLiteral("SpinEdit_%1_Offset").arg(S), &ch.SpinEdit_Offset, 2, 20);
     for (QGroupBox *g : {ch.GroupBox_Modus, ch.GroupBox_Hy, ch.GroupBox_Offset})
         g->setVisible(false);
+    // The column is narrow: short titles, the full name as the hint.
     ch.GroupBox_OnDelay = spinGroup(o.TabSheet_EVAV, QStringLiteral("GroupBox_%1_OnDelay").arg(S),
-                                    QCoreApplication::translate("TMainDlg", "Einschaltverzögerung"),
+                                    QCoreApplication::translate("TMainDlg", "Einschaltverz."),
                                     QStringLiteral("SpinEdit_%1_OnDelay").arg(S), &ch.SpinEdit_OnDelay, 0, 25);
+    ch.GroupBox_OnDelay->setToolTip(QCoreApplication::translate("TMainDlg", "Einschaltverzögerung"));
     ch.GroupBox_OFFDelay = spinGroup(o.TabSheet_EVAV, QStringLiteral("GroupBox_%1_OFFDelay").arg(S),
-                                     QCoreApplication::translate("TMainDlg", "Ausschaltverzögerung"),
+                                     QCoreApplication::translate("TMainDlg", "Ausschaltverz."),
                                      QStringLiteral("SpinEdit_%1_OFFDelay").arg(S), &ch.SpinEdit_OFFDelay, 0, 25);
+    ch.GroupBox_OFFDelay->setToolTip(QCoreApplication::translate("TMainDlg", "Ausschaltverzögerung"));
 
     // The set point on the inner panel, the edit above its marker.
     QWidget *inner = o.page->panelInnen;
@@ -326,6 +330,7 @@ void SscChannels::build(int c, SwitchOutputs *outputs)
     ch.Panel_disabled->setFrameShape(QFrame::Panel);
     ch.Panel_disabled->setGeometry(inner->geometry());
     ch.Panel_disabled->setVisible(false);
+    ui::markCover(ch.Panel_disabled);
 
     Marker::Setup s;
     s.shape = ch.Shape_SP1;

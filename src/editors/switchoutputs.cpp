@@ -1,4 +1,6 @@
 #include "editors/switchoutputs.h"
+#include "ui/retranslate.h"
+#include "ui/scrollpage.h"
 #include "editors/hooks.h"
 #include "editors/limits.h"
 #include "editors/marker.h"
@@ -215,9 +217,13 @@ void SwitchOutputs::build(int n, OutputPage *page)
     // The mode column.
     o.modeColumn = ui::named<QTabWidget>(QStringLiteral("PageControl_%1").arg(D), page);
     o.modeColumn->setGeometry(0, 0, OutputPage::kInnerLeft - 2, OutputPage::kInnerHeight);
+    // Both tabs within the column's width, in every language.
+    o.modeColumn->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px; }"));
     o.TabSheet_Modus = ui::named<QWidget>(QStringLiteral("TabSheet_%1A").arg(D), nullptr);
     o.TabSheet_EVAV = ui::named<QWidget>(QStringLiteral("TabSheet_%1B").arg(D), nullptr);
-    o.modeColumn->addTab(o.TabSheet_Modus, QCoreApplication::translate("TMainDlg", "Modus"));
+    // The column is as narrow and low as the scale leaves it: a channel's mode, hysteresis
+    // and offset under the output's boxes scroll rather than squeeze.
+    o.modeColumn->addTab(new ui::ScrollPage(o.TabSheet_Modus), QCoreApplication::translate("TMainDlg", "Modus"));
     o.modeColumn->addTab(o.TabSheet_EVAV, QCoreApplication::translate("TMainDlg", "EV / AV"));
     auto *lay = new QVBoxLayout(o.TabSheet_Modus);
     lay->setContentsMargins(4, 4, 4, 4);
@@ -255,10 +261,15 @@ void SwitchOutputs::build(int n, OutputPage *page)
         lay->addWidget(w);
     if (n == 2) {
         CheckBox_Mute = ui::named<QCheckBox>(QStringLiteral("CheckBox_Mute"), o.TabSheet_Modus);
-        CheckBox_Mute->setText(QCoreApplication::translate("TMainDlg", "Empfindlichkeitshysterese für D2"));
-        CheckBox_Mute->setToolTip(QCoreApplication::translate("TMainDlg", "Absenkung der Verstärkung im Bereich einer Reflexschranke bzw. Erhöhung der "
-                                     "Verstärkung im Zweipunkt/- und Einzelpunktbetrieb, wenn Schaltausgang "
-                                     "D2/SSC1 geschaltet ist."));
+        // The column is narrow: a short caption, the full name leads the hint.
+        CheckBox_Mute->setText(QCoreApplication::translate("TMainDlg", "Empf.-Hyst. D2"));
+        ui::keepTranslated(CheckBox_Mute, [this] {
+            CheckBox_Mute->setToolTip(
+                QCoreApplication::translate("TMainDlg", "Empfindlichkeitshysterese für D2") + QLatin1Char('\n')
+                + QCoreApplication::translate("TMainDlg", "Absenkung der Verstärkung im Bereich einer Reflexschranke bzw. Erhöhung der "
+                                                          "Verstärkung im Zweipunkt/- und Einzelpunktbetrieb, wenn Schaltausgang "
+                                                          "D2/SSC1 geschaltet ist."));
+        });
         CheckBox_Mute->setVisible(false);
         connect(CheckBox_Mute, &QCheckBox::toggled, this, &SwitchOutputs::CheckBox_MuteClick);
         lay->addWidget(CheckBox_Mute);

@@ -7,6 +7,7 @@
 #include "shell/help.h"
 #include "shell/mainwindow.h"
 #include "shell/panels/debugsheet.h"
+#include "ui/retranslate.h"
 #include "ui/memo.h"
 #include "ui/wait.h"
 #include "version.h"
@@ -73,6 +74,8 @@ QFrame *choicePanel(QWidget *parent, const char *name, QLabel **image, const cha
     f.setPixelSize(16);
     f.setBold(true);
     (*label)->setFont(f);
+    // With a buddy the label underlines its key letter instead of showing the "&".
+    (*label)->setBuddy(panel);
     auto *lay = new QHBoxLayout(panel);
     lay->addWidget(*image);
     lay->addWidget(*label, 1);
@@ -86,7 +89,7 @@ QFrame *choicePanel(QWidget *parent, const char *name, QLabel **image, const cha
 TMessaskDlg::TMessaskDlg(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("MessaskDlg"));
-    setWindowTitle(QStringLiteral(QB_PRODUCT_NAME " | ") + tr("Messwertdarstellung"));
+    ui::keepTranslated(this, [this] { setWindowTitle(QStringLiteral(QB_PRODUCT_NAME " | ") + tr("Messwertdarstellung")); });
     setHelpContext(this, 16);
     resize(570, 252);
 

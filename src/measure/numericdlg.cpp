@@ -13,6 +13,7 @@
 #include "shell/help.h"
 #include "shell/mainwindow.h"
 #include "shell/state.h"
+#include "ui/retranslate.h"
 #include "ui/controls.h"
 #include "ui/indicators.h"
 #include "ui/refresh.h"
@@ -63,7 +64,7 @@ TNumericDlg::TNumericDlg(QWidget *parent)
       m_valueRefresh(std::make_unique<ui::LatestRefresh>([this] { showValue(); }))
 {
     setObjectName(QStringLiteral("NumericDlg"));
-    setWindowTitle(QStringLiteral(QB_PRODUCT_NAME " | ") + tr("Numerisch"));
+    ui::keepTranslated(this, [this] { setWindowTitle(QStringLiteral(QB_PRODUCT_NAME " | ") + tr("Numerisch")); });
     setHelpContext(this, 1);
 
     lampRow()->addStretch();

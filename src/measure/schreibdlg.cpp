@@ -25,6 +25,7 @@
 #include "shell/help.h"
 #include "shell/mainwindow.h"
 #include "shell/state.h"
+#include "ui/retranslate.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/indicators.h"
@@ -280,7 +281,7 @@ TSchreibDlg::TSchreibDlg(QWidget *parent)
       m_labels(std::make_unique<ui::LatestRefresh>([this] { showLabels(); }))
 {
     setObjectName(QStringLiteral("SchreibDlg"));
-    setWindowTitle(QStringLiteral(QB_PRODUCT_NAME " | ") + tr("Messwertschreiber"));
+    ui::keepTranslated(this, [this] { setWindowTitle(QStringLiteral(QB_PRODUCT_NAME " | ") + tr("Messwertschreiber")); });
     setHelpContext(this, 2);
     auto name = [](QObject *o, const char *n) { o->setObjectName(QLatin1String(n)); };
     auto label = [&](const char *n, const QString &text = QString()) {

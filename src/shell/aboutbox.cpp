@@ -1,4 +1,5 @@
 #include "shell/aboutbox.h"
+#include "ui/retranslate.h"
 #include "link/state.h"
 #include "shell/appsettings.h"
 #include "shell/splashform.h"
@@ -51,7 +52,7 @@ void AboutPaintBox::mousePressEvent(QMouseEvent *e)
 TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(tr("About %1").arg(QStringLiteral(QB_PRODUCT_NAME)));
+    ui::keepTranslated(this, [this] { setWindowTitle(tr("Über %1").arg(QStringLiteral(QB_PRODUCT_NAME))); });
     setFixedSize(326, 292);
 
     PaintBox1 = new AboutPaintBox(this);
@@ -132,7 +133,7 @@ void TAboutBox::FormShow()
         p.setColor(QPalette::Window, Fensterfarbe);
         setPalette(p);
     }
-    setWindowTitle(tr("About %1").arg(QApplication::applicationName()));
+    setWindowTitle(tr("Über %1").arg(QApplication::applicationName()));
     Version->setText(QStringLiteral(QB_PRODUCT_NAME " ") + Programmversion);
     // Two texts that read as one word.
     About1->setText(tr("Parametrisierung") + tr("ssoftware für"));

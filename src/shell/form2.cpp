@@ -41,6 +41,13 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent)
     Label_deu = noticeLabel(Panel_deu, "Label_deu",
                             QStringLiteral("Bitte warten, \ndie \u00dcbersetzung l\u00e4uft"));
 
+    // The panels keep their drawn widths unless the font needs more for a line.
+    const int eng = qMax(177, Label_eng->sizeHint().width() + 6);
+    const int deu = qMax(348 - 177, Label_deu->sizeHint().width() + 6);
+    Panel_eng->setGeometry(0, 0, eng, 90);
+    Panel_deu->setGeometry(eng, 0, deu, 90);
+    setFixedSize(eng + deu, 90);
+
     Timer_Hide = new QTimer(this);
     Timer_Hide->setObjectName(QStringLiteral("Timer_Hide"));
     Timer_Hide->setInterval(1000);

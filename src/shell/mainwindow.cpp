@@ -39,6 +39,7 @@
 #include "ui/controls.h"
 #include "ui/cursor.h"
 #include "ui/dialogs.h"
+#include "ui/scrollpage.h"
 #include "ui/memo.h"
 #include "ui/statuspanels.h"
 #include "ui/wait.h"
@@ -67,6 +68,7 @@
 #include <QTabWidget>
 #include <QThread>
 #include <QTimer>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -406,7 +408,9 @@ void TMainDlg::buildPages()
     sideTop->addWidget(Button_ADDON);
     side->addLayout(sideTop);
     side->addWidget(Label_DateNow);
-    side->addWidget(addon, 1);
+    // The family add-on panels (the vrt+ pages above all) scroll rather than push the
+    // window past the screen.
+    side->addWidget(new ui::ScrollPage(addon), 1);
     auto *body = new QHBoxLayout;
     body->addWidget(PageControl2, 1);
     body->addLayout(side);
@@ -599,6 +603,8 @@ void TMainDlg::ShowStartScreen()
 
 void TMainDlg::SetButtons()
 {
+    // Every layout passes here: the window takes its new size once the layout is done.
+    m_fittedFor = QSize();
     struct Row {
         bool (*applies)();
         bool hideTemp;
@@ -649,7 +655,28 @@ bool TMainDlg::event(QEvent *e)
         ShowHint(static_cast<QStatusTipEvent *>(e)->tip());
         return true;
     }
-    return QMainWindow::event(e);
+    const bool handled = QMainWindow::event(e);
+    if (e->type() == QEvent::LayoutRequest)
+        fitToLayout();
+    return handled;
+}
+
+void TMainDlg::fitToLayout()
+{
+    if (isMaximized() || isFullScreen())
+        return;
+    QSize wanted = sizeHint().expandedTo(QSize(800, 600));
+    if (const QScreen *s = screen()) {
+        const QSize frame = frameGeometry().size() - size();
+        wanted = wanted.boundedTo(s->availableGeometry().size() - frame);
+    }
+    wanted = wanted.expandedTo(minimumSizeHint());
+    // Only a new layout moves the window (SetButtons marks one): a size the user chose,
+    // and a changing value's label, leave it alone until then.
+    if (m_fittedFor.isValid())
+        return;
+    m_fittedFor = wanted;
+    resize(wanted);
 }
 
 void TMainDlg::showEvent(QShowEvent *e)

@@ -286,6 +286,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
+    // The window takes the size its layout asks, within the screen, whenever that
+    // changes: a smaller family layout shrinks it back, a larger one never pushes
+    // the status bar off the screen (its pages scroll instead).
+    void fitToLayout();
+    QSize m_fittedFor;
     bool m_statusHints = false;
     bool m_hintShown = false; // the status bar shows a control's hint from the filter
     void buildLampPanel();

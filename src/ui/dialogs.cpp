@@ -49,7 +49,47 @@ Answer negative(Buttons b)
     return Answer::Cancel;
 }
 
-QWidget *parentWindow() { return QApplication::activeWindow(); }
+// The window a message must lie above: an open modal dialog, else a shown window that
+// stays on top (the transfer progress), else the active one. Parented to the active
+// window alone, a message lay under the progress dialog and the program looked hung.
+QWidget *parentWindow()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = w->windowType();
+        if (w->isVisible() && (type == Qt::Dialog || type == Qt::Window)
+            && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            return w;
+    }
+    return QApplication::activeWindow();
+}
+
+// A splash still on screen would cover the message: the start shows none above it.
+void hideSplash()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->windowType() == Qt::SplashScreen && w->isVisible())
+            w->hide();
+}
+
+// Where a dialog of the seam goes: the splash out of the way, the parent it lies above.
+QWidget *placeDialog()
+{
+    hideSplash();
+    return parentWindow();
+}
+
+QString nameOf(const QWidget *w) { return w ? w->objectName() : QString(); }
+
+QStringList shownWindows()
+{
+    QStringList out;
+    for (const QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !w->objectName().isEmpty())
+            out << w->objectName();
+    return out;
+}
 } // namespace
 
 DialogScript::DialogScript() : m_previous(g_script) { g_script = this; }
@@ -110,15 +150,19 @@ void showMessage(const QString &text)
 
 Answer messageBox(MsgKind kind, const QString &text, Buttons buttons, const QString &caption)
 {
+    QWidget *parent = placeDialog();
     if (g_script) {
         DialogScript::Item item;
-        Shown rec{Shown::Kind::Message, kind, text, caption};
+        Shown rec{Shown::Kind::Message, kind, text, caption, nameOf(parent), shownWindows()};
         if (!g_script->take(Shown::Kind::Message, &item, rec))
             return negative(buttons);
         return item.answer;
     }
     QMessageBox box(iconOf(kind), caption.isEmpty() ? QApplication::applicationName() : caption, text,
-                    QMessageBox::NoButton, parentWindow());
+                    QMessageBox::NoButton, parent);
+    // Above a window that stays on top only when it stays on top as well.
+    if (parent && parent->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
     switch (buttons) {
     case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
@@ -137,41 +181,47 @@ Answer messageBox(MsgKind kind, const QString &text, Buttons buttons, const QStr
 
 QString openFileName(const QString &caption, const QString &dir, const QString &filter)
 {
+    QWidget *parent = placeDialog();
     if (g_script) {
         DialogScript::Item item;
-        if (!g_script->take(Shown::Kind::OpenFile, &item, {Shown::Kind::OpenFile, MsgKind::Plain, caption, dir}))
+        if (!g_script->take(Shown::Kind::OpenFile, &item,
+                            {Shown::Kind::OpenFile, MsgKind::Plain, caption, dir, nameOf(parent), shownWindows()}))
             return {};
         return item.path;
     }
-    return QFileDialog::getOpenFileName(parentWindow(), caption, dir, filter);
+    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
 }
 
 QString saveFileName(const QString &caption, const QString &dir, const QString &filter)
 {
+    QWidget *parent = placeDialog();
     if (g_script) {
         DialogScript::Item item;
-        if (!g_script->take(Shown::Kind::SaveFile, &item, {Shown::Kind::SaveFile, MsgKind::Plain, caption, dir}))
+        if (!g_script->take(Shown::Kind::SaveFile, &item,
+                            {Shown::Kind::SaveFile, MsgKind::Plain, caption, dir, nameOf(parent), shownWindows()}))
             return {};
         return item.path;
     }
     // The callers ask their own overwrite question, so the user is asked once.
-    return QFileDialog::getSaveFileName(parentWindow(), caption, dir, filter, nullptr, QFileDialog::DontConfirmOverwrite);
+    return QFileDialog::getSaveFileName(parent, caption, dir, filter, nullptr, QFileDialog::DontConfirmOverwrite);
 }
 
 bool printDialog(QPrinter *printer)
 {
+    QWidget *parent = placeDialog();
     if (g_script) {
         DialogScript::Item item;
-        if (!g_script->take(Shown::Kind::Print, &item, {Shown::Kind::Print, MsgKind::Plain, {}, {}}))
+        if (!g_script->take(Shown::Kind::Print, &item, {Shown::Kind::Print, MsgKind::Plain, {}, {}, nameOf(parent), shownWindows()}))
             return false;
         return item.accepted;
     }
-    QPrintDialog dlg(printer, parentWindow());
+    QPrintDialog dlg(printer, parent);
     return dlg.exec() == QDialog::Accepted;
 }
 
 int execModal(QDialog *dialog)
 {
+    hideSplash();
     if (g_script) {
         DialogScript::Item item;
         if (!g_script->take(Shown::Kind::Modal, &item,

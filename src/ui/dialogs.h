@@ -43,6 +43,8 @@ struct Shown {
     MsgKind msgKind = MsgKind::Plain;
     QString text;     // message text, dialog caption, object name of a modal dialog, or url
     QString caption;
+    QString parent;      // object name of the window it was placed above; empty: none
+    QStringList windows; // object names of the windows on screen when it appeared
 };
 
 // The test script: queued answers, taken in order, and the record of calls.

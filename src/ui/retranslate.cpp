@@ -64,6 +64,30 @@ QList<QByteArray> contextsOf(const QObject *o)
     return out;
 }
 
+// The classes of every object in the window being re-read: a panel class may build
+// controls it does not own (a frame's panel object fills a frame of the window), so
+// its context is no parent of theirs. Asked only when the nearest contexts fail.
+QList<QByteArray> &windowContexts()
+{
+    static QList<QByteArray> contexts;
+    return contexts;
+}
+
+void collectWindowContexts(const QWidget *window)
+{
+    QList<QByteArray> &out = windowContexts();
+    out.clear();
+    QList<const QObject *> objects{window};
+    for (const QObject *o : window->findChildren<QObject *>())
+        objects << o;
+    for (const QObject *o : objects)
+        for (const QMetaObject *m = o->metaObject(); m; m = m->superClass()) {
+            const QByteArray name(m->className());
+            if (!name.startsWith('Q') && !out.contains(name))
+                out << name;
+        }
+}
+
 // Where a text now shown came from; false when no catalogue knows it.
 bool sourceOf(const QObject *owner, const QByteArray &key, const QString &shown, Source *out)
 {
@@ -76,12 +100,14 @@ bool sourceOf(const QObject *owner, const QByteArray &key, const QString &shown,
         return true;
     // Not handed out by a catalogue: a source text set before any was loaded.
     const QByteArray text = shown.toUtf8();
-    for (const QByteArray &context : contextsOf(owner)) {
-        if (QCoreApplication::translate(context.constData(), text.constData()) != shown) {
-            *out = {context, text};
-            return true;
+    const QList<QByteArray> near = contextsOf(owner);
+    for (const QList<QByteArray> &contexts : {near, windowContexts()})
+        for (const QByteArray &context : contexts) {
+            if (QCoreApplication::translate(context.constData(), text.constData()) != shown) {
+                *out = {context, text};
+                return true;
+            }
         }
-    }
     return false;
 }
 
@@ -163,9 +189,36 @@ void retranslate(QWidget *w)
 {
     if (!w)
         return;
+    collectWindowContexts(w);
     retranslateOne(w);
     for (QWidget *child : w->findChildren<QWidget *>())
         retranslateOne(child);
+    windowContexts().clear();
+    // Texts built with arguments are built again by the code that keeps them.
+    QEvent changed(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(w, &changed);
+}
+
+namespace {
+class KeepTranslated : public QObject {
+public:
+    KeepTranslated(QObject *owner, std::function<void()> set) : QObject(owner), m_set(std::move(set)) {}
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::LanguageChange)
+            m_set();
+        return false;
+    }
+
+private:
+    std::function<void()> m_set;
+};
+} // namespace
+
+void keepTranslated(QWidget *owner, std::function<void()> set)
+{
+    set();
+    owner->installEventFilter(new KeepTranslated(owner, std::move(set)));
 }
 
 void resetTranslationMemory()

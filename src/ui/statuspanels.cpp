@@ -1,4 +1,5 @@
 #include "ui/statuspanels.h"
+#include "ui/retranslate.h"
 
 #include <QLabel>
 
@@ -11,10 +12,15 @@ StatusPanels::StatusPanels(const QList<Panel> &panels, QWidget *parent) : QStatu
         l->setFrameShape(QFrame::StyledPanel);
         l->setFrameShadow(QFrame::Sunken);
         const bool last = i == panels.size() - 1;
-        if (last)
-            l->setMinimumWidth(panels.at(i).width);
-        else
-            l->setFixedWidth(panels.at(i).width);
+        const int width = panels.at(i).width;
+        // A panel is as wide as drawn, or as its form text needs in the language shown.
+        ui::keepTranslated(l, [l, last, width] {
+            const int needed = qMax(width, l->fontMetrics().horizontalAdvance(l->text()) + 2 * l->frameWidth() + 4);
+            if (last)
+                l->setMinimumWidth(needed);
+            else
+                l->setFixedWidth(needed);
+        });
         addWidget(l, last ? 1 : 0);
         m_labels << l;
     }

@@ -168,3 +168,25 @@ TEST_F(ProgressDialog, EndOfAWrite)
 }
 
 } // namespace
+
+// A message raised while the progress dialog is up (a time-out after an unplug
+// during a read) lies above the dialog, which stays on top of the main window.
+TEST_F(ProgressDialog, AMessageDuringATransferLiesAboveTheDialog)
+{
+    MainDlg->show();
+    MainDlg->activateWindow();
+    FormGetPut->show();
+    MainDlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(MainDlg));
+    dialogs.answer(ui::Answer::Ok);
+    ui::warning(QStringLiteral("Zeit\u00fcberschreitung"));
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown().first().parent, QLatin1String("FormGetPut"));
+
+    // Without it the message lies above the active window.
+    FormGetPut->hide();
+    dialogs.answer(ui::Answer::Ok);
+    ui::warning(QStringLiteral("Zeit\u00fcberschreitung"));
+    EXPECT_EQ(dialogs.shown().last().parent, QLatin1String("MainDlg"));
+    MainDlg->hide();
+}

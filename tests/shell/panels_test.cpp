@@ -358,6 +358,9 @@ TEST_F(Panels, RampWritesWhenTheUserIsDone)
     ST_Flag = true;
     ramp->setRampVisible(true);
     QToolButton *up = ramp->AbSpinButton_End->upButton;
+    // The add-on panels scroll: a window tall enough shows the button.
+    MainDlg->resize(1024, 1400);
+    QTest::qWait(0);
     // The repeat's steps are sent here by hand, not raced against its timer.
     up->setAutoRepeat(false);
     QTest::mousePress(up, Qt::LeftButton);

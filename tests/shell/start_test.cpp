@@ -218,6 +218,27 @@ TEST_F(StartChecks, EachFailureEndsTheProgramAfterItsMessagesAndSavesNothing)
     }
 }
 
+// Started before the adapter is there: the message about the port is the top window,
+// not one under the splash, which the start no longer shows once a message comes.
+TEST_F(StartChecks, NoMessageOfTheStartLiesUnderTheSplash)
+{
+    const ui::TimeScaleGuard fast(0.01);
+    writeList("12\tListe\t0\r\nqel V3 350 D\t12001\t1\r\n");
+    dialogs.answer(ui::Answer::Ok); // COM1 nicht zugänglich
+    start();
+    ASSERT_TRUE(SplashForm && SplashForm->isVisible());
+    MainDlg->show();
+
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    const ui::Shown &shown = dialogs.shown().first();
+    EXPECT_EQ(shown.text, QStringLiteral("COM1 nicht zug\u00e4nglich"));
+    EXPECT_FALSE(shown.windows.contains(QLatin1String("SplashForm"))) << shown.windows.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(SplashForm, nullptr);
+    ASSERT_TRUE(eventually([] { return !erster_Start; }));
+    dialogs.answer(ui::Answer::Yes);
+    MainDlg->close();
+}
+
 TEST_F(StartChecks, AGoodStartRunsTheFirstDetectionAndTheCloseSaves)
 {
     const ui::TimeScaleGuard fast(0.01);
@@ -295,7 +316,10 @@ TEST_F(Notice, TimerShowsTheMainWindowAgainAndHidesItself)
     ASSERT_TRUE(QTest::qWaitFor([] { return !Form2->isVisible(); }, 2000));
     EXPECT_TRUE(MainDlg->isVisible());
     EXPECT_FALSE(Form2->Timer_Hide->isActive());
-    EXPECT_EQ(Form2->size(), QSize(348, 90));
+    // Its drawn size, wider only where the font needs it for a line.
+    EXPECT_EQ(Form2->height(), 90);
+    EXPECT_GE(Form2->width(), 348);
+    EXPECT_LE(Form2->width(), 348 + 20);
 }
 
 // The Updater writes into the default parameter folder: what it puts there is

@@ -1,4 +1,5 @@
 #include "model/expert/form1.h"
+#include "ui/scrollpage.h"
 #include "editors/state.h"
 #include "link/state.h"
 #include "model/expert/common.h"
@@ -95,7 +96,9 @@ TForm1::TForm1(QWidget *parent) : QDialog(parent, Qt::Tool)
 
     PageControl1 = named<QTabWidget>("PageControl1", this);
     PageControl1->setDocumentMode(true);
-    layout->addWidget(PageControl1, 1);
+    // The families' pages need more height than the form may take on a 1024x768
+    // screen: the pages scroll inside the form instead of squeezing their controls.
+    layout->addWidget(new ui::ScrollPage(PageControl1), 1);
     auto add = [this](auto *page, const QString &caption) {
         PageControl1->addTab(page, caption);
         return page;
@@ -198,7 +201,12 @@ QWidget *TForm1::buildTopArea()
     Edit_DI = named<QLineEdit>("Edit_DI", top);
     Edit_DI->setMaximumWidth(36);
     ComboBox_DI = named<QComboBox>("ComboBox_DI", top);
+    // Wide enough for a designation such as "qel V3 350 D".
+    ComboBox_DI->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ComboBox_DI->setMinimumContentsLength(12);
     group("GroupBox_device_ID", tr("device ID"), {Edit_DI, ComboBox_DI});
+    // It shows the sensor's designation, which the narrow fields of the head would cut.
+    ComboBox_DI->setMaximumWidth(QWIDGETSIZE_MAX);
     ComboBox_Art = named<QComboBox>("ComboBox_Art", top);
     group("GroupBox_Item_no", tr("Item no."), {ComboBox_Art});
     Edit_VS = named<QLineEdit>("Edit_VS", top);

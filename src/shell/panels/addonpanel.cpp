@@ -1,5 +1,6 @@
 #include "shell/panels/addonpanel.h"
 #include "codecs/typenumber/vrtplus_map.h"
+#include "link/state.h"
 #include "shell/panels/addonswitches.h"
 #include "shell/panels/gainramppanel.h"
 #include "shell/panels/qeladdonpanel.h"
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -23,6 +25,39 @@ QFrame *panel(QWidget *parent, const char *name)
     f->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
     return f;
 }
+// A short caption for each main-window field of the address map; the register's own
+// name stays readable as the hint of the caption and of the field.
+struct CaptionRow {
+    const char *target;
+    const char *caption;
+};
+static const CaptionRow kCaptions[] = {
+    {"Edit_IO_Link_AST", QT_TRANSLATE_NOOP("AddonArea", "Anwendungskennung")},
+    {"Edit_IO_Link_FunctionTag", QT_TRANSLATE_NOOP("AddonArea", "Funktionskennung")},
+    {"Edit_IO_Link_LocationTag", QT_TRANSLATE_NOOP("AddonArea", "Ortskennung")},
+    {"Edit_MessungWiederholrateECHO", QT_TRANSLATE_NOOP("AddonArea", "Messrate mit Echo")},
+    {"Edit_MessungWiederholrateNOECHO", QT_TRANSLATE_NOOP("AddonArea", "Messrate ohne Echo")},
+    {"Edit_SendeImpulsAnzahl", QT_TRANSLATE_NOOP("AddonArea", "Sendeimpulse")},
+    {"Edit_Sendefrequenz", QT_TRANSLATE_NOOP("AddonArea", "Frequenz")},
+    {"Edit_Wandleroffset", QT_TRANSLATE_NOOP("AddonArea", "Wandler-Offset")},
+    {"Edit_MBE", QT_TRANSLATE_NOOP("AddonArea", "Messbereichsende")},
+    {"Edit_Flags", QT_TRANSLATE_NOOP("AddonArea", "Flags")},
+    {"Edit_TK", QT_TRANSLATE_NOOP("AddonArea", "Temperaturkomp.")},
+    {"Edit_Strobestart", QT_TRANSLATE_NOOP("AddonArea", "Strobe-Start")},
+    {"Edit_SAmpDISminTime", QT_TRANSLATE_NOOP("AddonArea", "Min. Verstärker-Aus")},
+    {"ComboBox_Buzzer", QT_TRANSLATE_NOOP("AddonArea", "Summer")},
+    {"ComboBox_Led", QT_TRANSLATE_NOOP("AddonArea", "LED")},
+    {"ComboBox_Schaltausgang", QT_TRANSLATE_NOOP("AddonArea", "Schaltausgang")},
+};
+
+QString captionOf(const QString &target)
+{
+    for (const CaptionRow &row : kCaptions)
+        if (target == QLatin1String(row.target))
+            return QCoreApplication::translate("AddonArea", row.caption);
+    return target.mid(target.indexOf(QLatin1Char('_')) + 1);
+}
+
 // The map's main-window controls of `rows` that this page makes, into `frame`.
 void addMapControls(std::span<const vrtplus::MapRow> rows, QFrame *frame)
 {
@@ -41,9 +76,15 @@ void addMapControls(std::span<const vrtplus::MapRow> rows, QFrame *frame)
         } else {
             w = new QLineEdit(frame);
         }
-        w->setObjectName(QLatin1String(row.target));
         const QString name = QLatin1String(row.target);
-        form->addRow(name.mid(name.indexOf(QLatin1Char('_')) + 1), w);
+        w->setObjectName(name);
+        const QString registerName = name.mid(name.indexOf(QLatin1Char('_')) + 1);
+        auto *caption = new QLabel(captionOf(name), frame);
+        caption->setObjectName(QStringLiteral("Label_") + name);
+        caption->setToolTip(registerName);
+        caption->setBuddy(w);
+        w->setToolTip(registerName);
+        form->addRow(caption, w);
     }
 }
 
@@ -87,6 +128,8 @@ AddonArea::AddonArea(QWidget *parent) : QWidget(parent)
     addMapControls(vrtplus::type20Layout(), Panel_vrtplus_Typ20);
     ui::addToArea(TabSheet_ADDON_vrtplus_main, Panel_vrtplus_Typ20);
 
+    Panel_div->installEventFilter(this);
+
     auto *lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->addWidget(switches);
@@ -105,4 +148,18 @@ void AddonArea::Edit_IO_Link_ASTChange()
         "TMainDlg", "Die max. Anzeichen für das anwendungsspezifische Kenzeichen beträgt 32"));
     // Cut once; the change this raises finds 32 characters and does nothing.
     ast->setText(ast->text().left(kTagLength));
+}
+
+void AddonArea::showTypeFields()
+{
+    const bool type20 = Sensor_Typ == QLatin1String("vrt+") && Sensor_Typnummer == vrtplus::kShortLayoutType;
+    Panel_vrtplus_Typ20->setVisible(type20);
+    Panel_vrtplus_Tags->setVisible(!type20);
+}
+
+bool AddonArea::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Panel_div && event->type() == QEvent::Show)
+        showTypeFields();
+    return QWidget::eventFilter(watched, event);
 }

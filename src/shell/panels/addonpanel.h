@@ -32,4 +32,11 @@ public:
     // tag edits runs the check.
     static constexpr int kTagLength = 32;
     void Edit_IO_Link_ASTChange();
+
+    // Shows the map's fields the shown set fills: the values of type 20, or the
+    // IO-Link tags of the other types. Run after each layout and when the page opens.
+    void showTypeFields();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };

@@ -1,4 +1,5 @@
 #include "shell/panels/startscreen.h"
+#include "ui/layering.h"
 
 #include <QLabel>
 
@@ -20,6 +21,8 @@ QLabel *label(QWidget *parent, const char *name, int pointSize, const QColor &co
 StartScreen::StartScreen(QWidget *parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("_StartBild_"));
+    // Lies over the pages until a parameter set is shown.
+    ui::markCover(this);
     resize(800, 530);
     setFocusPolicy(Qt::StrongFocus);
 
@@ -51,6 +54,7 @@ void StartScreen::setWelcome(const QString &version)
     Label_Welcome_Version->move(Label_Welcome1->x() + Label_Welcome1->width() + 10, 370);
     Label_Welcome3->adjustSize();
     Label_Welcome3->move(40, 280);
+    Label_pruefeSensor->adjustSize();
 }
 
 void StartScreen::resizeEvent(QResizeEvent *)
