@@ -36,6 +36,7 @@
 #include "shell/splashform.h"
 #include "shell/startup.h"
 #include "shell/state.h"
+#include "shell/versioninfo.h"
 #include "ui/controls.h"
 #include "ui/cursor.h"
 #include "ui/dialogs.h"
@@ -589,7 +590,7 @@ void TMainDlg::ShowStartScreen()
     HelpFile = Quilb_EXE_Path + MyHelpfile;
     update->setVisible(true);
 
-    startScreen->setWelcome(Dateiversion);
+    startScreen->setWelcome(versioninfo::programVersion());
 
     if (Form1) {
         Form1->TabSheet_vrtFilter->Set_Filter_Tabelle_vrt();
@@ -688,8 +689,7 @@ bool TMainDlg::firstShowChecks()
         Application_Terminate();
         return false;
     }
-    // From the file version each time, so a second first-start showing does not append twice.
-    Programmversion = Dateiversion + QLatin1Char('.') + *version;
+    takeSensorListVersion(*version);
     if (!QFileInfo(Parameter_Path).isDir()) {
         ui::warning(tr("Parameterverzeichnis %1 existiert nicht.\n\n%2 wird beendet.").arg(Parameter_Path, kProduct));
         Application_Terminate();
@@ -998,7 +998,13 @@ void TMainDlg::reloadSensorList()
         return;
     // The update check compares the list version it now has.
     if (const std::optional<QString> version = sensorListVersion(Open_Dlg->sensorListLines()))
-        Programmversion = Dateiversion + QLatin1Char('.') + *version;
+        takeSensorListVersion(*version);
+}
+
+void TMainDlg::takeSensorListVersion(const QString &version)
+{
+    versioninfo::setSensorListVersion(version);
+    startScreen->setWelcome(versioninfo::programVersion());
 }
 
 void TMainDlg::SetComPortClick(QAction *Sender)
