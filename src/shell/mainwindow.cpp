@@ -12,6 +12,7 @@
 #include "link/telegram.h"
 #include "model/state.h"
 #include "shell/appsettings.h"
+#include "shell/download/languagemodule.h"
 #include "shell/forms.h"
 #include "shell/help.h"
 #include "shell/language.h"
@@ -1124,37 +1125,14 @@ void TMainDlg::Button_854Click()
     ui::error(tr("Timeout, Parameter konnten nicht gelesen werden."));
 }
 
-// The locale identifiers that the language choice knows; all others choose English.
 int TMainDlg::LocaleIdentifier(const QLocale &locale)
 {
-    static const struct {
-        QLocale::Language language;
-        QLocale::Territory territory;
-        int id;
-    } kIds[] = {
-        {QLocale::German, QLocale::Germany, 1031},    {QLocale::German, QLocale::Austria, 3079},
-        {QLocale::German, QLocale::Switzerland, 2055}, {QLocale::French, QLocale::France, 1036},
-        {QLocale::French, QLocale::Belgium, 2060},     {QLocale::French, QLocale::Switzerland, 4108},
-        {QLocale::French, QLocale::Canada, 3084},      {QLocale::English, QLocale::UnitedStates, 1033},
-        {QLocale::English, QLocale::UnitedKingdom, 2057},
-    };
-    for (const auto &row : kIds)
-        if (locale.language() == row.language && locale.territory() == row.territory)
-            return row.id;
-    return 0;
+    return download::localeIdentifier(locale);
 }
 
 int TMainDlg::StartLanguageId(const QString &Sprache, int uiLocaleId)
 {
-    if (Sprache == QLatin1String("Deutsch"))
-        return 1031;
-    if (Sprache == QLatin1String("English"))
-        return 2057;
-    if (Sprache == QLatin1String("French"))
-        return 1036;
-    if (uiLocaleId == 1031 || uiLocaleId == 1036)
-        return uiLocaleId;
-    return 2057;
+    return download::startLanguageId(Sprache, uiLocaleId);
 }
 
 int TMainDlg::build_CHK_welo(const QByteArray &mydump)
