@@ -2559,10 +2559,6 @@ nor a V5 sensor has been read?</translation>
         <translation>  unknown</translation>
     </message>
     <message>
-        <source>Es ist ein Fehler aufgetreten.</source>
-        <translation>An error occurred.</translation>
-    </message>
-    <message>
         <source>Art.Nr</source>
         <translation>Art. no.</translation>
     </message>
@@ -3423,6 +3419,20 @@ No %1 adapter was found</translation>
     <message>
         <source>ext. Teach Pin 2</source>
         <translation>ext. teach pin 2</translation>
+    </message>
+    <message>
+        <source>Die Hilfeseite konnte nicht geöffnet werden: es ist kein Programm zum Anzeigen von HTML-Seiten eingerichtet.
+Öffnen Sie die Seite in einem Browser:
+%1</source>
+        <translation>The help page could not be opened: no program for viewing HTML pages is set up.
+Open the page in a browser:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Hilfeseite konnte nicht geöffnet werden: die Datei fehlt.
+%1</source>
+        <translation>The help page could not be opened: the file is missing.
+%1</translation>
     </message>
 </context>
 <context>

@@ -2559,10 +2559,6 @@ ni un capteur V5 n&apos;a été lu ?</translation>
         <translation>  inconnu</translation>
     </message>
     <message>
-        <source>Es ist ein Fehler aufgetreten.</source>
-        <translation>Une erreur s&apos;est produite.</translation>
-    </message>
-    <message>
         <source>Art.Nr</source>
         <translation>Réf.</translation>
     </message>
@@ -3423,6 +3419,20 @@ Aucun adaptateur %1 n&apos;a été trouvé</translation>
     <message>
         <source>ext. Teach Pin 2</source>
         <translation>Teach ext. broche 2</translation>
+    </message>
+    <message>
+        <source>Die Hilfeseite konnte nicht geöffnet werden: es ist kein Programm zum Anzeigen von HTML-Seiten eingerichtet.
+Öffnen Sie die Seite in einem Browser:
+%1</source>
+        <translation>Impossible d&apos;ouvrir la page d&apos;aide : aucun programme d&apos;affichage des pages HTML n&apos;est configuré.
+Ouvrez la page dans un navigateur :
+%1</translation>
+    </message>
+    <message>
+        <source>Die Hilfeseite konnte nicht geöffnet werden: die Datei fehlt.
+%1</source>
+        <translation>Impossible d&apos;ouvrir la page d&apos;aide : le fichier est absent.
+%1</translation>
     </message>
 </context>
 <context>
