@@ -119,12 +119,16 @@ const char *const kLanguageShown = "_qb_languageShown";
 void TMainDlg::SwitchLanguage(QAction *Sender)
 {
     const int localeId = ui::tag(Sender);
+    const int shownBefore = language::shownLanguage().localeId;
     // A module that cannot be loaded keeps the language, its help and the menu checks,
     // so the language saved at the close is the one shown.
     const bool loaded = language::LoadLanguageModule(localeId);
     if (loaded) {
         const QPoint position = pos();
-        language::ReloadForms();
+        // Texts already in the language shown (German at every start) would come out
+        // of the re-read as they went in; it costs a walk over every control.
+        if (language::shownLanguage().localeId != shownBefore)
+            language::ReloadForms();
         // The slope labels are built with their numbers: set again in the new language.
         analog->Berechne_Steigung();
         move(position);
