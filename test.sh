@@ -7,6 +7,7 @@ qb_install_deps
 qb_configure build-test -DCMAKE_BUILD_TYPE=Debug -DQB_SANITIZE=ON -DQB_BUILD_TESTS=ON \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g"
 cmake --build build-test -j"$(nproc)"
+scripts/check-trial.sh
 export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
 cd build-test
 ctest --output-on-failure -j"$(nproc)" "$@"

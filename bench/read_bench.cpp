@@ -38,23 +38,33 @@ struct Run {
     int aloneMs;          // waits while nothing travels
 };
 
-void runOne(const Run &run)
+ui::DialogScript *g_dialogs = nullptr;
+
+// False, with the reason printed, when the row did not complete.
+bool runOne(const Run &run)
 {
-    auto sensor = std::make_unique<sim::Sensor>(run.personality);
+    auto sensor = benchSensor(run.personality);
     if (!plugPaced(*sensor, run.name))
-        return;
+        return false;
     Abfrage_Sensor_einlesen = false;
     Parameter_gelesen = false;
+    g_dialogs->clearShown();
     sensor->clearReceived();
     sensor->clearSent();
     LineMeter line(*sensor);
     QElapsedTimer clock;
     clock.start();
     Form_Kommunikation->ErkenneSensor();
-    WaitUntil([] { return !detecting(); }, 60000);
+    const bool ended = WaitUntil([] { return !detecting(); }, 60000);
     const double ms = double(clock.nsecsElapsed()) / 1e6;
-    printRun(run.name, Parameter_gelesen ? "read  " : "FAILED", ms, line.minimum(run.alongside, run.aloneMs));
     Form_Comm->CommClose();
+    if (!ended || !Parameter_gelesen) {
+        printFailure(run.name, !ended ? "the read did not end within 60 s" : "the read ended without a decoded block",
+                     *g_dialogs);
+        return false;
+    }
+    printRun(run.name, "read  ", ms, line.minimum(run.alongside, run.aloneMs));
+    return true;
 }
 
 } // namespace
@@ -65,6 +75,7 @@ int main(int argc, char **argv)
     benchEnvironment(home);
     QApplication app(argc, argv);
     ui::DialogScript dialogs; // no message box may stop the clock
+    g_dialogs = &dialogs;
     startProgram(kWaitMs);
 
     sim::Personality block = sim::Personality::forFamily(QStringLiteral("vrt+"));
@@ -80,8 +91,9 @@ int main(int argc, char **argv)
         {"dump read, qelV3", sim::Personality::forFamily(QStringLiteral("qelV3")), {200, kWaitMs, kWaitMs, 10},
          kWaitMs + 200 + kWaitMs + 100},
     };
+    int failed = 0;
     for (const Run &run : runs)
-        runOne(run);
+        failed += runOne(run) ? 0 : 1;
     MainDlg->measurement->Timer_Refresh->stop();
-    return 0;
+    return failed ? 1 : 0;
 }

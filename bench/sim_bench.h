@@ -9,6 +9,7 @@
 #include "shell/appsettings.h"
 #include "shell/forms.h"
 #include "shell/mainwindow.h"
+#include "sim/frames.h"
 #include "sim/sensor.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
 
 // After it and a dialog script: every window, the main window shown, the detection's
 // waits at waitMs. A dialog no script answers is passed over.
@@ -33,6 +35,22 @@ inline void startProgram(int waitMs)
     Form1->SpinEdit_WaitEsc->setValue(1);
 }
 
+// The sensor of a personality with the shared block of the sensor it plays.
+inline std::unique_ptr<sim::Sensor> benchSensor(const sim::Personality &personality)
+{
+    auto sensor = std::make_unique<sim::Sensor>(personality);
+    sensor->loadBlockFile(sim::fixtureBlockPath(personality.fixtureName()));
+    return sensor;
+}
+
+// Why a row failed, with what the program showed meanwhile.
+inline void printFailure(const char *name, const char *reason, const ui::DialogScript &dialogs)
+{
+    std::printf("%-24s FAILED: %s\n", name, reason);
+    for (QString m : dialogs.messages())
+        std::printf("    shown: %s\n", qPrintable(m.replace(QLatin1Char('\r'), QLatin1Char(' '))));
+}
+
 // The sensor, paced, on the program's port COM7, opened at 2400 baud.
 inline bool plugPaced(sim::Sensor &sensor, const char *name)
 {
@@ -43,7 +61,7 @@ inline bool plugPaced(sim::Sensor &sensor, const char *name)
     Form_Comm->SetBaudrate(2400);
     if (Form_Comm->CommOpen())
         return true;
-    std::printf("%s: port not opened\n", name);
+    std::printf("%-24s FAILED: port not opened\n", name);
     return false;
 }
 

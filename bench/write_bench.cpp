@@ -61,21 +61,23 @@ bool lampGreen()
     return Form1->AbLED1->isOn() && Form1->AbLED1->onColour() == QColor(Qt::green);
 }
 
-void runOne(const Run &run)
+// False, with the reason printed, when the row did not complete.
+bool runOne(const Run &run)
 {
-    auto sensor = std::make_unique<sim::Sensor>(run.personality);
+    auto sensor = benchSensor(run.personality);
     if (!plugPaced(*sensor, run.name))
-        return;
+        return false;
 
     Abfrage_Sensor_einlesen = false;
     Parameter_gelesen = false;
+    g_dialogs->clearShown();
     Form_Kommunikation->ErkenneSensor();
     WaitUntil([] { return !detecting(); }, 60000);
     MainDlg->measurement->Timer_Refresh->stop();
     if (!Parameter_gelesen) {
-        std::printf("%-24s read before the write FAILED\n", run.name);
         Form_Comm->CommClose();
-        return;
+        printFailure(run.name, "the read before the write ended without a decoded block", *g_dialogs);
+        return false;
     }
     ParameterPage *page = Form1->TabSheet_parameter;
     page->MemoParams->lines()->setList(page->MemoSensor->lines()->list());
@@ -98,10 +100,13 @@ void runOne(const Run &run)
     // The end of a write waits while the sensor stores the block (see the progress dialog).
     const bool storeWait = V5_Protokoll || Sensor_Typ == QLatin1String("vrt+") || Sensor_Typ == QLatin1String("q_ta");
     const LineMinimum minimum = line.minimum(run.alongside, run.aloneMs + kEndTimerMs + (storeWait ? kStoreWaitMs : 0));
-    printRun(run.name, !ended ? "no end" : lampGreen() ? "green " : "FAILED", ms, minimum);
-    for (QString m : g_dialogs->messages())
-        std::printf("    shown: %s\n", qPrintable(m.replace(QLatin1Char('\r'), QLatin1Char(' '))));
     Form_Comm->CommClose();
+    if (!ended || !lampGreen()) {
+        printFailure(run.name, !ended ? "the write did not end within 20 s" : "the write did not end green", *g_dialogs);
+        return false;
+    }
+    printRun(run.name, "green ", ms, minimum);
+    return true;
 }
 
 } // namespace
@@ -125,7 +130,8 @@ int main(int argc, char **argv)
         {"dump write, qelV3", sim::Personality::forFamily(QStringLiteral("qelV3")), {200, kWaitMs, kWaitMs, 0},
          kWaitMs + 200 + kWaitMs},
     };
+    int failed = 0;
     for (const Run &run : runs)
-        runOne(run);
-    return 0;
+        failed += runOne(run) ? 0 : 1;
+    return failed ? 1 : 0;
 }

@@ -9,6 +9,7 @@
 #include "model/state.h"
 #include "shell/forms.h"
 #include "shell/state.h"
+#include "shell/versioninfo.h"
 #include "ui/controls.h"
 #include "ui/memo.h"
 #include "ui/statuspanels.h"
@@ -212,7 +213,7 @@ public:
     {
         sep();
         lines << QStringLiteral(QB_COMPANY_NAME);
-        lines << QStringLiteral(QB_PRODUCT_NAME " ") + tr("Version ") + Programmversion;
+        lines << QStringLiteral(QB_PRODUCT_NAME " ") + tr("Version ") + versioninfo::programVersion();
         sep();
         const StatusPanels *bar = MainDlg ? MainDlg->StatusBar1 : nullptr;
         add(tr("Artikelnummer"), bar ? bar->text(0) : QString());

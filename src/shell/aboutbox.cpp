@@ -1,4 +1,5 @@
 #include "shell/aboutbox.h"
+#include "shell/versioninfo.h"
 #include "ui/retranslate.h"
 #include "link/state.h"
 #include "shell/appsettings.h"
@@ -134,7 +135,7 @@ void TAboutBox::FormShow()
         setPalette(p);
     }
     setWindowTitle(tr("Über %1").arg(QApplication::applicationName()));
-    Version->setText(QStringLiteral(QB_PRODUCT_NAME " ") + Programmversion);
+    Version->setText(QStringLiteral(QB_PRODUCT_NAME " ") + versioninfo::programVersion());
     // Two texts that read as one word.
     About1->setText(tr("Parametrisierung") + tr("ssoftware für"));
     About2->setText(tr("%1 Ultraschall-Sensoren").arg(QStringLiteral(QB_MAKER_NAME)));

@@ -1,4 +1,5 @@
 #include "shell/form_update.h"
+#include "shell/versioninfo.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -183,7 +184,7 @@ bool TForm_Update::CheckForUpdates()
     // An unreadable version line is an error, not an older server version.
     VersionNumbers local;
     VersionNumbers server;
-    if (!parseVersion(Programmversion, &local) || !parseVersion(serverText, &server))
+    if (!parseVersion(versioninfo::programVersion(), &local) || !parseVersion(serverText, &server))
         return cannotCheck();
 
     if (std::lexicographical_compare(local.programBegin(), local.programEnd(), server.programBegin(),

@@ -4,6 +4,8 @@
 #include "ui/dialogs.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QWidget>
 
 namespace {
@@ -17,12 +19,21 @@ QString helpFolder()
     return Quilb_EXE_Path + QStringLiteral("help/deu/");
 }
 
-// The viewer reports a missing page itself; a viewer that cannot be started is reported here.
+// The viewer reports a missing page itself. Without one (no desktop launcher) the
+// technician learns which page it was and where it lies, to open it by hand.
 void openHelpPage(const QString &page)
 {
     const QString path = helpFolder() + page;
-    if (!ui::openExternal(path))
-        ui::error(QCoreApplication::translate("TMainDlg", "Es ist ein Fehler aufgetreten."));
+    if (ui::openExternal(path))
+        return;
+    const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    if (QFileInfo::exists(path))
+        ui::error(QCoreApplication::translate("TMainDlg",
+            "Die Hilfeseite konnte nicht geöffnet werden: es ist kein Programm zum Anzeigen von HTML-Seiten "
+            "eingerichtet.\nÖffnen Sie die Seite in einem Browser:\n%1").arg(shown));
+    else
+        ui::error(QCoreApplication::translate("TMainDlg",
+            "Die Hilfeseite konnte nicht geöffnet werden: die Datei fehlt.\n%1").arg(shown));
 }
 } // namespace
 

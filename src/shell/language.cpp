@@ -1,5 +1,6 @@
 #include "shell/language.h"
 #include "editors/analogpage.h"
+#include "shell/download/languagemodule.h"
 #include "shell/forms.h"
 #include "shell/state.h"
 #include "ui/controls.h"
@@ -9,7 +10,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <memory>
 
@@ -22,29 +22,6 @@ static const MenuLanguage kMenuLanguages[] = {
     {2057, "English", "help/eng/"},
     {1036, "French", "help/fra/"},
 };
-
-// The locale identifiers the program may meet, with the system's abbreviated
-// language name and the language of Qt's own catalogue.
-struct LocaleRow {
-    int localeId;
-    const char *abbreviation;
-    const char *qtLanguage;
-    const char *locale;
-};
-static const LocaleRow kLocales[] = {
-    {1031, "DEU", "de", "de_DE"}, {3079, "DEA", "de", "de_AT"}, {2055, "DES", "de", "de_CH"},
-    {2057, "ENG", "en", "en_GB"}, {1033, "ENU", "en", "en_US"},
-    {1036, "FRA", "fr", "fr_FR"}, {2060, "FRB", "fr", "fr_BE"}, {4108, "FRS", "fr", "fr_CH"},
-    {3084, "FRC", "fr", "fr_CA"},
-};
-
-const LocaleRow *localeRow(int localeId)
-{
-    for (const LocaleRow &row : kLocales)
-        if (row.localeId == localeId)
-            return &row;
-    return nullptr;
-}
 
 struct Loaded {
     std::unique_ptr<ui::Catalogue> module;
@@ -83,29 +60,20 @@ const MenuLanguage &shownLanguage() { return *loaded().shown; }
 
 QLocale shownLocale()
 {
-    return QLocale(QString::fromLatin1(localeRow(shownLanguage().localeId)->locale));
+    return QLocale(download::localeName(shownLanguage().localeId));
 }
 
 QString abbreviation(int localeId)
 {
-    const LocaleRow *row = localeRow(localeId);
-    return row ? QString::fromLatin1(row->abbreviation) : QString();
+    return download::languageAbbreviation(localeId);
 }
 
 bool LoadLanguageModule(int localeId)
 {
-    const QString abbrev = abbreviation(localeId);
-    if (abbrev.isEmpty())
-        return false;
     // The program file has no extension here: the ending follows its name.
     const QString program = Quilb_EXE_Path + QStringLiteral(QB_PRODUCT_NAME) + QLatin1Char('.');
     auto module = std::make_unique<ui::Catalogue>();
-    // A catalogue is data: QTranslator only reads it. Only the named file counts:
-    // QTranslator's own search would also take "Quillbridge.qm" or the program itself.
-    const auto loadFile = [&module](const QString &path) {
-        return QFileInfo(path).isFile() && module->load(path, QString(), QLatin1String(""), QLatin1String(""));
-    };
-    if (!loadFile(program + abbrev) && !loadFile(program + abbrev.left(2)))
+    if (!download::loadModuleFile(*module, program, localeId))
         return false;
 
     unload();
@@ -114,8 +82,7 @@ bool LoadLanguageModule(int localeId)
     QCoreApplication::installTranslator(l.module.get());
     // Standard buttons, file dialogs and dates follow the chosen language.
     auto qt = std::make_unique<QTranslator>();
-    if (qt->load(QStringLiteral("qtbase_") + QLatin1String(localeRow(localeId)->qtLanguage),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (download::loadQtCatalogue(*qt, localeId)) {
         l.qt = std::move(qt);
         QCoreApplication::installTranslator(l.qt.get());
     }
@@ -152,12 +119,16 @@ const char *const kLanguageShown = "_qb_languageShown";
 void TMainDlg::SwitchLanguage(QAction *Sender)
 {
     const int localeId = ui::tag(Sender);
+    const int shownBefore = language::shownLanguage().localeId;
     // A module that cannot be loaded keeps the language, its help and the menu checks,
     // so the language saved at the close is the one shown.
     const bool loaded = language::LoadLanguageModule(localeId);
     if (loaded) {
         const QPoint position = pos();
-        language::ReloadForms();
+        // Texts already in the language shown (German at every start) would come out
+        // of the re-read as they went in; it costs a walk over every control.
+        if (language::shownLanguage().localeId != shownBefore)
+            language::ReloadForms();
         // The slope labels are built with their numbers: set again in the new language.
         analog->Berechne_Steigung();
         move(position);

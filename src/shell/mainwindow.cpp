@@ -12,6 +12,7 @@
 #include "link/telegram.h"
 #include "model/state.h"
 #include "shell/appsettings.h"
+#include "shell/download/languagemodule.h"
 #include "shell/forms.h"
 #include "shell/help.h"
 #include "shell/language.h"
@@ -36,6 +37,7 @@
 #include "shell/splashform.h"
 #include "shell/startup.h"
 #include "shell/state.h"
+#include "shell/versioninfo.h"
 #include "ui/controls.h"
 #include "ui/cursor.h"
 #include "ui/dialogs.h"
@@ -593,7 +595,7 @@ void TMainDlg::ShowStartScreen()
     HelpFile = Quilb_EXE_Path + MyHelpfile;
     update->setVisible(true);
 
-    startScreen->setWelcome(Dateiversion);
+    startScreen->setWelcome(versioninfo::programVersion());
 
     if (Form1) {
         Form1->TabSheet_vrtFilter->Set_Filter_Tabelle_vrt();
@@ -715,8 +717,7 @@ bool TMainDlg::firstShowChecks()
         Application_Terminate();
         return false;
     }
-    // From the file version each time, so a second first-start showing does not append twice.
-    Programmversion = Dateiversion + QLatin1Char('.') + *version;
+    takeSensorListVersion(*version);
     if (!QFileInfo(Parameter_Path).isDir()) {
         ui::warning(tr("Parameterverzeichnis %1 existiert nicht.\n\n%2 wird beendet.").arg(Parameter_Path, kProduct));
         Application_Terminate();
@@ -1025,7 +1026,13 @@ void TMainDlg::reloadSensorList()
         return;
     // The update check compares the list version it now has.
     if (const std::optional<QString> version = sensorListVersion(Open_Dlg->sensorListLines()))
-        Programmversion = Dateiversion + QLatin1Char('.') + *version;
+        takeSensorListVersion(*version);
+}
+
+void TMainDlg::takeSensorListVersion(const QString &version)
+{
+    versioninfo::setSensorListVersion(version);
+    startScreen->setWelcome(versioninfo::programVersion());
 }
 
 void TMainDlg::SetComPortClick(QAction *Sender)
@@ -1145,37 +1152,14 @@ void TMainDlg::Button_854Click()
     ui::error(tr("Timeout, Parameter konnten nicht gelesen werden."));
 }
 
-// The locale identifiers that the language choice knows; all others choose English.
 int TMainDlg::LocaleIdentifier(const QLocale &locale)
 {
-    static const struct {
-        QLocale::Language language;
-        QLocale::Territory territory;
-        int id;
-    } kIds[] = {
-        {QLocale::German, QLocale::Germany, 1031},    {QLocale::German, QLocale::Austria, 3079},
-        {QLocale::German, QLocale::Switzerland, 2055}, {QLocale::French, QLocale::France, 1036},
-        {QLocale::French, QLocale::Belgium, 2060},     {QLocale::French, QLocale::Switzerland, 4108},
-        {QLocale::French, QLocale::Canada, 3084},      {QLocale::English, QLocale::UnitedStates, 1033},
-        {QLocale::English, QLocale::UnitedKingdom, 2057},
-    };
-    for (const auto &row : kIds)
-        if (locale.language() == row.language && locale.territory() == row.territory)
-            return row.id;
-    return 0;
+    return download::localeIdentifier(locale);
 }
 
 int TMainDlg::StartLanguageId(const QString &Sprache, int uiLocaleId)
 {
-    if (Sprache == QLatin1String("Deutsch"))
-        return 1031;
-    if (Sprache == QLatin1String("English"))
-        return 2057;
-    if (Sprache == QLatin1String("French"))
-        return 1036;
-    if (uiLocaleId == 1031 || uiLocaleId == 1036)
-        return uiLocaleId;
-    return 2057;
+    return download::startLanguageId(Sprache, uiLocaleId);
 }
 
 int TMainDlg::build_CHK_welo(const QByteArray &mydump)

@@ -221,6 +221,8 @@ public:
     void updateClick();
     // After an update brought new default parameter files.
     void reloadSensorList();
+    // The program version with the sensor list's version, on the start screen too.
+    void takeSensorListVersion(const QString &version);
     // Debug page.
     void CheckBox_CommClick();
     void ButtonBDClick(QObject *Sender);

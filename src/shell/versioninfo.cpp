@@ -1,4 +1,5 @@
 #include "shell/versioninfo.h"
+#include "shell/state.h"
 #include "version.h"
 
 #include <QCoreApplication>
@@ -24,6 +25,14 @@ VersionInfo builtIn()
             QStringLiteral(QB_LEGAL_COPYRIGHT), QStringLiteral(QB_LEGAL_TRADEMARKS),
             QStringLiteral(QB_ORIGINAL_FILENAME), QStringLiteral(QB_PRODUCT_NAME),
             QStringLiteral(QB_PRODUCT_VERSION), QStringLiteral(QB_COMMENTS)};
+}
+
+QString programVersion() { return Programmversion; }
+
+void setSensorListVersion(const QString &listVersion)
+{
+    // From the file version each time, so a second reading does not append twice.
+    Programmversion = Dateiversion + QLatin1Char('.') + listVersion;
 }
 
 OverrideGuard::OverrideGuard(std::optional<VersionInfo> data)

@@ -29,6 +29,12 @@ namespace versioninfo {
 // The version data the build gave the program.
 VersionInfo builtIn();
 
+// The program's version as every window and file shows it: the file version and,
+// once the sensor list was read, the list's version ("1.0.0.0.1").
+QString programVersion();
+// Takes the sensor list's version into it.
+void setSensorListVersion(const QString &listVersion);
+
 // Tests replace the program's own version data while the guard lives
 // (std::nullopt: the program file has none).
 class OverrideGuard {

@@ -4,11 +4,13 @@
 #include <QApplication>
 
 #include "updater/form_update.h"
+#include "updater/language.h"
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Updater"));
+    updater::installLanguage(QCoreApplication::applicationDirPath());
     updater::TForm_Update Form_Update;
     Form_Update.show();
     app.exec();

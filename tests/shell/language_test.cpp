@@ -236,12 +236,41 @@ TEST_F(Language, HelpOpensThePageOfTheContextInTheCurrentLanguage)
                   .join(QLatin1Char('\n'))
                   .toStdString());
 
-    // A viewer that cannot be started is reported.
+    // Without a viewer the message names the page and where it lies, in the language shown.
+    const QString page = programDir() + QStringLiteral("help/%1/1.html");
+    const struct {
+        QAction *language;
+        const char *lang;
+        QString text;
+    } cases[] = {
+        {MainDlg->LanguageEnglish, "eng",
+         QStringLiteral("The help page could not be opened: no program for viewing HTML pages is set up.\n"
+                        "Open the page in a browser:\n")},
+        {MainDlg->LanguageFrench, "fra",
+         QStringLiteral("Impossible d'ouvrir la page d'aide : aucun programme d'affichage des pages HTML "
+                        "n'est configuré.\nOuvrez la page dans un navigateur :\n")},
+        {MainDlg->LanguageGerman, "deu",
+         QStringLiteral("Die Hilfeseite konnte nicht geöffnet werden: es ist kein Programm zum Anzeigen von "
+                        "HTML-Seiten eingerichtet.\nÖffnen Sie die Seite in einem Browser:\n")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.lang);
+        pick(c.language);
+        dialogs.clearShown();
+        dialogs.answerExternal(false);
+        dialogs.answer(ui::Answer::Ok);
+        ShowHelpContext(1);
+        EXPECT_EQ(dialogs.messages(), QStringList{c.text + page.arg(QLatin1String(c.lang))});
+    }
+
+    // A page that is not there is named as missing.
+    QFile::remove(page.arg(QLatin1String("deu")));
     dialogs.clearShown();
     dialogs.answerExternal(false);
     dialogs.answer(ui::Answer::Ok);
     ShowHelpContext(1);
-    EXPECT_EQ(dialogs.messages(), QStringList{QStringLiteral("An error occurred.")});
+    EXPECT_EQ(dialogs.messages(), QStringList{QStringLiteral("Die Hilfeseite konnte nicht geöffnet werden: die Datei "
+                                                             "fehlt.\n") + page.arg(QLatin1String("deu"))});
 }
 
 TEST(HelpPages, EveryContextHasAPageInEveryLanguage)
@@ -250,8 +279,13 @@ TEST(HelpPages, EveryContextHasAPageInEveryLanguage)
     for (const char *lang : {"deu", "eng", "fra"}) {
         const QString dir = QStringLiteral(QB_BINARY_DIR "/help/%1/").arg(QLatin1String(lang));
         EXPECT_TRUE(QFileInfo::exists(dir + QStringLiteral("index.html"))) << lang;
-        for (int context : kContexts)
-            EXPECT_TRUE(QFileInfo::exists(dir + QStringLiteral("%1.html").arg(context))) << lang << " " << context;
+        for (int context : kContexts) {
+            QFile page(dir + QStringLiteral("%1.html").arg(context));
+            ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << lang << " " << context;
+            // A page explains its window: its controls and what the technician does there.
+            const QByteArray html = page.readAll();
+            EXPECT_TRUE(html.contains("<dt>") && html.contains("<li>")) << lang << " " << context;
+        }
     }
 }
 

@@ -1,7 +1,9 @@
 #include "startfixture.h"
 #include "model/open_dlg.h"
 #include "shell/download/updatesettings.h"
+#include "shell/aboutbox.h"
 #include "shell/form2.h"
+#include "model/listsections.h"
 #include "shell/form_update.h"
 #include "shell/panels/betriebsartsheet.h"
 #include "shell/panels/startscreen.h"
@@ -361,6 +363,35 @@ TEST_F(StartChecks, AnUpdatedSensorListIsReadAtTheNextStart)
     EXPECT_EQ(Parameter_Path, folder);
     EXPECT_EQ(Programmversion, QLatin1String(QB_FILE_VERSION ".13"));
     EXPECT_TRUE(Open_Dlg->sensorListLines().contains(QStringLiteral("vrt 130 IU\t13002\t2")));
+}
+
+// The start screen, the about box and the parameter list show one version text,
+// the sensor list's version included, also after an update brought a new list.
+TEST_F(StartChecks, EveryPlaceShowsTheSameVersion)
+{
+    writeList("12\tListe\t0\r\nqel V3 350 D\t12001\t1\r\n");
+    dialogs.answer(ui::Answer::Ok); // COM1 nicht zugänglich
+    start();
+    MainDlg->show();
+    ASSERT_FALSE(Application_Terminated);
+    const auto shown = [] {
+        AboutBox->show();
+        const QStringList texts{MainDlg->startScreen->Label_Welcome_Version->text(), AboutBox->Version->text(),
+                                listtext::parameterList(false, {}).filter(QStringLiteral("Version")).value(0)};
+        AboutBox->hide();
+        return texts;
+    };
+    const QString v = QStringLiteral(QB_FILE_VERSION ".12");
+    EXPECT_EQ(versioninfo::programVersion(), v);
+    EXPECT_EQ(shown(), QStringList({"Version " + v, "Quillbridge " + v, "Quillbridge Version " + v}));
+
+    writeFile(download::defaultParameterFolder() + QStringLiteral("QUILB.LST"), "13\tListe\t0\r\n");
+    writeList("13\tListe\t0\r\n");
+    emit Form_Update->SensorListUpdated();
+    const QString w = QStringLiteral(QB_FILE_VERSION ".13");
+    EXPECT_EQ(shown(), QStringList({"Version " + w, "Quillbridge " + w, "Quillbridge Version " + w}));
+    dialogs.answer(ui::Answer::Yes);
+    MainDlg->close();
 }
 
 } // namespace

@@ -234,15 +234,18 @@ const BlockKind kBlockKinds[] = {
 
 struct DumpKind {
     const char *name;
+    const char *typeAnswer;
     const char *banner;
     int count;
     bool testMode; // knows "TM" / "NM"
 };
+// The kzr model is a qel V3 that its block (version 5, model variant) tells apart.
 const DumpKind kDumpKinds[] = {
-    {"qelV3", "<qel> V3", 100, false},
-    {"nyl+", "<nyl+>", 255, true},
-    {"hub+", "<hub+>", 128, true},
-    {"gavm", "<gavm>", 255, true},
+    {"qelV3", "qelV3", "<qel> V3", 100, false},
+    {"kzr", "qelV3", "<qel> V3", 255, false},
+    {"nyl+", "nyl+", "<nyl+>", 255, true},
+    {"hub+", "hub+", "<hub+>", 128, true},
+    {"gavm", "gavm", "<gavm>", 255, true},
 };
 
 struct RegisterKind {
@@ -285,11 +288,11 @@ Personality dumpPersonality(const DumpKind &k)
     Personality p;
     p.name = QString::fromLatin1(k.name);
     p.protocol = Protocol::Dump;
-    p.typeAnswer = k.name;
+    p.typeAnswer = k.typeAnswer;
     p.banner = {k.banner};
     p.dumpCount = k.count;
     p.measureBaud = 38400;
-    if (p.name == QLatin1String("qelV3")) // the fifteen columns of the V3 stream
+    if (p.typeAnswer == "qelV3") // the fifteen columns of the V3 stream
         p.measurementLine = [](int n) {
             return dec(sweep(n), 5) + ' ' + dec(sweep(n), 5) + " +25";
         };
@@ -354,6 +357,8 @@ Personality registerPersonality(const RegisterKind &k)
 
 QString Personality::fixtureName() const
 {
+    if (name == QLatin1String("kzr"))
+        return QStringLiteral("qelV3_kzr");
     // Blocks of a type of their own are "<family>_<type number>".
     if (protocol == Protocol::Block) {
         const QString own = name + QLatin1Char('_') + QString::number(typeNumber);

@@ -13,7 +13,7 @@
 //    [WR]     WR telegram        -> status reply: 0000 stored, 0001 check wrong,
 //                                   0002 data length differs from the count;
 //                                   forcedStatus answers instead (stores only at 0)
-//  Dump protocol (qelV3 nyl+ hub+ gavm):
+//  Dump protocol (qelV3 kzr nyl+ hub+ gavm; kzr answers the type query as qelV3):
 //    [type]   "000" at 2400      -> typeAnswer
 //    [HR] [DR] [XR] [YR] at 38400 -> count, values and check in one line (areas at
 //                                   the bases below; HR/DR give dumpCount values),

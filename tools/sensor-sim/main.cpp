@@ -33,6 +33,19 @@ void quitOnSignals(QCoreApplication &app)
     std::signal(SIGTERM, onSignal);
 }
 
+// The commissioned set the simulator plays by default: the block of the type
+// number when there is one ("vrt+_7"), else the family's. Empty when it has none.
+QString defaultBlock(const sim::Personality &p)
+{
+    const QDir dir(QStringLiteral(QB_SIM_DEFAULT_BLOCKS_DIR));
+    for (const QString &name : {p.name + QLatin1Char('_') + QString::number(p.typeNumber), p.name}) {
+        const QString path = dir.filePath(name + QStringLiteral(".txt"));
+        if (QFile::exists(path))
+            return path;
+    }
+    return {};
+}
+
 QString printable(const QByteArray &bytes)
 {
     QString out;
@@ -76,7 +89,7 @@ int main(int argc, char **argv)
     const QCommandLineOption list(QStringLiteral("list"), QStringLiteral("List the families and end."));
     const QCommandLineOption block(QStringLiteral("block"),
         QStringLiteral("Parameter block text (a parameter file) to load into the sensor's registers; "
-                       "default: the test fixture of the family, where there is one."),
+                       "default: a commissioned set of the family (of the type number, where it has one)."),
         QStringLiteral("file"));
     const QCommandLineOption link(QStringLiteral("link"),
         QStringLiteral("Make a link to the device at this path, e.g. <settings>/ports/COM1."),
@@ -89,7 +102,7 @@ int main(int argc, char **argv)
         QStringLiteral("Send a measurement line between the echo of every register read and its value, as a "
                        "sensor that goes on measuring while it is read (with or without --measure)."));
     const QCommandLineOption typeNumber(QStringLiteral("type-number"),
-        QStringLiteral("Type number a block-protocol sensor reports; a type with a fixture block of its "
+        QStringLiteral("Type number a block-protocol sensor reports; a type with a block of its "
                        "own (e.g. vrt+ 7, 20, 21) loads that block."), QStringLiteral("n"));
     const QCommandLineOption fullSpeed(QStringLiteral("full-speed"),
         QStringLiteral("Send without pacing at the baud rate."));
@@ -119,13 +132,14 @@ int main(int argc, char **argv)
             return 2;
         }
     }
-    if (parser.isSet(typeNumber)) {
+    if (parser.isSet(typeNumber))
         sensor.personality().typeNumber = parser.value(typeNumber).toInt();
-        // A type with a block of its own brings that block, unless one was given.
-        const QString fixture = sim::fixtureBlockPath(sensor.personality().fixtureName());
-        if (!parser.isSet(block) && QFile::exists(fixture)) {
+    // The tests' fixture blocks are test data; a trial meets a commissioned set.
+    if (!parser.isSet(block)) {
+        const QString path = defaultBlock(sensor.personality());
+        if (!path.isEmpty()) {
             sensor.image().clear();
-            sensor.loadBlockFile(fixture);
+            sensor.loadBlockFile(path);
         }
     }
     sensor.setFullSpeed(parser.isSet(fullSpeed));
