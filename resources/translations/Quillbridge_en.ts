@@ -896,6 +896,18 @@ nor a V5 sensor has been read?</translation>
         <source>Prüfe, ob Sensor angeschlossen ist</source>
         <translation>Checking whether a sensor is connected</translation>
     </message>
+    <message>
+        <source>Parameterdatei für %1</source>
+        <translation>Parameter file for %1</translation>
+    </message>
+    <message>
+        <source>Gefundener Sensor: %1</source>
+        <translation>Sensor found: %1</translation>
+    </message>
+    <message>
+        <source>Diese Sensorart wird nicht dekodiert: Schreiben, Speichern, Parameterliste und Default sind gesperrt.</source>
+        <translation>This kind of sensor is not decoded: writing, saving, parameter list and default are locked.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -3423,6 +3435,22 @@ No %1 adapter was found</translation>
     <message>
         <source>ext. Teach Pin 2</source>
         <translation>ext. teach pin 2</translation>
+    </message>
+    <message>
+        <source>Parameter geschrieben</source>
+        <translation>Parameters written</translation>
+    </message>
+    <message>
+        <source>Parameter nicht geschrieben</source>
+        <translation>Parameters not written</translation>
+    </message>
+    <message>
+        <source>Diese Sensorart wird nicht dekodiert, es wird nichts gespeichert.</source>
+        <translation>This kind of sensor is not decoded, nothing is saved.</translation>
+    </message>
+    <message>
+        <source>Diese Sensorart wird nicht dekodiert, es wird nichts geschrieben.</source>
+        <translation>This kind of sensor is not decoded, nothing is written.</translation>
     </message>
 </context>
 <context>

@@ -896,6 +896,18 @@ ni un capteur V5 n&apos;a été lu ?</translation>
         <source>Prüfe, ob Sensor angeschlossen ist</source>
         <translation>Vérification de la présence d&apos;un capteur</translation>
     </message>
+    <message>
+        <source>Parameterdatei für %1</source>
+        <translation>Fichier de paramètres pour %1</translation>
+    </message>
+    <message>
+        <source>Gefundener Sensor: %1</source>
+        <translation>Capteur trouvé : %1</translation>
+    </message>
+    <message>
+        <source>Diese Sensorart wird nicht dekodiert: Schreiben, Speichern, Parameterliste und Default sind gesperrt.</source>
+        <translation>Ce type de capteur n'est pas décodé : écriture, enregistrement, liste des paramètres et défaut sont verrouillés.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -3423,6 +3435,22 @@ Aucun adaptateur %1 n&apos;a été trouvé</translation>
     <message>
         <source>ext. Teach Pin 2</source>
         <translation>Teach ext. broche 2</translation>
+    </message>
+    <message>
+        <source>Parameter geschrieben</source>
+        <translation>Paramètres écrits</translation>
+    </message>
+    <message>
+        <source>Parameter nicht geschrieben</source>
+        <translation>Paramètres non écrits</translation>
+    </message>
+    <message>
+        <source>Diese Sensorart wird nicht dekodiert, es wird nichts gespeichert.</source>
+        <translation>Ce type de capteur n'est pas décodé, rien n'est enregistré.</translation>
+    </message>
+    <message>
+        <source>Diese Sensorart wird nicht dekodiert, es wird nichts geschrieben.</source>
+        <translation>Ce type de capteur n'est pas décodé, rien n'est écrit.</translation>
     </message>
 </context>
 <context>
