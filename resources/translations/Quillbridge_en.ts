@@ -3445,10 +3445,6 @@ No %1 adapter was found</translation>
         <translation>Parameters not written</translation>
     </message>
     <message>
-        <source>Diese Sensorart wird nicht dekodiert, es wird nichts gespeichert.</source>
-        <translation>This kind of sensor is not decoded, nothing is saved.</translation>
-    </message>
-    <message>
         <source>Diese Sensorart wird nicht dekodiert, es wird nichts geschrieben.</source>
         <translation>This kind of sensor is not decoded, nothing is written.</translation>
     </message>

@@ -906,7 +906,7 @@ ni un capteur V5 n&apos;a été lu ?</translation>
     </message>
     <message>
         <source>Diese Sensorart wird nicht dekodiert: Schreiben, Speichern, Parameterliste und Default sind gesperrt.</source>
-        <translation>Ce type de capteur n'est pas décodé : écriture, enregistrement, liste des paramètres et défaut sont verrouillés.</translation>
+        <translation>Ce type de capteur n&apos;est pas décodé : écriture, enregistrement, liste des paramètres et défaut sont verrouillés.</translation>
     </message>
 </context>
 <context>
@@ -3445,12 +3445,8 @@ Aucun adaptateur %1 n&apos;a été trouvé</translation>
         <translation>Paramètres non écrits</translation>
     </message>
     <message>
-        <source>Diese Sensorart wird nicht dekodiert, es wird nichts gespeichert.</source>
-        <translation>Ce type de capteur n'est pas décodé, rien n'est enregistré.</translation>
-    </message>
-    <message>
         <source>Diese Sensorart wird nicht dekodiert, es wird nichts geschrieben.</source>
-        <translation>Ce type de capteur n'est pas décodé, rien n'est écrit.</translation>
+        <translation>Ce type de capteur n&apos;est pas décodé, rien n&apos;est écrit.</translation>
     </message>
 </context>
 <context>

@@ -167,10 +167,6 @@ bool openConversionFile(int fileNumber)
 
 void SpeichernunterClick(QObject *)
 {
-    if (undecodedSet) {
-        ui::error(QCoreApplication::translate("TMainDlg", "Diese Sensorart wird nicht dekodiert, es wird nichts gespeichert."));
-        return;
-    }
     const QScopedValueRollback<bool> saving(Speichern_unter_aktiv, true);
     const bool production = Modus_Wort.isProduktion();
     const QString filter = production ? QCoreApplication::translate("TMainDlg", "Default (*.QEL);;Anwender (*.QE1)") : QCoreApplication::translate("TMainDlg", "Anwender (*.QE1)");
