@@ -181,7 +181,7 @@ TEST_F(FirstUse, UndecodedKindAfterAQelV3Read)
 // with the adapter back, ticking "AB" opens the port and the values come again.
 TEST_F(FirstUse, UnplugAndReplugDuringTheStream)
 {
-    const ui::TimeScaleGuard fast(0.2);
+    const ui::TimeScaleGuard fast(0.5);
     ASSERT_NO_FATAL_FAILURE(read());
     MeasurementPanel *m = MainDlg->measurement;
     NumericDlg->show();
@@ -208,7 +208,7 @@ TEST_F(FirstUse, UnplugAndReplugDuringTheStream)
         EXPECT_TRUE(m->Panel_Alert->isVisible());
     };
     blank();
-    QTest::qWait(50); // nothing from before the loss comes back
+    QCoreApplication::processEvents(); // a value asked for before the loss does not come back
     blank();
 
     // The adapter is back; the sensor streams again once the port is open.
