@@ -291,10 +291,11 @@ QString undecodedName(const QString &line0)
 // A set that cannot be decoded shows nothing of the last sensor: the start picture
 // covers the editors, names the sensor and says why; nothing can be written, saved
 // or listed from it, and no lamp tells of an earlier write.
-void showUndecoded(const QString &line0)
+void showUndecoded(const QString &line0, bool refused)
 {
-    // Whatever was read is not taken: the next write reads the identity afresh.
-    Parameter_gelesen = false;
+    // A refused set is not taken: the next write reads the identity afresh.
+    if (refused)
+        Parameter_gelesen = false;
     undecodedSet = true;
     resetWindow();
     if (Sperren)
@@ -546,13 +547,13 @@ void Handle_Parameter()
 
     const QString line0 = memo.value(0);
     // A set no codec takes (no row, a codec not built, a refused block or identity).
-    auto undecoded = [&line0] {
+    auto undecoded = [&line0](bool refused) {
         followUp(false);
-        showUndecoded(line0);
+        showUndecoded(line0, refused);
     };
     if (is(Sensor_Familie, "vrt")) {
         if (!runIdentity(Codec::vrt)) {
-            undecoded();
+            undecoded(true);
             return;
         }
         if (aus_Datei)
@@ -560,7 +561,7 @@ void Handle_Parameter()
     }
     const QList<ReadStep> plan = readPlan(line0);
     if (plan.isEmpty()) {
-        undecoded();
+        undecoded(false);
         return;
     }
     for (const ReadStep &step : plan) {
@@ -572,14 +573,16 @@ void Handle_Parameter()
         Codec c = step.codec;
         if (step.identityFirst) {
             if (!runIdentity(Codec::qelV3)) {
-                undecoded();
+                undecoded(true);
                 return;
             }
             if (is(Modellvariante, "kzr"))
                 c = Codec::kzr;
         }
+        const FamilyRoutines &r = familyRoutines(c);
+        const bool built = r.reader || r.filler || r.setup;
         if (!runCodec(c)) {
-            undecoded();
+            undecoded(built);
             return;
         }
     }
