@@ -963,6 +963,18 @@ nor a V5 sensor has been read?</translation>
             <source>Prüfe, ob Sensor angeschlossen ist</source>
             <translation>Checking whether a sensor is connected</translation>
         </message>
+        <message>
+            <source>Parameterdatei für %1</source>
+            <translation>Parameter file for %1</translation>
+        </message>
+        <message>
+            <source>Gefundener Sensor: %1</source>
+            <translation>Sensor found: %1</translation>
+        </message>
+        <message>
+            <source>Diese Sensorart wird nicht dekodiert: Schreiben, Speichern, Parameterliste und Default sind gesperrt.</source>
+            <translation>This kind of sensor is not decoded: writing, saving, parameter list and default are locked.</translation>
+        </message>
     </context>
     <context>
         <name>TAboutBox</name>
@@ -3520,6 +3532,18 @@ Open the page in a browser:
 %1</source>
             <translation>The help page could not be opened: the file is missing.
 %1</translation>
+        </message>
+        <message>
+            <source>Parameter geschrieben</source>
+            <translation>Parameters written</translation>
+        </message>
+        <message>
+            <source>Parameter nicht geschrieben</source>
+            <translation>Parameters not written</translation>
+        </message>
+        <message>
+            <source>Diese Sensorart wird nicht dekodiert, es wird nichts geschrieben.</source>
+            <translation>This kind of sensor is not decoded, nothing is written.</translation>
         </message>
     </context>
     <context>

@@ -963,6 +963,18 @@ ni un capteur V5 n'a été lu ?</translation>
             <source>Prüfe, ob Sensor angeschlossen ist</source>
             <translation>Vérification de la présence d'un capteur</translation>
         </message>
+        <message>
+            <source>Parameterdatei für %1</source>
+            <translation>Fichier de paramètres pour %1</translation>
+        </message>
+        <message>
+            <source>Gefundener Sensor: %1</source>
+            <translation>Capteur trouvé : %1</translation>
+        </message>
+        <message>
+            <source>Diese Sensorart wird nicht dekodiert: Schreiben, Speichern, Parameterliste und Default sind gesperrt.</source>
+            <translation>Ce type de capteur n'est pas décodé : écriture, enregistrement, liste des paramètres et défaut sont verrouillés.</translation>
+        </message>
     </context>
     <context>
         <name>TAboutBox</name>
@@ -3520,6 +3532,18 @@ Ouvrez la page dans un navigateur :
 %1</source>
             <translation>Impossible d'ouvrir la page d'aide : le fichier est absent.
 %1</translation>
+        </message>
+        <message>
+            <source>Parameter geschrieben</source>
+            <translation>Paramètres écrits</translation>
+        </message>
+        <message>
+            <source>Parameter nicht geschrieben</source>
+            <translation>Paramètres non écrits</translation>
+        </message>
+        <message>
+            <source>Diese Sensorart wird nicht dekodiert, es wird nichts geschrieben.</source>
+            <translation>Ce type de capteur n'est pas décodé, rien n'est écrit.</translation>
         </message>
     </context>
     <context>

@@ -24,6 +24,7 @@ Marker::Marker(const Setup &setup, QObject *parent) : QObject(parent), m_setup(s
         connect(setup.shape, &MarkerShape::released, this, &Marker::MouseUp);
     }
     setup.edit->installEventFilter(this);
+    ui::onEnter(setup.edit, [this] { m_textAtEntry = m_setup.edit->text(); });
     ui::onExit(setup.edit, [this] { Exit(); });
 }
 
@@ -83,6 +84,10 @@ bool Marker::KeyDown(int key)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Tab: {
+        if (m_setup.edit->text() == m_textAtEntry) {
+            m_setup.apply();
+            return key != Qt::Key_Tab;
+        }
         double typed = 0;
         if (parseLocaleDouble(m_setup.edit->text(), &typed)) {
             value = typed + offset();
@@ -93,6 +98,7 @@ bool Marker::KeyDown(int key)
         m_setup.apply();
         if (m_setup.writesOnEnter)
             writeIfOnline();
+        m_textAtEntry = m_setup.edit->text();
         return key != Qt::Key_Tab; // Tab still moves the focus on
     }
     case Qt::Key_Down: value -= 1; break;

@@ -73,6 +73,9 @@ private:
     bool allowed() const;
     double offset() const;
     Setup m_setup;
+    // The edit's text when it took the focus or was last taken: leaving the edit
+    // with it unchanged neither rounds the value to the text nor writes it.
+    QString m_textAtEntry;
 };
 
 // FormCreate of the main window: fixes the half width of every marker shape on

@@ -191,17 +191,26 @@ TypeReply parseTypeReply(const QString &line)
     return r;
 }
 
+bool isFinal(const TypeReply &r)
+{
+    return r.kind == TypeReply::Kind::Retry || (r.kind == TypeReply::Kind::Type && findTypeNumber(r.typeNumber));
+}
+
 TypeReply findTypeReply(const QStringList &lines)
 {
-    TypeReply other;
+    // A write's status reply has the type reply's form ("0000" reads as type 0): one
+    // that comes late, after the probe, must not stand in for the sensor's own type.
+    TypeReply unknownType, other;
     for (const QString &line : lines) {
         const TypeReply r = parseTypeReply(line);
-        if (r.kind == TypeReply::Kind::Type || r.kind == TypeReply::Kind::Retry)
+        if (isFinal(r))
             return r;
+        if (r.kind == TypeReply::Kind::Type && unknownType.kind == TypeReply::Kind::None)
+            unknownType = r;
         if (r.kind == TypeReply::Kind::Other)
             other = r;
     }
-    return other;
+    return unknownType.kind == TypeReply::Kind::Type ? unknownType : other;
 }
 
 } // namespace detect

@@ -120,8 +120,11 @@ struct TypeReply {
 // other count the older protocols. A damaged frame is no answer (None), so a
 // damaged type number never selects another family.
 TypeReply parseTypeReply(const QString &line);
-// The type reply among the lines after the probe: the first type or retry frame;
-// else a frame of another count; else None.
+// The type reply among the lines after the probe: the first retry frame or type
+// frame of a known type number; else the first type frame; else a frame of another
+// count; else None.
 TypeReply findTypeReply(const QStringList &lines);
+// A reply that ends the wait for the type: a retry, or a known type number.
+bool isFinal(const TypeReply &r);
 
 } // namespace detect

@@ -3,7 +3,9 @@
 #include "link/comports.h"
 #include "link/state.h"
 #include "link/telegram.h"
+#include "measure/measurementpanel.h"
 #include "shell/forms.h"
+#include "shell/mainwindow.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/memo.h"
@@ -218,6 +220,10 @@ void TForm_Comm::CommWrite(const QString &par)
 void TForm_Comm::reportPortLost()
 {
     dropHeldBackWrite();
+    // Nothing measured stands on screen once the line is gone, also while the
+    // message below waits.
+    if (MainDlg && MainDlg->measurement)
+        MainDlg->measurement->lineLost();
     if (m_searching)
         return;
     ui::error(tr("Die Verbindung zu COM%1 ist unterbrochen.\rIst der %2 Adapter abgezogen worden?")

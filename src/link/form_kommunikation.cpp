@@ -379,7 +379,7 @@ void TForm_Kommunikation::ErkenneSensor()
     detect::TypeReply reply;
     auto typeReply = [&] {
         reply = detect::findTypeReply(log->linesSince(mark));
-        return reply.kind == detect::TypeReply::Kind::Type || reply.kind == detect::TypeReply::Kind::Retry;
+        return detect::isFinal(reply);
     };
     WaitUntil(typeReply, 200);
     if (!self || !MainDlg)

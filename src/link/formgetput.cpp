@@ -175,10 +175,14 @@ void TFormGetPut::stopPendingWrite()
 
 void TFormGetPut::BitBtn_CancelClick()
 {
+    const bool writing = Senden;
     Abbruch = true;
     DW_send = false;
     stopPendingWrite();
-    showStatusLamp(Qt::red, true);
+    if (writing)
+        showWriteResult(false, true);
+    else
+        showStatusLamp(Qt::red, true);
     ui::startTimer(TimerAbbruch, 1000);
     close();
 }

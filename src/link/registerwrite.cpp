@@ -79,9 +79,9 @@ void result()
                   + QLatin1Char('\r') + QCoreApplication::translate("TMainDlg", "Parametrisierung") + QCoreApplication::translate("TMainDlg", " unvollständig!") + QLatin1Char('\r')
                   + comm()->at(1));
         Parameter_gelesen = false;
-        showStatusLamp(Qt::red);
+        showWriteResult(false);
     } else {
-        showStatusLamp(Qt::green); // clLime
+        showWriteResult(true);
     }
 }
 

@@ -118,7 +118,7 @@ void endFailed(const QString &why)
     linkjob::clearJobFlags();
     FormGetPut->close();
     Parameter_gelesen = false;
-    showStatusLamp(Qt::red);
+    showWriteResult(false);
     ui::showMessage(why + QLatin1Char('\r') + notWritten());
 }
 

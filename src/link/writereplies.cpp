@@ -32,12 +32,10 @@ constexpr int kReplyTimeout = 2000; // ms, both write replies
 
 QString timeoutText() { return QStringLiteral("timeout, keine Antwort vom Sensor"); }
 
-void lampGreen() { showStatusLamp(Qt::green); } // clLime
-
 // An accepted write: the lamp goes green and the label names the sensor written.
 void writeAccepted()
 {
-    lampGreen();
+    showWriteResult(true);
     Form1->Label_angSensor->setText(Sensor_Bezeichnung);
 }
 
@@ -106,15 +104,18 @@ void TMainDlg::Get_Offlineantwort_qelV3()
         } else {
             writeAccepted();
         }
-    } else if (reply == QLatin1String("OC")) {
-        ui::showMessage(tr("Bitte lesen Sie den Sensor erneut aus."));
-    } else if (reply == QLatin1String("NC")) {
-        ui::showMessage(tr("Parameterdatensatz wurde wegen Checksummenfehler vom Sensor abgelehnt."));
-        DW_send = false;
-    } else if (reply == QLatin1String("NK")) {
-        ui::showMessage(tr("Parameterdatensatz wurde wegen Checksummenfehler vom Sensor abgelehnt."));
     } else {
-        ui::showMessage(timeoutText());
+        showWriteResult(false);
+        if (reply == QLatin1String("OC")) {
+            ui::showMessage(tr("Bitte lesen Sie den Sensor erneut aus."));
+        } else if (reply == QLatin1String("NC")) {
+            ui::showMessage(tr("Parameterdatensatz wurde wegen Checksummenfehler vom Sensor abgelehnt."));
+            DW_send = false;
+        } else if (reply == QLatin1String("NK")) {
+            ui::showMessage(tr("Parameterdatensatz wurde wegen Checksummenfehler vom Sensor abgelehnt."));
+        } else {
+            ui::showMessage(timeoutText());
+        }
     }
     if (self)
         finishReply();
@@ -150,13 +151,17 @@ void TMainDlg::Get_Offlineantwort_welo()
     const bool checkBad = !line.isEmpty()
                           && (line.size() != kStatusReplyLength || !ok
                               || build_CHK_welo(line.left(10).toLatin1()) != received);
-    if (checkBad)
+    const bool teachIn = Form_Etiketten_gavx && Form_Etiketten_gavx->isVisible();
+    if (checkBad) {
+        if (!teachIn)
+            showWriteResult(false);
         ui::showMessage(QStringLiteral("Checksumfehler"));
+    }
     if (Debugmodus)
         Memo5->lines()->add(QStringLiteral("Get_Offlineantwort_welo: ") + line);
 
     const QString status = line.mid(6, 4);
-    if (Form_Etiketten_gavx && Form_Etiketten_gavx->isVisible()) {
+    if (teachIn) {
         // The teach-in wizard reads its state from its Tag.
         static const struct {
             const char *status;
@@ -177,11 +182,13 @@ void TMainDlg::Get_Offlineantwort_welo()
             writeAccepted();
         }
     } else if (status.size() == 4 && status >= QLatin1String("0001") && status <= QLatin1String("0008")) {
+        showWriteResult(false);
         ui::showMessage(tr("Fehler: ") + QLatin1Char(' ') + status + QLatin1Char('\r')
                         + tr("Der Parameterdatensatz wurde vom Sensor abgelehnt."));
         DW_send = false;
         Parameter_gelesen = false;
     } else {
+        showWriteResult(false);
         ui::showMessage(timeoutText());
         Parameter_gelesen = false;
     }

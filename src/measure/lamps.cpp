@@ -576,6 +576,17 @@ QString milliampsText(double milliamps)
                      [milliamps](const QLocale &l) { return codecs::fixedText(l, milliamps, 1) + QStringLiteral(" mA"); });
 }
 
+void showNoValue(LampPanel &panel)
+{
+    // A Tag no state of the model uses, so that no code counts as drawn.
+    constexpr int kNothingDrawn = -1;
+    for (int lamp = 1; lamp <= 4; ++lamp) {
+        panel.setLampColours(lamp, LampColour::ButtonFace, LampColour::ButtonFace);
+        panel.setLampLit(lamp, false);
+        panel.setLampTag(lamp, kNothingDrawn);
+    }
+}
+
 void resetLamps(LampPanel &panel)
 {
     for (int lamp = 1; lamp <= 4; ++lamp)

@@ -57,6 +57,10 @@ void LEDS(double Wert, const LampContext &ctx, LampPanel &panel);
 // LUMI1 dark, every Tag 2. The window then shows and captions the lamps the kind uses.
 void resetLamps(LampPanel &panel);
 
+// No value any more (the line is gone): every lamp dark and grey, whatever its kind's
+// colours; the next value paints every lamp afresh.
+void showNoValue(LampPanel &panel);
+
 // The analog output for a value: the range rule (with the end-value limit when asked),
 // before the falling characteristic is applied.
 struct AnalogOutput {

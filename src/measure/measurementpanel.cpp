@@ -3,9 +3,14 @@
 #include "codecs/format.h"
 #include "editors/scale.h"
 #include "editors/state.h"
+#include "link/commport.h"
+#include "link/form_comm.h"
 #include "link/formgetput.h"
 #include "link/job.h"
 #include "link/state.h"
+#include "measure/lamps.h"
+#include "measure/numericdlg.h"
+#include "measure/schreibdlg.h"
 #include "measure/state.h"
 #include "model/state.h"
 #include "shell/forms.h"
@@ -83,6 +88,40 @@ MeasurementPanel::MeasurementPanel(QObject *owner, QWidget *bar, QWidget *beam) 
     Timer_Refresh->setInterval(1500);
     connect(Timer_Refresh, &QTimer::timeout, this, &MeasurementPanel::Timer_RefreshTimer);
     connect(CheckBox_Messwerte, &QCheckBox::toggled, this, &MeasurementPanel::CheckBox_MesswerteClick);
+    connect(CheckBox_Messwerte, &QCheckBox::clicked, this, &MeasurementPanel::CheckBox_MesswerteUserClick);
+}
+
+void MeasurementPanel::CheckBox_MesswerteUserClick()
+{
+    if (!CheckBox_Messwerte->isChecked() || !Form_Comm || Form_Comm->Comm->isConnected())
+        return;
+    // The adapter is back after a loss: the stream needs the port open, not just a rate.
+    if (!Form_Comm->CommOpen()) {
+        CheckBox_Messwerte->setChecked(false);
+        return;
+    }
+    Panel_Alert->hide();
+    // The first tick comes a whole interval after the port opened, so that the stream
+    // has had its time to arrive.
+    LineCounter_old = LineCounter_new;
+    if (Timer_Refresh->isActive())
+        ui::startTimer(Timer_Refresh, 1500);
+}
+
+void MeasurementPanel::lineLost()
+{
+    CheckBox_Messwerte->setChecked(false);
+    m_markerRefresh->cancel();
+    Label_Target->clear();
+    Panel_Alert->setText(tr("keine Messdaten"));
+    Panel_Alert->show();
+    Messwert = 0.0;
+    if (MainDlg)
+        measure::showNoValue(MainDlg->lampPanel());
+    if (NumericDlg)
+        NumericDlg->showNoValue();
+    if (SchreibDlg)
+        SchreibDlg->showNoValue();
 }
 
 void MeasurementPanel::CheckBox_MesswerteClick()

@@ -42,7 +42,11 @@ public:
     quint32 LineCounter_old = 0;
 
     void CheckBox_MesswerteClick();
+    // The user ticked or unticked the switch: a port lost earlier is opened again.
+    void CheckBox_MesswerteUserClick();
     void Timer_RefreshTimer();
+    // The port was lost: every display shows no value and grey lamps at once.
+    void lineLost();
     // The marker, its label and the signal bars for the value just decoded: whether the
     // marker shows at once, where it stands and what it reads when the event loop next
     // runs (the last value of a burst of lines).

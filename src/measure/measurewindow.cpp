@@ -86,6 +86,13 @@ std::array<const char *, 4> MeasureWindow::lampCaptions()
     return captions;
 }
 
+void MeasureWindow::showNoValue()
+{
+    measure::showNoValue(lampPanel());
+    StatusBar1->setText(4, QString());
+    StatusBar1->setText(5, QString());
+}
+
 void MeasureWindow::chooseLamps(bool shown)
 {
     measure::resetLamps(lampPanel());

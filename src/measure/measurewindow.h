@@ -25,6 +25,8 @@ public:
     measure::LampPanel &lampPanel();
     // The captions of the lamps LUMI1..LUMI4 the sensor uses; null: the lamp stays hidden.
     static std::array<const char *, 4> lampCaptions();
+    // The line is gone: no value, grey lamps and no analog readout.
+    virtual void showNoValue();
 
     LedLamp *LUMI1;
     LedLamp *LUMI2;

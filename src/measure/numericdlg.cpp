@@ -198,6 +198,14 @@ void TNumericDlg::DoMeasure()
     m_valueRefresh->request();
 }
 
+void TNumericDlg::showNoValue()
+{
+    m_valueRefresh->cancel();
+    Label_Wert->clear();
+    Gauge1->setValue(0);
+    MeasureWindow::showNoValue();
+}
+
 void TNumericDlg::showValue()
 {
     const double value = m_shownValue;

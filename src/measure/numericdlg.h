@@ -30,6 +30,7 @@ public:
     // Shows the current Messwert: the lamps at once, the number and bar when the event
     // loop next runs (the last value of a burst of lines).
     void DoMeasure();
+    void showNoValue() override;
     void FormShow();
     // Makes the older kinds start streaming; nothing while a transfer runs.
     void FormActivate();

@@ -1698,6 +1698,13 @@ void TSchreibDlg::DoMeasure()
         Protokoll_Schritt();
 }
 
+void TSchreibDlg::showNoValue()
+{
+    m_labels->cancel();
+    Label_Wert->clear();
+    MeasureWindow::showNoValue();
+}
+
 void TSchreibDlg::flushLabels() { m_labels->flush(); }
 
 void TSchreibDlg::showLabels()

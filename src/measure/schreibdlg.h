@@ -173,6 +173,7 @@ public:
     void FormClose();
     void FormHide();
     void DoMeasure();
+    void showNoValue() override;
     void DoPaintClick();
     void TriggerClick();
     // byUser: the "&Lösche" button, which also resets the min/max display.

@@ -27,6 +27,7 @@
 #include "ui/memo.h"
 #include "ui/statuspanels.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -262,31 +263,55 @@ void applyWindow(WindowForm form)
     setMainVisible("Panel_Messung", false);
 }
 
-// The codec's reader, display filler and window set-up, in this order. A family
-// whose codec is not built decodes nothing; the user is told so. False when a
-// routine refused the set.
+// The codec's reader, display filler and window set-up, in this order. False when
+// the family's codec is not built (it decodes nothing) or a routine refused the set.
 bool runCodec(Codec c)
 {
     const FamilyRoutines r = familyRoutines(c);
-    if (!r.reader && !r.filler && !r.setup) {
-        if (MainDlg)
-            MainDlg->StatusBar1->setText(4, QCoreApplication::translate("TMainDlg", "Sensortyp %1 wird noch nicht unterstützt").arg(codecName(c)));
-        return true;
-    }
+    if (!r.reader && !r.filler && !r.setup)
+        return false;
     for (const std::function<void()> *routine : {&r.reader, &r.filler, &r.setup})
         if (*routine && !runRoutine(*routine))
             return false;
     return true;
 }
 
-// A set that cannot be decoded leaves the neutral window, with the locks applied.
-void abandonSet()
+// Who the set belongs to, as the user knows it: the sensor found, or the kind a
+// file names in its first line.
+QString undecodedName(const QString &line0)
 {
-    // Whatever was read is not taken: the next write reads the identity afresh.
-    Parameter_gelesen = false;
+    if (aus_Datei || Sensor_Bezeichnung.trimmed().isEmpty())
+        return line0.trimmed().isEmpty() ? QStringLiteral("?") : line0.trimmed();
+    QString name = Sensor_Bezeichnung.trimmed();
+    if (is(Sensor_Familie, "vrt") && !Typcode_vrt.isEmpty())
+        name += QStringLiteral(" (") + Typcode_vrt + QLatin1Char(')');
+    return name;
+}
+
+// A set that cannot be decoded shows nothing of the last sensor: the start picture
+// covers the editors, names the sensor and says why; nothing can be written, saved
+// or listed from it, and no lamp tells of an earlier write.
+void showUndecoded(const QString &line0, bool refused)
+{
+    // A refused set is not taken: the next write reads the identity afresh.
+    if (refused)
+        Parameter_gelesen = false;
+    undecodedSet = true;
     resetWindow();
     if (Sperren)
         Sperren->Do_Sperren();
+    if (Form1)
+        Form1->AbLED1->setOn(false);
+    if (!MainDlg)
+        return;
+    for (QPushButton *b : {MainDlg->BitBtn_PutPara, MainDlg->BitBtn_Save, MainDlg->BitBtn_Print,
+                           MainDlg->BitBtn_Messen, MainDlg->BitBtn_Temp, MainDlg->BitBtn_DF})
+        b->setEnabled(false);
+    MainDlg->Speichernunter->setEnabled(false);
+    const QString name = undecodedName(line0);
+    MainDlg->StatusBar1->setText(0, QString());
+    MainDlg->StatusBar1->setText(1, name);
+    MainDlg->startScreen->showUndecoded(name, aus_Datei);
 }
 
 bool fastStreamKind()
@@ -298,14 +323,15 @@ bool fastStreamKind()
            kind("gavx") || Sensor_Typnummer == 22;
 }
 
-void followUp()
+// decoded false: the device ID shown is not this set's, so it is not looked up.
+void followUp(bool decoded)
 {
     expert::call(expert::outside().Handle_IU_D1_D2, nullptr);
 
     // A text that does not convert means no codec filled it: nothing to look up.
     bool ok = false;
     const uint di = Form1 ? Form1->Edit_DI->text().trimmed().toUInt(&ok) : 0;
-    if (ok && di <= 0xFFFF && GetFileNrfromDI(quint16(di)) == -1)
+    if (decoded && ok && di <= 0xFFFF && GetFileNrfromDI(quint16(di)) == -1)
         ui::information(QCoreApplication::translate("TMainDlg", "Sensor unbekannt") + QLatin1Char('\r') +
                         QCoreApplication::translate("TMainDlg", "oder nicht in der Datei Quilb.lst gelistet, bitte fragen Sie nach aktueller Datei"));
 
@@ -320,8 +346,10 @@ void followUp()
             w->setVisible(true);
     }
     setMainVisible("Panel_bitte_warten", false);
-    if (MainDlg)
+    if (MainDlg) {
+        MainDlg->startScreen->showUndecoded(QString(), false);
         MainDlg->startScreen->hide();
+    }
 
     const bool vrt = is(Sensor_Familie, "vrt");
     const bool noDr = Sensor_Typnummer == 9 || Sensor_Typnummer == 11 || Sensor_Typnummer == 1024 ||
@@ -510,6 +538,7 @@ void Handle_Parameter()
     // A change not yet written belonged to the set this one replaces.
     if (MainDlg)
         MainDlg->onlineWritePending = false;
+    undecodedSet = false;
     resetWindow();
 
     const QStringList memo = Form1->TabSheet_parameter->MemoParams->lines()->list();
@@ -517,15 +546,24 @@ void Handle_Parameter()
     ParamList->Memo_Head->lines()->setList(BlockText::parse(memo).header);
 
     const QString line0 = memo.value(0);
+    // A set no codec takes (no row, a codec not built, a refused block or identity).
+    auto undecoded = [&line0](bool refused) {
+        followUp(false);
+        showUndecoded(line0, refused);
+    };
     if (is(Sensor_Familie, "vrt")) {
         if (!runIdentity(Codec::vrt)) {
-            abandonSet();
+            undecoded(true);
             return;
         }
         if (aus_Datei)
             Typcode_vrt = GetVrtTypeFromDI();
     }
     const QList<ReadStep> plan = readPlan(line0);
+    if (plan.isEmpty()) {
+        undecoded(false);
+        return;
+    }
     for (const ReadStep &step : plan) {
         if (step.typnummer >= 0)
             Sensor_Typnummer = quint16(step.typnummer);
@@ -535,16 +573,18 @@ void Handle_Parameter()
         Codec c = step.codec;
         if (step.identityFirst) {
             if (!runIdentity(Codec::qelV3)) {
-                abandonSet();
+                undecoded(true);
                 return;
             }
             if (is(Modellvariante, "kzr"))
                 c = Codec::kzr;
         }
+        const FamilyRoutines &r = familyRoutines(c);
+        const bool built = r.reader || r.filler || r.setup;
         if (!runCodec(c)) {
-            abandonSet();
+            undecoded(built);
             return;
         }
     }
-    followUp();
+    followUp(true);
 }

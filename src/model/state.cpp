@@ -35,6 +35,7 @@ quint8 Wert_TY_hps;
 bool ST_Flag;
 bool fillingWindow = false;
 bool aus_Datei;
+bool undecodedSet;
 bool Speichern_unter_aktiv;
 quint8 Wert_MF, Wert_BD, Wert_TV, Wert_AI, Wert_LT;
 quint16 Wert_TT, Wert_VH, Wert_VL, Wert_CH, Wert_CL;
@@ -84,6 +85,7 @@ void reset()
     ST_Flag = false;
     fillingWindow = false;
     aus_Datei = false;
+    undecodedSet = false;
     Speichern_unter_aktiv = false;
     Wert_MF = Wert_BD = Wert_TV = Wert_AI = Wert_LT = 0;
     Wert_TT = Wert_VH = Wert_VL = Wert_CH = Wert_CL = 0;

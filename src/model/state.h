@@ -62,6 +62,10 @@ extern bool ST_Flag;
 // by expert::FillScope.
 extern bool fillingWindow;
 
+// The set shown came from a kind that no codec decodes, or its codec refused it:
+// the window shows no values, and nothing is written or saved from it.
+extern bool undecodedSet;
+
 // Set while an opened file's set is decoded: the codecs then keep the attached
 // sensor's identity and firmware bytes.
 extern bool aus_Datei;

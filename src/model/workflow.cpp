@@ -203,6 +203,16 @@ void TMainDlg::PutPara()
     // A codec filling the windows shows what the sensor or its file holds already.
     if (fillingWindow)
         return;
+    // The window holds no values of this set: a writer would send the last sensor's.
+    if (undecodedSet) {
+        if (defaultMode())
+            setModusWort(ModusWort::Intern::None);
+        ShowModusWort();
+        onlineWritePending = false;
+        linkjob::clearJobFlags();
+        ui::error(tr("Diese Sensorart wird nicht dekodiert, es wird nichts geschrieben."));
+        return;
+    }
 
     // A change while a transfer runs or the interlock is closed is written when the
     // interlock opens: the sensor must not keep an older set than the window shows.

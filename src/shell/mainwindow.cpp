@@ -643,10 +643,31 @@ void TMainDlg::SetButtons()
 // A classic status bar gives way to one simple panel while a hint is shown.
 void TMainDlg::ShowHint(const QString &hint)
 {
-    if (hint.isEmpty())
-        StatusBar1->clearMessage();
-    else
+    if (!hint.isEmpty())
         StatusBar1->showMessage(hint);
+    else if (!m_writeResult.isEmpty())
+        StatusBar1->showMessage(m_writeResult);
+    else
+        StatusBar1->clearMessage();
+}
+
+void TMainDlg::showResultMessage(const QString &text)
+{
+    // Long enough to be read after the progress dialog closed; it then gives the
+    // panels back to the port, the rate and the analog readout.
+    constexpr int kShownMs = 15000;
+    if (!m_writeResultTimer) {
+        m_writeResultTimer = new QTimer(this);
+        m_writeResultTimer->setSingleShot(true);
+        connect(m_writeResultTimer, &QTimer::timeout, this, [this] {
+            if (StatusBar1->currentMessage() == m_writeResult)
+                StatusBar1->clearMessage();
+            m_writeResult.clear();
+        });
+    }
+    m_writeResult = text;
+    StatusBar1->showMessage(text);
+    m_writeResultTimer->start(kShownMs);
 }
 
 void TMainDlg::showStatusBarHints() { m_statusHints = true; }

@@ -197,6 +197,9 @@ public:
     // From now on a control under the mouse shows its hint (tool tip) in the status
     // bar through ShowHint: after a read and after a parameter file was opened.
     void showStatusBarHints();
+    // The outcome of a write where no status lamp shows it: a status-bar message
+    // for a while, shown again after a control's hint gave way.
+    void showResultMessage(const QString &text);
 
     // Settings file.
     void LoadSettingsFile();
@@ -295,6 +298,8 @@ private:
     QSize m_fittedFor;
     bool m_statusHints = false;
     bool m_hintShown = false; // the status bar shows a control's hint from the filter
+    QString m_writeResult;    // shown until m_writeResultTimer runs out
+    QTimer *m_writeResultTimer = nullptr;
     void buildLampPanel();
     std::unique_ptr<measure::WidgetLampPanel> m_lampPanel;
     void FormCreate();

@@ -171,6 +171,15 @@ TEST(TypeReply, OnlyASoundFrameAnswersAndItsCountDecidesTheWay)
     EXPECT_EQ(found.typeNumber, 22);
     EXPECT_EQ(detect::findTypeReply(lines.mid(0, 3)).kind, K::Other);
     EXPECT_EQ(detect::findTypeReply(lines.mid(0, 2)).kind, K::None);
+
+    // A late status reply "0000" before the type reply is passed over; alone it is
+    // still a type frame, of no known type.
+    const QStringList late{"RP0002000000", "RP0002060006"};
+    EXPECT_EQ(detect::findTypeReply(late).typeNumber, 6);
+    const detect::TypeReply alone = detect::findTypeReply(late.mid(0, 1));
+    EXPECT_EQ(alone.kind, K::Type);
+    EXPECT_EQ(alone.typeNumber, 0);
+    EXPECT_FALSE(detect::isFinal(alone));
 }
 
 } // namespace

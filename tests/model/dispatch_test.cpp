@@ -10,12 +10,15 @@
 #include "model/state.h"
 #include "shell/forms.h"
 #include "shell/mainwindow.h"
+#include "shell/panels/startscreen.h"
 #include "support/fixtures.h"
 #include "ui/controls.h"
 #include "ui/memo.h"
 #include "ui/statuspanels.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 
 namespace {
@@ -174,7 +177,12 @@ TEST_F(Dispatch, FamilyWithoutCodecDecodesNothingAndSaysSo)
     Sensor_Familie = "qel";
     Sensor_Typ = "gavm";
     run({"gavm", "000:001", "Notiz"});
-    EXPECT_TRUE(MainDlg->StatusBar1->text(4).contains("gavm"));
+    // The start picture covers the editors and names the kind; nothing can be written.
+    EXPECT_FALSE(MainDlg->startScreen->isHidden());
+    EXPECT_TRUE(MainDlg->startScreen->Label_nichtDekodiert->text().contains("gavm"));
+    EXPECT_EQ(MainDlg->StatusBar1->text(1), "gavm");
+    EXPECT_FALSE(MainDlg->BitBtn_PutPara->isEnabled());
+    EXPECT_TRUE(undecodedSet);
     EXPECT_TRUE(dialogs.messages().isEmpty());
     // The notes still reach their memo.
     EXPECT_EQ(ParamList->Memo_Head->lines()->list(), QStringList{"Notiz"});

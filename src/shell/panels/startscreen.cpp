@@ -42,6 +42,26 @@ StartScreen::StartScreen(QWidget *parent) : QFrame(parent)
     Label_pruefeSensor->move(71, 476);
     Label_pruefeSensor->adjustSize();
     Label_pruefeSensor->hide();
+
+    Label_nichtDekodiert = label(this, "Label_nichtDekodiert", 12, Qt::red);
+    Label_nichtDekodiert->setWordWrap(true);
+    Label_nichtDekodiert->setGeometry(71, 410, 660, 60);
+    Label_nichtDekodiert->hide();
+}
+
+void StartScreen::showUndecoded(const QString &name, bool fromFile)
+{
+    if (name.isEmpty()) {
+        Label_nichtDekodiert->hide();
+        return;
+    }
+    const QString found = fromFile ? tr("Parameterdatei für %1").arg(name) : tr("Gefundener Sensor: %1").arg(name);
+    Label_nichtDekodiert->setText(found + QLatin1Char('\n')
+                                  + tr("Diese Sensorart wird nicht dekodiert: Schreiben, Speichern, Parameterliste "
+                                       "und Default sind gesperrt."));
+    Label_nichtDekodiert->show();
+    show();
+    raise();
 }
 
 void StartScreen::setWelcome(const QString &version)

@@ -15,9 +15,15 @@ public:
     QLabel *Label_Welcome_Version;
     QLabel *Label_Welcome3;
     QLabel *Label_pruefeSensor;
+    // Names a sensor or set whose kind is not decoded; hidden otherwise.
+    QLabel *Label_nichtDekodiert;
 
     // Texts and places of the welcome labels; `version` is the file version.
     void setWelcome(const QString &version);
+    // The start picture over the editors, with the note that `name` is of a kind
+    // that is not decoded (fromFile: a parameter file's set, else the sensor found);
+    // an empty name hides the note.
+    void showUndecoded(const QString &name, bool fromFile);
 
 protected:
     void resizeEvent(QResizeEvent *) override;
