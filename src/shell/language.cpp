@@ -1,5 +1,6 @@
 #include "shell/language.h"
 #include "editors/analogpage.h"
+#include "shell/panels/labelpanels.h"
 #include "shell/forms.h"
 #include "shell/state.h"
 #include "ui/controls.h"
@@ -160,6 +161,7 @@ void TMainDlg::SwitchLanguage(QAction *Sender)
         language::ReloadForms();
         // The slope labels are built with their numbers: set again in the new language.
         analog->Berechne_Steigung();
+        labels->retranslate();
         move(position);
     }
     // The menu toggled the picked item itself: only the language shown stays checked.
