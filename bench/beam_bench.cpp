@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
@@ -47,20 +48,23 @@ int main(int argc, char **argv)
     Wert_DR = 636;
     Messwert = 400;
     MainDlg->show();
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < 500)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    {
+        QEventLoop settle; // the window's first showing and painting
+        QTimer::singleShot(500, &settle, &QEventLoop::quit);
+        settle.exec();
+    }
 
     editors::BeamAnimation *anim = MainDlg->beamAnimation;
-    anim->start();
+    if (qEnvironmentVariableIsEmpty("QB_BEAM_IDLE"))
+        anim->start();
     int frames = 0;
     QObject::connect(anim->Timer_Beam, &QTimer::timeout, [&frames] { ++frames; });
     const double cpu0 = cpuSeconds();
     QElapsedTimer wall;
     wall.start();
-    while (wall.elapsed() < seconds * 1000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    QEventLoop loop;
+    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+    loop.exec();
     const double share = (cpuSeconds() - cpu0) / (double(wall.elapsed()) / 1000.0);
     anim->stop();
     std::printf("beam animation: %d frames in %lld ms, CPU share of one core %.3f (limit 0.1)\n", frames,

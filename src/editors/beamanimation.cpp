@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
+#include <cstdlib>
 
 namespace editors {
 
@@ -121,8 +123,17 @@ void BeamAnimation::frame()
     if (!MainDlg->beam->Panel_Beam_innen->isHidden()) {
         PaintBox *box = MainDlg->beam->PaintBox_Beam;
         const std::optional<int> target = Messwert != 0 ? std::optional<int>(EdittoPos(Messwert)) : std::nullopt;
+        const int before = state.Beam_Pos;
         beamStep(state, box->width(), target);
-        box->update();
+        // Only the pulse's old and new place are drawn again; a new target place
+        // repaints the whole box.
+        if (target != m_shownTarget) {
+            m_shownTarget = target;
+            box->update();
+        } else {
+            const int left = std::min(before, state.Beam_Pos);
+            box->update(left - 1, 0, std::abs(state.Beam_Pos - before) + kSpriteWidth + 2, box->height());
+        }
         return;
     }
 
@@ -154,8 +165,8 @@ void BeamAnimation::paint(QPainter &p) const
     if (!MainDlg)
         return;
     p.drawPixmap(0, 0, m_beam);
-    if (Messwert != 0)
-        p.drawPixmap(EdittoPos(Messwert), 0, m_target);
+    if (m_shownTarget)
+        p.drawPixmap(*m_shownTarget, 0, m_target);
     p.drawPixmap(state.Beam_Pos, 1, state.BeamHin ? m_hin : m_her);
 }
 

@@ -63,6 +63,7 @@ private:
     void loadPictures();
 
     bool m_started = false;
+    std::optional<int> m_shownTarget; // where the target was drawn last
     QPixmap m_beam, m_hin, m_her, m_target;
 };
 
