@@ -9,7 +9,10 @@
 #include "model/expert/form1.h"
 #include "model/expert/outside.h"
 #include "model/expert/page_qrv.h"
+#include "measure/measurement.h"
 #include "model/state.h"
+#include "service/form_etiketten.h"
+#include "service/form_etiketten_m.h"
 #include "shell/mainwindow.h"
 #include "shell/panels/addonpanel.h"
 #include "shell/panels/labelpanels.h"
@@ -347,6 +350,12 @@ TEST_F(FamilyPanels, PureRules)
                 {"", 300}, {"abc", 300}};
     for (const auto &c : gavm)
         EXPECT_EQ(panels::responseTimeGavm(QLatin1String(c.text)), c.us) << c.text;
+    // The wizards answer from the parameter image and the expert form.
+    Parameter_Abbild[56] = 12;
+    EXPECT_EQ(Form_Etiketten->Get_Ansprechzeit(), 1800);
+    quietly("F1gak_0", true);
+    EXPECT_EQ(Form_Etiketten->Get_Ansprechzeit(), 1950);
+    EXPECT_EQ(Form_Etiketten_m->Get_Ansprechzeit(), 300); // no recipe word yet
 }
 
 // One routine for gak and qrv: nothing unless the bar has the focus; then picture,
@@ -491,6 +500,10 @@ TEST_F(FamilyPanels, NylplusWindowAndAnalog)
     web->ScrollBar_nylplus_Mittelpunkt->setValue(0);
     web->ScrollBar_nylplus_Breite->setValue(10);
     EXPECT_EQ(formSpin("SpinEdit_Fensterbreite")->value(), 1170);
+    // The lamps of a measured line take the window from there.
+    const measure::LampContext lamps = measure::currentLampContext();
+    EXPECT_EQ(lamps.SpinEdit_Fenstermitte, 2048);
+    EXPECT_EQ(lamps.SpinEdit_Fensterbreite, 1170);
     EXPECT_EQ(web->Label_nylplus_Breite->text(), QStringLiteral("10"));
 
     struct Analog {
