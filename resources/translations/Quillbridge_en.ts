@@ -280,6 +280,10 @@
             <source>Startwert Sendeimpulse</source>
             <translation>Start value of transmit pulses</translation>
         </message>
+        <message>
+            <source>Anzahl Sendeimpulse</source>
+            <translation>Number of transmit pulses</translation>
+        </message>
     </context>
     <context>
         <name>GavxPage</name>
@@ -497,6 +501,14 @@
         <message>
             <source>Sender an</source>
             <translation>Transmitter on</translation>
+        </message>
+        <message>
+            <source>ASC_flags</source>
+            <translation>ASC_flags</translation>
+        </message>
+        <message>
+            <source>LEDs aus</source>
+            <translation>LEDs off</translation>
         </message>
     </context>
     <context>
@@ -943,6 +955,22 @@ nor a V5 sensor has been read?</translation>
         <message>
             <source>FAN2</source>
             <translation>FAN2</translation>
+        </message>
+        <message>
+            <source>Fenstermitte</source>
+            <translation>Window centre</translation>
+        </message>
+        <message>
+            <source>Fensterbreite</source>
+            <translation>Window width</translation>
+        </message>
+        <message>
+            <source>Filtertyp</source>
+            <translation>Filter type</translation>
+        </message>
+        <message>
+            <source>Filterstärke</source>
+            <translation>Filter strength</translation>
         </message>
     </context>
     <context>
@@ -3545,6 +3573,42 @@ Open the page in a browser:
             <source>Diese Sensorart wird nicht dekodiert, es wird nichts geschrieben.</source>
             <translation>This kind of sensor is not decoded, nothing is written.</translation>
         </message>
+        <message>
+            <source>Während des Betriebs an Quillbridge werden die Steuereingänge C1 - C3 ignoriert.</source>
+            <translation>While connected to Quillbridge the control inputs C1 - C3 are ignored.</translation>
+        </message>
+        <message>
+            <source>Trägermaterial vorhanden</source>
+            <translation>Carrier material present</translation>
+        </message>
+        <message>
+            <source>Trägermaterial fehlt</source>
+            <translation>Carrier material missing</translation>
+        </message>
+        <message>
+            <source>Teach-in erfolgreich</source>
+            <translation>Teach-in successful</translation>
+        </message>
+        <message>
+            <source>Teach-in fehlgeschlagen</source>
+            <translation>Teach-in failed</translation>
+        </message>
+        <message>
+            <source>Fehletikett</source>
+            <translation>Missing label</translation>
+        </message>
+        <message>
+            <source>Etikett vorhanden</source>
+            <translation>Label present</translation>
+        </message>
+        <message>
+            <source>Schwellenwert 1 (%)</source>
+            <translation>Threshold 1 (%)</translation>
+        </message>
+        <message>
+            <source>Schwellenwert 2 (%)</source>
+            <translation>Threshold 2 (%)</translation>
+        </message>
     </context>
     <context>
         <name>TMessaskDlg</name>
@@ -4914,6 +4978,112 @@ Open the page in a browser:
         <message>
             <source>Wollen Sie das Update abbrechen?</source>
             <translation>Do you want to cancel the update?</translation>
+        </message>
+    </context>
+    <context>
+        <name>MountingDistance</name>
+        <message>
+            <source>Montageabstand</source>
+            <translation>Mounting distance</translation>
+        </message>
+    </context>
+    <context>
+        <name>QrvSheet</name>
+        <message>
+            <source>Betriebsart</source>
+            <translation>Operating mode</translation>
+        </message>
+        <message>
+            <source>Free Run - 3 vordefinierte Empfindlichkeitsklassen + 1 Teach-in</source>
+            <translation>Free run - 3 predefined sensitivity classes + 1 teach-in</translation>
+        </message>
+        <message>
+            <source>Free Run - 4 Teach-in</source>
+            <translation>Free run - 4 teach-in</translation>
+        </message>
+        <message>
+            <source>Trigger Mode - 2 vordefinierte Empfindlichkeitsklassen + 1 Teach-in</source>
+            <translation>Trigger mode - 2 predefined sensitivity classes + 1 teach-in</translation>
+        </message>
+        <message>
+            <source>Trigger Mode</source>
+            <translation>Trigger mode</translation>
+        </message>
+        <message>
+            <source>Zustandswechsel von 0 auf 1</source>
+            <translation>Change of state from 0 to 1</translation>
+        </message>
+        <message>
+            <source>Zustandswechsel von 1 auf 0</source>
+            <translation>Change of state from 1 to 0</translation>
+        </message>
+        <message>
+            <source>Logischer Zustand = 1</source>
+            <translation>Logical state = 1</translation>
+        </message>
+        <message>
+            <source>Logischer Zustand = 0</source>
+            <translation>Logical state = 0</translation>
+        </message>
+        <message>
+            <source>Ausgangsfunktionen</source>
+            <translation>Output functions</translation>
+        </message>
+        <message>
+            <source> Ausgang D1 </source>
+            <translation> Output D1 </translation>
+        </message>
+        <message>
+            <source>Öffner (Einzelbogen = geschlossen, Fehlbogen = offen)</source>
+            <translation>NC (single sheet = closed, missing sheet = open)</translation>
+        </message>
+        <message>
+            <source>Schließer (Einzelbogen = offen, Fehlbogen = geschlossen)</source>
+            <translation>NO (single sheet = open, missing sheet = closed)</translation>
+        </message>
+        <message>
+            <source>Übersteuerung (Öffner) </source>
+            <translation>Override (NC) </translation>
+        </message>
+        <message>
+            <source>Übersteuerung (Schließer)</source>
+            <translation>Override (NO)</translation>
+        </message>
+        <message>
+            <source> Ausgang D2 </source>
+            <translation> Output D2 </translation>
+        </message>
+        <message>
+            <source>Öffner (Doppelbogen = offen)</source>
+            <translation>NC (double sheet = open)</translation>
+        </message>
+        <message>
+            <source>Schließer (Doppelbogen = geschlossen)</source>
+            <translation>NO (double sheet = closed)</translation>
+        </message>
+        <message>
+            <source>Visualisierung</source>
+            <translation>Visualisation</translation>
+        </message>
+        <message>
+            <source>Schaltschwelle in % (Empfohlen: 80%)- gilt nur für Teach-in </source>
+            <translation>Switching threshold in % (recommended: 80%) - teach-in only </translation>
+        </message>
+        <message>
+            <source>Wahl der Materialklasse aus vordefinierten Parametern</source>
+            <translation>Choice of the material class from predefined parameters</translation>
+        </message>
+        <message>
+            <source>Ausschaltverzögerung  Doppelbogen (immer aktiv)</source>
+            <translation>Switch-off delay  double sheet (always active)</translation>
+        </message>
+        <message>
+            <source>Einschaltverzögerung Doppelbogen (aktivierbar für jede Materialeinstellung)</source>
+            <translation>Switch-on delay double sheet (can be enabled for each material setting)</translation>
+        </message>
+        <message>
+            <source>Achtung, alle Material-IDs werden auf ihre Werkseinstellung gesetzt, wollen Sie fortfahren?</source>
+            <translation>Attention, all material IDs will be set to their factory settings. Do you want to continue?</translation>
         </message>
     </context>
 </TS>

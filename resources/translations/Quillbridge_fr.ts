@@ -280,6 +280,10 @@
             <source>Startwert Sendeimpulse</source>
             <translation>Valeur initiale des impulsions d'émission</translation>
         </message>
+        <message>
+            <source>Anzahl Sendeimpulse</source>
+            <translation>Nombre d'impulsions d'émission</translation>
+        </message>
     </context>
     <context>
         <name>GavxPage</name>
@@ -497,6 +501,14 @@
         <message>
             <source>Sender an</source>
             <translation>Émetteur actif</translation>
+        </message>
+        <message>
+            <source>ASC_flags</source>
+            <translation>ASC_flags</translation>
+        </message>
+        <message>
+            <source>LEDs aus</source>
+            <translation>LED éteintes</translation>
         </message>
     </context>
     <context>
@@ -943,6 +955,22 @@ ni un capteur V5 n'a été lu ?</translation>
         <message>
             <source>FAN2</source>
             <translation>FAN2</translation>
+        </message>
+        <message>
+            <source>Fenstermitte</source>
+            <translation>Centre de fenêtre</translation>
+        </message>
+        <message>
+            <source>Fensterbreite</source>
+            <translation>Largeur de fenêtre</translation>
+        </message>
+        <message>
+            <source>Filtertyp</source>
+            <translation>Type de filtre</translation>
+        </message>
+        <message>
+            <source>Filterstärke</source>
+            <translation>Force du filtre</translation>
         </message>
     </context>
     <context>
@@ -3545,6 +3573,42 @@ Ouvrez la page dans un navigateur :
             <source>Diese Sensorart wird nicht dekodiert, es wird nichts geschrieben.</source>
             <translation>Ce type de capteur n'est pas décodé, rien n'est écrit.</translation>
         </message>
+        <message>
+            <source>Während des Betriebs an Quillbridge werden die Steuereingänge C1 - C3 ignoriert.</source>
+            <translation>Pendant le fonctionnement avec Quillbridge, les entrées de commande C1 - C3 sont ignorées.</translation>
+        </message>
+        <message>
+            <source>Trägermaterial vorhanden</source>
+            <translation>Support présent</translation>
+        </message>
+        <message>
+            <source>Trägermaterial fehlt</source>
+            <translation>Support absent</translation>
+        </message>
+        <message>
+            <source>Teach-in erfolgreich</source>
+            <translation>Apprentissage réussi</translation>
+        </message>
+        <message>
+            <source>Teach-in fehlgeschlagen</source>
+            <translation>Échec de l'apprentissage</translation>
+        </message>
+        <message>
+            <source>Fehletikett</source>
+            <translation>Étiquette manquante</translation>
+        </message>
+        <message>
+            <source>Etikett vorhanden</source>
+            <translation>Étiquette présente</translation>
+        </message>
+        <message>
+            <source>Schwellenwert 1 (%)</source>
+            <translation>Seuil 1 (%)</translation>
+        </message>
+        <message>
+            <source>Schwellenwert 2 (%)</source>
+            <translation>Seuil 2 (%)</translation>
+        </message>
     </context>
     <context>
         <name>TMessaskDlg</name>
@@ -4914,6 +4978,112 @@ Ouvrez la page dans un navigateur :
         <message>
             <source>Wollen Sie das Update abbrechen?</source>
             <translation>Voulez-vous annuler la mise à jour ?</translation>
+        </message>
+    </context>
+    <context>
+        <name>MountingDistance</name>
+        <message>
+            <source>Montageabstand</source>
+            <translation>Distance de montage</translation>
+        </message>
+    </context>
+    <context>
+        <name>QrvSheet</name>
+        <message>
+            <source>Betriebsart</source>
+            <translation>Mode de fonctionnement</translation>
+        </message>
+        <message>
+            <source>Free Run - 3 vordefinierte Empfindlichkeitsklassen + 1 Teach-in</source>
+            <translation>Free run - 3 classes de sensibilité prédéfinies + 1 apprentissage</translation>
+        </message>
+        <message>
+            <source>Free Run - 4 Teach-in</source>
+            <translation>Free run - 4 apprentissages</translation>
+        </message>
+        <message>
+            <source>Trigger Mode - 2 vordefinierte Empfindlichkeitsklassen + 1 Teach-in</source>
+            <translation>Mode déclenché - 2 classes de sensibilité prédéfinies + 1 apprentissage</translation>
+        </message>
+        <message>
+            <source>Trigger Mode</source>
+            <translation>Mode déclenché</translation>
+        </message>
+        <message>
+            <source>Zustandswechsel von 0 auf 1</source>
+            <translation>Changement d'état de 0 à 1</translation>
+        </message>
+        <message>
+            <source>Zustandswechsel von 1 auf 0</source>
+            <translation>Changement d'état de 1 à 0</translation>
+        </message>
+        <message>
+            <source>Logischer Zustand = 1</source>
+            <translation>État logique = 1</translation>
+        </message>
+        <message>
+            <source>Logischer Zustand = 0</source>
+            <translation>État logique = 0</translation>
+        </message>
+        <message>
+            <source>Ausgangsfunktionen</source>
+            <translation>Fonctions de sortie</translation>
+        </message>
+        <message>
+            <source> Ausgang D1 </source>
+            <translation> Sortie D1 </translation>
+        </message>
+        <message>
+            <source>Öffner (Einzelbogen = geschlossen, Fehlbogen = offen)</source>
+            <translation>NF (feuille simple = fermé, feuille manquante = ouvert)</translation>
+        </message>
+        <message>
+            <source>Schließer (Einzelbogen = offen, Fehlbogen = geschlossen)</source>
+            <translation>NO (feuille simple = ouvert, feuille manquante = fermé)</translation>
+        </message>
+        <message>
+            <source>Übersteuerung (Öffner) </source>
+            <translation>Forçage (NF) </translation>
+        </message>
+        <message>
+            <source>Übersteuerung (Schließer)</source>
+            <translation>Forçage (NO)</translation>
+        </message>
+        <message>
+            <source> Ausgang D2 </source>
+            <translation> Sortie D2 </translation>
+        </message>
+        <message>
+            <source>Öffner (Doppelbogen = offen)</source>
+            <translation>NF (double feuille = ouvert)</translation>
+        </message>
+        <message>
+            <source>Schließer (Doppelbogen = geschlossen)</source>
+            <translation>NO (double feuille = fermé)</translation>
+        </message>
+        <message>
+            <source>Visualisierung</source>
+            <translation>Visualisation</translation>
+        </message>
+        <message>
+            <source>Schaltschwelle in % (Empfohlen: 80%)- gilt nur für Teach-in </source>
+            <translation>Seuil de commutation en % (recommandé : 80 %) - apprentissage seul </translation>
+        </message>
+        <message>
+            <source>Wahl der Materialklasse aus vordefinierten Parametern</source>
+            <translation>Choix de la classe de matériau parmi des paramètres prédéfinis</translation>
+        </message>
+        <message>
+            <source>Ausschaltverzögerung  Doppelbogen (immer aktiv)</source>
+            <translation>Retard au déclenchement  double feuille (toujours actif)</translation>
+        </message>
+        <message>
+            <source>Einschaltverzögerung Doppelbogen (aktivierbar für jede Materialeinstellung)</source>
+            <translation>Retard à l'enclenchement double feuille (activable pour chaque réglage de matériau)</translation>
+        </message>
+        <message>
+            <source>Achtung, alle Material-IDs werden auf ihre Werkseinstellung gesetzt, wollen Sie fortfahren?</source>
+            <translation>Attention, tous les ID de matériau seront remis au réglage d'usine. Voulez-vous continuer ?</translation>
         </message>
     </context>
 </TS>

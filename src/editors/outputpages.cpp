@@ -2,6 +2,7 @@
 #include "editors/fzazones.h"
 #include "editors/widgets.h"
 #include "ui/controls.h"
+#include "ui/indicators.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -9,6 +10,8 @@
 #include <QTableWidget>
 
 namespace {
+constexpr int kSheetTop = 71; // the fork's mouth on the page
+
 QFrame *frame(const QString &name, QWidget *parent)
 {
     auto *f = new QFrame(parent);
@@ -134,9 +137,26 @@ OutputPages::OutputPages(QWidget *qrvPage, QWidget *debugPage, QWidget *parent) 
         setPageVisible(row.page, false);
     }
     Image_nyl = picture("Image_nyl", TabSheet_nyl, 4);
-    Image_nyl_sheet = picture("Image_nyl_sheet", TabSheet_nyl, 200);
+    // The web pictures (90 × 16) run through the fork's mouth.
+    Image_nyl_sheet = picture("Image_nyl_sheet", TabSheet_nyl, 41);
+    Image_nyl_sheet->setGeometry(41, kSheetTop, 90, 16);
     Image_nylplus = picture("Image_nylplus", TabSheet_nylplus, 4);
-    Image_nylplus_sheet = picture("Image_nylplus_sheet", TabSheet_nylplus, 200);
+    Panel_sheet = frame(QStringLiteral("Panel_sheet"), TabSheet_nylplus);
+    Panel_sheet->setGeometry(4, kSheetTop, 185, 16);
+    Image_nylplus_sheet = picture("Image_nylplus_sheet", Panel_sheet, 41);
+    Image_nylplus_sheet->setGeometry(41, 0, 90, 16);
+    auto lamp = [](const char *name, QWidget *page, int i) {
+        auto *l = new LedLamp(page);
+        l->setObjectName(QLatin1String(name));
+        l->setGeometry(196, 40 + 24 * i, 16, 16);
+        return l;
+    };
+    AbLED1 = lamp("AbLED1", TabSheet_nyl, 0);
+    AbLED2 = lamp("AbLED2", TabSheet_nyl, 1);
+    AbLED3 = lamp("AbLED3", TabSheet_nyl, 2);
+    AbLED_nylplus1 = lamp("AbLED_nylplus1", TabSheet_nylplus, 0);
+    AbLED_nylplus2 = lamp("AbLED_nylplus2", TabSheet_nylplus, 1);
+    AbLED_nylplus3 = lamp("AbLED_nylplus3", TabSheet_nylplus, 2);
     setTabWidth(54);
 }
 

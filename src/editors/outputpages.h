@@ -7,6 +7,7 @@
 #include <QTabWidget>
 
 class FzaPage;
+class LedLamp;
 class PaintBox;
 class QLabel;
 class QTableWidget;
@@ -66,6 +67,14 @@ public:
     QLabel *Image_nyl_sheet;
     QLabel *Image_nylplus;
     QLabel *Image_nylplus_sheet;
+    // The web's place under the fork in three bands, lit by the beam animation.
+    LedLamp *AbLED1;
+    LedLamp *AbLED2;
+    LedLamp *AbLED3;
+    QFrame *Panel_sheet; // 185 px wide: the room of the nyl+ web picture
+    LedLamp *AbLED_nylplus1;
+    LedLamp *AbLED_nylplus2;
+    LedLamp *AbLED_nylplus3;
 
     void setPageVisible(QWidget *page, bool visible);
     bool isPageVisible(QWidget *page) const;

@@ -7,6 +7,7 @@
 #include "measure/state.h"
 #include "model/dispatch.h"
 #include "model/expert/outside.h"
+#include "model/expert/page_snyl.h"
 #include "model/expert/page_vrtplus.h"
 #include "model/state.h"
 #include "shell/forms.h"
@@ -144,8 +145,10 @@ LampContext currentLampContext()
     ctx.RadioButton_fallend = fallend.ticked(MainDlg);
     if (MainDlg)
         ctx.ComboBox_Pin2 = MainDlg->addon->vrtplusMain->ComboBox_Pin2->currentIndex();
-    // Placeholder: the nyl+ window spin edits have no owner in the program yet; the
-    // neutral values of LampContext stand in for them.
+    if (Form1) {
+        ctx.SpinEdit_Fenstermitte = Form1->TabSheet_snyl->SpinEdit_Fenstermitte->value();
+        ctx.SpinEdit_Fensterbreite = Form1->TabSheet_snyl->SpinEdit_Fensterbreite->value();
+    }
     return ctx;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/language.h"
 #include "editors/analogpage.h"
 #include "shell/download/languagemodule.h"
+#include "shell/panels/labelpanels.h"
 #include "shell/forms.h"
 #include "shell/state.h"
 #include "ui/controls.h"
@@ -131,6 +132,7 @@ void TMainDlg::SwitchLanguage(QAction *Sender)
             language::ReloadForms();
         // The slope labels are built with their numbers: set again in the new language.
         analog->Berechne_Steigung();
+        labels->retranslate();
         move(position);
     }
     // The menu toggled the picked item itself: only the language shown stays checked.

@@ -24,7 +24,10 @@
 #include "shell/panels/debugsheet.h"
 #include "shell/panels/betriebsartsheet.h"
 #include "shell/panels/filterpanel.h"
+#include "editors/beamanimation.h"
+#include "shell/panels/labelpanels.h"
 #include "shell/panels/tempcomppanel.h"
+#include "shell/panels/webedgepanels.h"
 #include "shell/panels/qrvsheet.h"
 #include "shell/panels/startscreen.h"
 #include "measure/measurement.h"
@@ -32,7 +35,6 @@
 #include "measure/measurementpanel.h"
 #include "model/paramfiles.h"
 #include "ui/indicators.h"
-#include "shell/pending.h"
 #include "shell/resourcelib.h"
 #include "shell/splashform.h"
 #include "shell/startup.h"
@@ -431,6 +433,10 @@ void TMainDlg::buildPages()
 
     filter = new FilterPanel(addon, outputs, this);
     tempcomp = new TempCompPanel(betriebsart);
+    labels = new LabelPanels(addon, PageControl_Main, tempcomp, this);
+    webedge = new WebEdgePanels(addon, PageControl_Main, tempcomp, this);
+    qrv->buildAddon(addon->Panel_ADDON_qrv);
+    beamAnimation = new editors::BeamAnimation(this);
 }
 
 void TMainDlg::setDebugPageVisible(bool visible)
@@ -762,7 +768,7 @@ void TMainDlg::FormShow()
         showParameterFolderInChooser();
         connect(Form_Update, &TForm_Update::SensorListUpdated, this, &TMainDlg::reloadSensorList,
                 Qt::UniqueConnection);
-        pending::startBeamAnimation();
+        beamAnimation->start();
         if (SplashForm)
             SplashForm->Gauge1->setValue(SplashForm->Gauge1->maximum());
         ui::startTimer(Timer_OpenFile, 100);
@@ -991,7 +997,7 @@ bool TMainDlg::FormCloseQuery()
 void TMainDlg::FormClose()
 {
     const quint32 closeBegan = GetTickCount();
-    pending::stopBeamAnimation();
+    beamAnimation->stop();
     Form_Comm->CommClose();
     hide();
     for (QWidget *w : {static_cast<QWidget *>(NumericDlg), static_cast<QWidget *>(SchreibDlg),

@@ -11,6 +11,11 @@
 class AddonArea;
 class FilterPanel;
 class TempCompPanel;
+class LabelPanels;
+namespace editors {
+class BeamAnimation;
+}
+class WebEdgePanels;
 class BeamPanel;
 class OutputPages;
 class SwitchOutputs;
@@ -65,6 +70,9 @@ public:
     QString MyHelpfile; // help of the current language
     QString HelpFile;   // the application's help file: program folder + MyHelpfile
     int BK_tempo = 0;   // special write code of the next write (0: normal write)
+    // A mounting-distance scroll bar has the focus (or a codec places it): only
+    // then does its change write register 44.
+    bool MontageabstandChange = false;
     // The material slot a qrv teach sends, each "%3.3d" (set by the material class buttons).
     QString Bedruckstoffklasse;
     QString Verstaerkungsfaktor;
@@ -139,6 +147,9 @@ public:
     MeasurementPanel *measurement; // measurement switch, watchdog, target marker
     FilterPanel *filter = nullptr;     // filter and delay controls
     TempCompPanel *tempcomp = nullptr; // temperature compensation and touch key
+    LabelPanels *labels = nullptr;     // gak/gav, gavm and gavx panels and pages
+    WebEdgePanels *webedge = nullptr;  // nyl, nyl+ and nyl113 panels and pages
+    editors::BeamAnimation *beamAnimation = nullptr; // the pulse on PaintBox_Beam, the web pictures
     // The touch key box and the families' touch-key bits in step, both ways.
     void Handle_TapSense(QObject *Sender);
 

@@ -3,7 +3,8 @@
 #include "shell/forms.h"
 #include "model/expert/page_prod.h"
 #include "shell/appsettings.h"
-#include "shell/pending.h"
+#include "editors/beamanimation.h"
+#include "shell/mainwindow.h"
 #include "shell/state.h"
 #include "ui/dialogs.h"
 
@@ -22,9 +23,9 @@ void TMainDlg::SperrClick()
 
     if (Modus_Wort.is(AccessWord::Bootloader)) {
         // No painting competes with the bootloader's serial exchange.
-        pending::stopBeamAnimation();
+        beamAnimation->stop();
         ui::execModal(FormBootloader);
-        pending::startBeamAnimation();
+        beamAnimation->start();
         Form_Comm->SetBaudrate(38400);
         Form_Comm->CommOpen();
         setModusWort(QString());

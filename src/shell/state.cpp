@@ -23,6 +23,9 @@ int Baudrate;
 int F2_Formular;
 bool Application_Terminated;
 bool StartedByEntry;
+bool gav_Anzeige_wird_gesetzt;
+int Montageabstand_Offset;
+double Pos_nyl_Sheet;
 
 bool ModusWort::is(appsettings::AccessWord w) const
 {
@@ -108,6 +111,9 @@ void reset()
     F2_Formular = 0;
     Application_Terminated = false;
     StartedByEntry = false;
+    gav_Anzeige_wird_gesetzt = false;
+    Montageabstand_Offset = 20;
+    Pos_nyl_Sheet = 0;
     language::reset();
 }
 

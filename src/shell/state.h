@@ -81,6 +81,13 @@ extern int F2_Formular;
 // will not run, and nothing is saved.
 extern bool Application_Terminated;
 
+// The label and splice panels: the gak/gav set-up fills its panel (two handlers
+// then do nothing); the offset of the mounting-distance scroll bars (20 or 30).
+extern bool gav_Anzeige_wird_gesetzt;
+extern int Montageabstand_Offset;
+// The nyl web picture's place in hundredths of a pixel from Left 41.
+extern double Pos_nyl_Sheet;
+
 // The program entry created the windows. The main window's showing does its
 // start and port work only then, so that a window merely shown by a test of
 // another part stays a plain window.

@@ -96,10 +96,7 @@ TEST_F(QrvMaterials, TablesAreShownAndSlotsResetAndSent)
     SchreibDlg->hide();
 
     // Trigger mode asks: Yes shows values with the external trigger, No runs free.
-    auto *mode = new RadioGroup(MainDlg);
-    mode->setObjectName(QStringLiteral("RadioGroup_Betriebsart"));
-    mode->setItems({"0", "1", "2", "3"});
-    mode->setItemIndex(2);
+    MainDlg->qrv->RadioGroup_Betriebsart->setItemIndex(2);
     for (const auto &[answer, code] : {std::pair{ui::Answer::Yes, "2"}, std::pair{ui::Answer::No, "1"}}) {
         dialogs.answer(answer);
         QTest::mouseClick(panel->LbButton_Grammatur3, Qt::LeftButton);

@@ -99,10 +99,63 @@ def fork(gap, colour=BODY):
 
 
 def sheet():
-    c = Canvas(180, 150)
-    c.rect(0, 70, 180, 80, (235, 235, 225, 255))
-    c.line(0, 70, 179, 70, (120, 120, 110, 255), 1)
-    c.line(0, 79, 179, 79, (120, 120, 110, 255), 1)
+    """The web running through a fork: 90 x 16, moved by the beam animation."""
+    c = Canvas(90, 16)
+    c.rect(0, 4, 90, 12, (235, 235, 225, 255))
+    c.line(0, 4, 89, 4, (120, 120, 110, 255), 1)
+    c.line(0, 11, 89, 11, (120, 120, 110, 255), 1)
+    return c
+
+
+BEAM = (166, 202, 240, 255)
+
+
+def beam():
+    """The sound beam on the beam panel: 587 x 40, widening from the sensor face."""
+    c = Canvas(587, 40)
+    for x in range(587):
+        half = min(19, 3 + x * 16 // 300)
+        c.rect(x, 20 - half, x + 1, 20 + half, (BEAM[0], BEAM[1], BEAM[2], 110))
+    c.line(0, 20, 586, 20, BEAM, 1)
+    return c
+
+
+def pulse(outward):
+    """The pulse sprite, 32 x 40: arcs opening in the direction it travels."""
+    c = Canvas(32, 40)
+    colour = (20, 60, 160, 255) if outward else (160, 40, 40, 255)
+    for r in (6, 11, 16):
+        for y in range(20 - r, 20 + r + 1):
+            dx = int((r * r - (y - 20) ** 2) ** 0.5)
+            x = 8 + dx if outward else 23 - dx
+            c.rect(x, y, x + 2, y + 1, colour)
+    return c
+
+
+def target():
+    """The target at the measured distance: 40 x 40, a plate facing the sensor."""
+    c = Canvas(40, 40)
+    c.rect(14, 2, 26, 38, (90, 90, 96, 255))
+    c.rect(14, 2, 16, 38, (40, 40, 44, 255))
+    return c
+
+
+def mounting():
+    """The sensor picture beside the mounting-distance scroll bar: 40 x 24."""
+    c = Canvas(40, 24)
+    c.rect(4, 4, 36, 20, BODY)
+    c.rect(4, 18, 36, 20, FACE)
+    return c
+
+
+def characteristic(w, h, rising):
+    """An output characteristic over the web's cover: axes and a line."""
+    c = Canvas(w, h)
+    axis = (40, 40, 40, 255)
+    c.line(4, h - 5, w - 4, h - 5, axis, 1)
+    c.line(4, 4, 4, h - 5, axis, 1)
+    y0, y1 = (h - 10, 8) if rising else (8, h - 10)
+    c.line(8, y0, w - 8, y1, (20, 60, 160, 255), 2)
     return c
 
 
@@ -127,6 +180,15 @@ PICTURES = {
     "snyl_30": lambda: fork(30, (120, 140, 170, 255)),
     "snyl_60": lambda: fork(60, (120, 140, 170, 255)),
     "nyl_sheet": sheet,
+    "beam": beam,
+    "spritehin": lambda: pulse(True),
+    "spriteher": lambda: pulse(False),
+    "target": target,
+    "mounting": mounting,
+    "nyl_steigend": lambda: characteristic(120, 120, True),
+    "nyl_fallend": lambda: characteristic(120, 120, False),
+    "snyl_steigend": lambda: characteristic(70, 70, True),
+    "snyl_fallend": lambda: characteristic(70, 70, False),
 }
 
 if __name__ == "__main__":

@@ -12,6 +12,9 @@ GakPage::GakPage(QWidget *parent) : QWidget(parent)
     SpinEdit_startwert_sendeimpulse = expert::named<SpinEdit>("SpinEdit_startwert_sendeimpulse", this);
     SpinEdit_startwert_sendeimpulse->setLimits(1, 14);
     page->addRow(tr("Startwert Sendeimpulse"), SpinEdit_startwert_sendeimpulse);
+    SpinEdit_AnzahlSendeimpulse = expert::named<SpinEdit>("SpinEdit_AnzahlSendeimpulse", this);
+    SpinEdit_AnzahlSendeimpulse->setLimits(0, 255);
+    page->addRow(tr("Anzahl Sendeimpulse"), SpinEdit_AnzahlSendeimpulse);
     connect(SpinEdit_startwert_sendeimpulse, &QSpinBox::valueChanged, this,
             &GakPage::SpinEdit_startwert_sendeimpulseChange);
 }

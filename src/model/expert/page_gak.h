@@ -10,6 +10,7 @@ public:
     explicit GakPage(QWidget *parent = nullptr);
 
     SpinEdit *SpinEdit_startwert_sendeimpulse; // 1..14, below the transmit-pulse count
+    SpinEdit *SpinEdit_AnzahlSendeimpulse;     // register 61, the transmit-pulse count
 
     void SpinEdit_startwert_sendeimpulseChange();
 };

@@ -21,5 +21,15 @@ Nyl113Page::Nyl113Page(QWidget *parent) : QWidget(parent)
     f->addWidget(SpinEdit_Messung_flags);
     f->addWidget(CheckBox_Sender);
     messungPage->layout()->addWidget(flags);
+    QGroupBox *asc = expert::groupBox("GroupBox_ASC_flags", tr("ASC_flags"), messungPage);
+    SpinEdit_ASC_flags = expert::named<SpinEdit>("SpinEdit_ASC_flags", asc);
+    SpinEdit_ASC_flags->setLimits(0, 255);
+    (new QVBoxLayout(asc))->addWidget(SpinEdit_ASC_flags);
+    messungPage->layout()->addWidget(asc);
+    QGroupBox *leds = expert::groupBox("GroupBox_LEDs_aus_nyl113", tr("LEDs aus"), messungPage);
+    SpinEdit_LEDs_aus_nyl113 = expert::named<SpinEdit>("SpinEdit_LEDs_aus_nyl113", leds);
+    SpinEdit_LEDs_aus_nyl113->setLimits(0, 255);
+    (new QVBoxLayout(leds))->addWidget(SpinEdit_LEDs_aus_nyl113);
+    messungPage->layout()->addWidget(leds);
     static_cast<QVBoxLayout *>(messungPage->layout())->addStretch();
 }

@@ -16,4 +16,8 @@ public:
     QWidget *ioLinkPage;  // "IO-Link"
     SpinEdit *SpinEdit_Messung_flags; // the nyl113 measurement flags, filled and read by its codec
     QCheckBox *CheckBox_Sender;       // bit 3 of them
+    // Analog channel flags (bit 0 current, 1 voltage, 2 falling) and the LED switch-off
+    // (bit 0), set from the main window's nyl113 controls.
+    SpinEdit *SpinEdit_ASC_flags;
+    SpinEdit *SpinEdit_LEDs_aus_nyl113;
 };

@@ -19,4 +19,12 @@ SnylPage::SnylPage(QWidget *parent) : QWidget(parent)
     SpinEdit_nylplus_CL = spin("SpinEdit_nylplus_CL", tr("CL"));
     SpinEdit_Seriennummer = spin("SpinEdit_Seriennummer", tr("Seriennummer"));
     SpinEdit_FAN2 = spin("SpinEdit_FAN2", tr("FAN2"));
+    SpinEdit_Fenstermitte = spin("SpinEdit_Fenstermitte", tr("Fenstermitte"));
+    SpinEdit_Fensterbreite = spin("SpinEdit_Fensterbreite", tr("Fensterbreite"));
+    for (SpinEdit *s : {SpinEdit_Fenstermitte, SpinEdit_Fensterbreite})
+        s->setLimits(0, 4095);
+    SpinEdit_nylplus_Filtertyp = spin("SpinEdit_nylplus_Filtertyp", tr("Filtertyp"));
+    SpinEdit_nylplus_Filtertyp->setLimits(0, 2);
+    SpinEdit_nylplus_Filterstaerke = spin("SpinEdit_nylplus_Filterstaerke", tr("Filterstärke"));
+    SpinEdit_nylplus_Filterstaerke->setLimits(0, 9);
 }

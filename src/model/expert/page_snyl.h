@@ -16,4 +16,9 @@ public:
     SpinEdit *SpinEdit_nylplus_CL;
     SpinEdit *SpinEdit_Seriennummer;
     SpinEdit *SpinEdit_FAN2;
+    // Switching window (0..4095) and filter, set from the main window's nyl+ page.
+    SpinEdit *SpinEdit_Fenstermitte;
+    SpinEdit *SpinEdit_Fensterbreite;
+    SpinEdit *SpinEdit_nylplus_Filtertyp;
+    SpinEdit *SpinEdit_nylplus_Filterstaerke;
 };

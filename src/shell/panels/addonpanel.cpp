@@ -110,6 +110,26 @@ AddonArea::AddonArea(QWidget *parent) : QWidget(parent)
     Panel_ADDON_qel = panel(this, "Panel_ADDON_qel");
     Panel_ADDON_qel->hide();
     qel = new QelAddonPanel(Panel_ADDON_qel, this);
+    for (auto [member, name] : {std::pair{&AddonArea::Panel_ADDON_gak, "Panel_ADDON_gak"},
+                                {&AddonArea::Panel_ADDON_gavm, "Panel_ADDON_gavm"},
+                                {&AddonArea::Panel_ADDON_gavx, "Panel_ADDON_gavx"},
+                                {&AddonArea::Panel_ADDON_nyl, "Panel_ADDON_nyl"},
+                                {&AddonArea::Panel_ADDON_nylplus, "Panel_ADDON_nylplus"},
+                                {&AddonArea::Panel_ADDON_qrv, "Panel_ADDON_qrv"},
+                                {&AddonArea::Panel_Achtung_qrv, "Panel_Achtung_qrv"}}) {
+        this->*member = panel(this, name);
+        (this->*member)->hide();
+    }
+    auto *note = new QLabel(QCoreApplication::translate(
+        "TMainDlg", "Während des Betriebs an Quillbridge werden die Steuereingänge C1 - C3 ignoriert."), Panel_Achtung_qrv);
+    note->setWordWrap(true);
+    (new QVBoxLayout(Panel_Achtung_qrv))->addWidget(note);
+    PageControl_nyl113 = new QTabWidget(this);
+    PageControl_nyl113->setObjectName(QStringLiteral("PageControl_nyl113"));
+    TabSheet_ADDON_nyl113 = new QWidget;
+    TabSheet_ADDON_nyl113->setObjectName(QStringLiteral("TabSheet_ADDON_nyl113"));
+    PageControl_nyl113->addTab(TabSheet_ADDON_nyl113, QStringLiteral("ADD ON"));
+    PageControl_nyl113->hide();
     vrtplusMain = new VrtplusMainPage(TabSheet_ADDON_vrtplus_main, this);
     switches = new AddonSwitches(this);
     Panel_vrtplus_Tags = panel(TabSheet_ADDON_vrtplus_main, "Panel_vrtplus_Tags");
@@ -136,6 +156,10 @@ AddonArea::AddonArea(QWidget *parent) : QWidget(parent)
     lay->addWidget(Panel_div);
     lay->addWidget(Panel_ADDON_old_Filtersettings);
     lay->addWidget(Panel_ADDON_qel);
+    for (QWidget *w : std::initializer_list<QWidget *>{Panel_Achtung_qrv, Panel_ADDON_gak, Panel_ADDON_gavm,
+                                                        Panel_ADDON_gavx, Panel_ADDON_nyl, Panel_ADDON_nylplus,
+                                                        Panel_ADDON_qrv, PageControl_nyl113})
+        lay->addWidget(w, 10);
     lay->addStretch(1);
 }
 

@@ -19,6 +19,17 @@ public:
     QWidget *TabSheet_ADDON_vrtplus_main;
     QFrame *Panel_ADDON_old_Filtersettings;
     QFrame *Panel_ADDON_qel;
+    // The label, splice, web-edge and double-sheet families' panels, filled by
+    // their panel classes; PageControl_nyl113 has the page "ADD ON".
+    QFrame *Panel_ADDON_gak;
+    QFrame *Panel_ADDON_gavm;
+    QFrame *Panel_ADDON_gavx;
+    QFrame *Panel_ADDON_nyl;
+    QFrame *Panel_ADDON_nylplus;
+    QFrame *Panel_ADDON_qrv;
+    QFrame *Panel_Achtung_qrv;
+    QTabWidget *PageControl_nyl113;
+    QWidget *TabSheet_ADDON_nyl113;
     QelAddonPanel *qel;           // fills Panel_ADDON_qel
     VrtplusMainPage *vrtplusMain; // fills TabSheet_ADDON_vrtplus_main
     // The main-window fields of the vrt+ address map: the IO-Link tags and the

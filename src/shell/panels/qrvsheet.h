@@ -1,11 +1,34 @@
 #pragma once
+// The page of the qrv double-sheet sensors `TabSheet_qrv`: the tabs operating mode
+// ("Betriebsart"), output functions ("Ausgangsfunktionen") and the material
+// visualisation, with the mounting distance beside them; and the two double-sheet
+// delays of `Panel_ADDON_qrv`. The frame sets the C1..C3 texts at every start screen.
 #include <QWidget>
+#include <functional>
 
+class MountingDistance;
+class QFrame;
 class QLabel;
+class QTabWidget;
 class QrvMaterialPanel;
+class RadioGroup;
+class SpinEdit;
 
-// The page of the qrv sensors `TabSheet_qrv`; its setting controls come with the
-// qrv panel. The frame sets the texts below at every start screen.
+namespace panels {
+
+// Routines of the qrv codec the page calls; empty until the codec installs them.
+struct QrvHooks {
+    std::function<void()> Set_Betriebsart_qrv;
+    std::function<void()> Show_Triggermode_qrv;
+    std::function<void()> Set_Triggermode_qrv;
+    std::function<void()> F2qrvToCheckBoxes;
+    std::function<void()> F3qrvToCheckBoxes;
+};
+QrvHooks &qrvHooks();
+void resetQrvHooks();
+
+} // namespace panels
+
 class QrvSheet : public QWidget {
     Q_OBJECT
 public:
@@ -16,5 +39,27 @@ public:
     QLabel *Label_C3;
     QLabel *Label_achtung_qrv;
     QLabel *Label_qrv_Schaltschwelle2;
+    QTabWidget *PageControl_qrv;
+    RadioGroup *RadioGroup_Betriebsart; // Tag: its index when it got the focus
+    RadioGroup *RadioGroup_Triggermode;
+    RadioGroup *RadioGroup_PTriggermode;
+    RadioGroup *RadioGroup_D1;
+    RadioGroup *RadioGroup_D2;
+    SpinEdit *SpinEdit_standard; // hidden: the material classes of the slots
+    SpinEdit *SpinEdit_G2;
+    SpinEdit *SpinEdit_G3;
+    SpinEdit *SpinEdit_adr34;
     QrvMaterialPanel *Visualisierung; // the material slots
+    MountingDistance *mounting;       // ScrollBar_Montageabstand, Image_Empf, Label_Montageabstand
+
+    // Panel_ADDON_qrv's delays; built into the add-on area by buildAddon.
+    SpinEdit *SpinEdit_PH_DB = nullptr;
+    SpinEdit *SpinEdit_Filter_DB = nullptr;
+    void buildAddon(QFrame *panel);
+
+    void RadioGroup_BetriebsartEnter();
+    void RadioGroup_BetriebsartClick();
+    void RadioGroup_TriggermodeClick();
+    void RadioGroup_PTriggermodeClick();
+    void RadioGroup_D1Click();
 };

@@ -11,6 +11,8 @@
 #include "model/state.h"
 #include "shell/forms.h"
 #include "shell/mainwindow.h"
+#include "shell/panels/panelcontrols.h"
+#include "shell/panels/panelrules.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 
@@ -253,8 +255,7 @@ TempCompPanel::TempCompPanel(QWidget *area) : QWidget(area)
     row->addStretch(1);
     lay->addLayout(row);
 
-    // The family panels that show these two groups are built elsewhere; until they
-    // take them, the groups stay hidden here.
+    // The nyl113 and gak panels take these two groups into their own areas.
     GroupBox_nyl113 = new QGroupBox(tr("ADD ON"), this);
     CheckBox_Tempkomp = named<QCheckBox>("CheckBox_Tempkomp", GroupBox_nyl113);
     CheckBox_Tempkomp->setText(tr("Temperaturkompensation"));
@@ -315,26 +316,30 @@ void TempCompPanel::CheckBox_TempkompClick() { measurementFlag(0, CheckBox_Tempk
 
 void TempCompPanel::CheckBox_LinearisierungClick() { measurementFlag(2, CheckBox_Linearisierung->isChecked()); }
 
-void TempCompPanel::spliceLimits(QCheckBox *clicked, QCheckBox *other)
+void TempCompPanel::spliceLimits(const SpliceRow &row, QCheckBox *clicked)
 {
-    // The partner changes without its own handler: this run settles the register.
-    {
-        const QSignalBlocker quiet(other);
-        if (!clicked->isChecked())
-            other->setChecked(true);
+    const bool upperFirst = row.upperFirst || clicked == row.upper;
+    const panels::SpliceBoxes boxes = panels::spliceBoxes(row.upper->isChecked(), row.lower->isChecked(), upperFirst);
+    // The boxes change without their own handler: this run settles the register.
+    for (auto [box, on] : {std::pair{row.upper, boxes.upper}, std::pair{row.lower, boxes.lower}}) {
+        const QSignalBlocker quiet(box);
+        box->setChecked(on);
     }
-    if (!other->isChecked()) {
-        const QSignalBlocker quiet(clicked);
-        clicked->setChecked(true);
-    }
-    const bool upper = CheckBox_obererGW->isChecked();
-    const bool lower = CheckBox_untererGW->isChecked();
-    expert::runAsOneWrite([&] {
-        editors::setFormBox("F8gak_3", upper && lower);
-        editors::setFormBox("F8gak_5", upper && !lower);
+    panels::asUserChange([&row, boxes] {
+        for (const SpliceBit &bit : row.bits)
+            editors::setFormBox(bit.box, bit.value(boxes.upper, boxes.lower));
     });
 }
 
-void TempCompPanel::CheckBox_obererGWClick() { spliceLimits(CheckBox_obererGW, CheckBox_untererGW); }
+namespace {
+SpliceRow gakSplice(TempCompPanel *p)
+{
+    return {p->CheckBox_obererGW, p->CheckBox_untererGW, false,
+            {{"F8gak_3", [](bool upper, bool lower) { return upper && lower; }},
+             {"F8gak_5", [](bool upper, bool lower) { return upper && !lower; }}}};
+}
+} // namespace
 
-void TempCompPanel::CheckBox_untererGWClick() { spliceLimits(CheckBox_untererGW, CheckBox_obererGW); }
+void TempCompPanel::CheckBox_obererGWClick() { spliceLimits(gakSplice(this), CheckBox_obererGW); }
+
+void TempCompPanel::CheckBox_untererGWClick() { spliceLimits(gakSplice(this), CheckBox_untererGW); }

@@ -8,6 +8,19 @@
 class QCheckBox;
 class QGroupBox;
 
+// A pair of limit boxes: which box is tested first (the clicked one, or always the
+// upper) and the two flag bits that follow the pair.
+struct SpliceBit {
+    const char *box;
+    bool (*value)(bool upper, bool lower);
+};
+struct SpliceRow {
+    QCheckBox *upper;
+    QCheckBox *lower;
+    bool upperFirst;
+    SpliceBit bits[2];
+};
+
 class TempCompPanel : public QWidget {
     Q_OBJECT
 public:
@@ -31,8 +44,9 @@ public:
     void CheckBox_obererGWClick();
     void CheckBox_untererGWClick();
 
-private:
     // One of the two limits always stays ticked; the register follows the pair.
-    void spliceLimits(QCheckBox *clicked, QCheckBox *other);
+    static void spliceLimits(const SpliceRow &row, QCheckBox *clicked);
+
+private:
     void measurementFlag(int bit, bool on);
 };

@@ -1,0 +1,454 @@
+#include "shell/panels/labelpanels.h"
+#include "editors/hooks.h"
+#include "editors/outputpages.h"
+#include "link/state.h"
+#include "model/expert/form1.h"
+#include "model/expert/widgets.h"
+#include "model/state.h"
+#include "shell/forms.h"
+#include "shell/panels/addonpanel.h"
+#include "shell/panels/mounting.h"
+#include "shell/panels/panelcontrols.h"
+#include "shell/panels/panelrules.h"
+#include "shell/panels/tempcomppanel.h"
+#include "shell/state.h"
+#include "ui/controls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString trMain(const char *text) { return QCoreApplication::translate("TMainDlg", text); }
+
+void add(QWidget *area, QWidget *w) { static_cast<QVBoxLayout *>(area->layout())->addWidget(w); }
+
+// A control in a group box of its own caption.
+template <class T>
+T *inGroup(const char *name, const QString &caption, QWidget *area)
+{
+    auto *g = new QGroupBox(caption, area);
+    auto *w = expert::named<T>(name, g);
+    (new QVBoxLayout(g))->addWidget(w);
+    add(area, g);
+    return w;
+}
+
+RadioGroup *radioGroup(const char *name, const QString &caption, const QStringList &items, QWidget *area)
+{
+    auto *g = new RadioGroup(caption, items, area);
+    g->setObjectName(QLatin1String(name));
+    add(area, g);
+    return g;
+}
+
+QCheckBox *checkBox(const char *name, const QString &caption, QWidget *area)
+{
+    auto *b = expert::named<QCheckBox>(name, area);
+    b->setText(caption);
+    add(area, b);
+    return b;
+}
+
+QStringList responseTimes()
+{
+    return {trMain("automatisch"), trMain("für senkrechte Montage"), trMain("<= 900 µs"), trMain("<= 450 µs")};
+}
+
+// The item texts of the "D geschaltet bei" groups by the output's function.
+const char *const kD2Items[][2] = {
+    {QT_TRANSLATE_NOOP("TMainDlg", "Trägermaterial vorhanden"), QT_TRANSLATE_NOOP("TMainDlg", "Trägermaterial fehlt")},
+    {QT_TRANSLATE_NOOP("TMainDlg", "Teach-in erfolgreich"), QT_TRANSLATE_NOOP("TMainDlg", "Teach-in fehlgeschlagen")},
+    {QT_TRANSLATE_NOOP("TMainDlg", "Fehletikett"), QT_TRANSLATE_NOOP("TMainDlg", "Etikett vorhanden")},
+};
+
+void setD2Items(RadioGroup *g, int row)
+{
+    // Renamed in place: the chosen item stays chosen.
+    for (int i = 0; i < 2 && i < g->count(); ++i)
+        g->button(i)->setText(trMain(kD2Items[row][i]));
+}
+
+bool gakFilling() { return gav_Anzeige_wird_gesetzt; }
+
+// clang-format off
+const panels::ControlBit kControlBits[] = {
+    // gak and gav
+    {"RadioGroup_gav_D1_geschaltet_bei",  "F1gak_4"},
+    {"RadioGroup_gav_D2_geschaltet_bei",  "F1gak_5"},
+    {"RadioGroup_gav_Funktion_C2",        "F1gak_7",                true,  gakFilling},
+    {"CheckBox_gav_autnachfuehrung",      "F8gak_4",                false, gakFilling},
+    {"CheckBox_gavTastergesperrt",        "F1gak_2"},
+    {"CheckBox_gakSync",                  "F1gak_1"},
+    // gavm: flag register 0
+    {"RadioGroup_gavm_D2_geschaltet_bei", "CheckBox_Flags0_gav_1"},
+    {"RadioGroup_gavm_D1_geschaltet_bei", "CheckBox_Flags0_gav_0"},
+    {"CheckBox_gavm_Sync",                "CheckBox_Flags0_gav_10"},
+    {"CheckBox_gavm_Tastergesperrt",      "CheckBox_Flags0_gav_6",  true},
+    {"CheckBox_gavm_autNachfuehrung",     "CheckBox_Flags0_gav_9"},
+};
+// clang-format on
+
+// The gavm response-time bits 14 and 15 by the combo's index.
+const bool kGavmResponseBits[][2] = {{false, false}, {true, false}, {false, true}, {true, true}};
+
+void setGavBit(int bit, bool on) { editors::setFormBox(("CheckBox_Flags0_gav_" + std::to_string(bit)).c_str(), on); }
+
+QPushButton *teachButton(const char *name, const QString &caption, QWidget *parent, int left)
+{
+    QPushButton *b = expert::button(name, caption, parent);
+    b->setGeometry(left, 24, 190, 30);
+    return b;
+}
+
+} // namespace
+
+LabelPanels::LabelPanels(AddonArea *addon, OutputPages *pages, TempCompPanel *tempcomp, QObject *parent)
+    : QObject(parent)
+{
+    setObjectName(QStringLiteral("labelPanels"));
+    m_area = addon;
+    m_pages = pages;
+    buildGak(panels::scrolledColumn(addon->Panel_ADDON_gak), tempcomp);
+    buildGakPage(pages->TabSheet_gak);
+    buildGavm(panels::scrolledColumn(addon->Panel_ADDON_gavm));
+    buildGavmPage(pages->TabSheet_gavm);
+    buildGavx(panels::scrolledColumn(addon->Panel_ADDON_gavx), pages->TabSheet_gavX);
+    connectBitControls();
+}
+
+void LabelPanels::buildGak(QWidget *area, TempCompPanel *tempcomp)
+{
+    RadioGroup_gav_Funktion_D2 = radioGroup("RadioGroup_gav_Funktion_D2", trMain("Funktion D2"),
+                                            {trMain("Anzeige Trägermaterial"), trMain("Anzeige Teach-in")}, area);
+    RadioGroup_gav_D1_geschaltet_bei = radioGroup("RadioGroup_gav_D1_geschaltet_bei", trMain("D1 geschaltet bei"),
+                                                  {trMain("Trägermaterial"), trMain("Etikett/Spleiß")}, area);
+    RadioGroup_gav_D2_geschaltet_bei = radioGroup("RadioGroup_gav_D2_geschaltet_bei", trMain("D2 geschaltet bei"),
+                                                  {trMain(kD2Items[0][0]), trMain(kD2Items[0][1])}, area);
+    RadioGroup_gav_Funktion_C2 = radioGroup("RadioGroup_gav_Funktion_C2", trMain("Funktion C2"),
+                                            {trMain("Master/Slave aktivieren"), trMain("aut. Nachführung aktivieren")}, area);
+    CheckBox_gav_autnachfuehrung = checkBox("CheckBox_gav_autnachfuehrung", trMain("autom. Nachführung an"), area);
+    CheckBox_gavTastergesperrt = checkBox("CheckBox_gavTastergesperrt", trMain("Taster gesperrt"), area);
+    CheckBox_gakSync = checkBox("CheckBox_gakSync", trMain("Synchronisation aktiv"), area);
+    ComboBox_Ansprechzeit = inGroup<QComboBox>("ComboBox_Ansprechzeit", trMain("Ansprechzeit"), area);
+    ComboBox_Ansprechzeit->addItems(responseTimes());
+    SpinEdit_gav_AusVerz = inGroup<SpinEdit>("SpinEdit_gav_AusVerz", trMain("Schaltfahne"), area);
+    SpinEdit_gav_AusVerz->setLimits(0, 255);
+    SpinEdit_gav_AusVerz->setValue(2);
+    SpinEdit_gak_Schaltschwelle = inGroup<SpinEdit>("SpinEdit_gak_Schaltschwelle", trMain("Schaltschwelle in %"), area);
+    SpinEdit_gak_Schaltschwelle->setLimits(50, 95);
+    SpinEdit_gak_Schaltschwelle->setValue(90);
+    SpinEdit_gak_Schaltschwelle->setToolTip(trMain("Empfohlen: 80% (gilt nur für Spleißsensor)"));
+    auto *note = new QLabel(trMain("Achtung! Änderung wirkt erst nach Teach-in"), SpinEdit_gak_Schaltschwelle->parentWidget());
+    note->setWordWrap(true);
+    SpinEdit_gak_Schaltschwelle->parentWidget()->layout()->addWidget(note);
+    // The splice limit boxes and their handlers stay with the temperature panel.
+    tempcomp->GroupBox_Spleiss->setParent(area);
+    add(area, tempcomp->GroupBox_Spleiss);
+    tempcomp->GroupBox_Spleiss->show();
+    ComboBox_gak_SwiftLearn = inGroup<QComboBox>("ComboBox_gak_SwiftLearn", trMain("SwiftLearn Methode"), area);
+    ComboBox_gak_SwiftLearn->addItems({trMain("Standard Teach-in Methoden"), trMain("SwiftLearn Etikettensensor"),
+                                       trMain("SwiftLearn Spleißsensor")});
+    mounting = new MountingDistance({"Panel_Montageabstand_gak", "ScrollBar_Montageabstand_gak",
+                                     "Label_Montageabstand_gak", "Image_Emp_gak", "F8gak_2"},
+                                    20, area);
+    add(area, mounting);
+    static_cast<QVBoxLayout *>(area->layout())->addStretch(1);
+
+    connect(RadioGroup_gav_Funktion_D2, &RadioGroup::clicked, this,
+            [this] { panels::asUserChange([this] { RadioGroup_gav_Funktion_D2Click(); }); });
+    panels::onUserChoice(ComboBox_Ansprechzeit, [this] { ComboBox_AnsprechzeitChange(); });
+    panels::onUserChoice(ComboBox_gak_SwiftLearn, [this] { ComboBox_gak_SwiftLearnChange(); });
+}
+
+namespace {
+// The teach-in groups of the gak and gavm pages, by their names' suffix.
+struct TeachGroups {
+    QGroupBox *label, *splice;
+    QPushButton *stat, *dyn, *spliceButton;
+};
+TeachGroups teachGroups(QWidget *page, const QString &suffix)
+{
+    auto name = [&suffix](const char *base) { return (QLatin1String(base) + suffix).toLatin1(); };
+    TeachGroups g{};
+    g.label = expert::groupBox(name("GroupBox_TeachInEtikett").constData(), trMain("Teach-in Etikett"), page);
+    g.label->setGeometry(9, 40, 420, 70);
+    g.stat = teachButton(name("Button_Eti_stat").constData(), trMain("statisches Teach-in"), g.label, 9);
+    g.dyn = teachButton(name("Button_Eti_dyn").constData(), trMain("dynamisches Teach-in"), g.label, 211);
+    g.splice = expert::groupBox(name("GroupBox__TeachInSpleiss").constData(), trMain("Teach-in Spleiß"), page);
+    g.splice->setGeometry(570, 40, 212, 70);
+    g.spliceButton = teachButton(name("Button_Spleiss").constData(), trMain("Teach-in Spleiß"), g.splice, 9);
+    return g;
+}
+
+void applyTeachLayout(const panels::TeachLayout &l, QGroupBox *label, QPushButton *stat, QPushButton *dyn,
+                      QGroupBox *splice)
+{
+    label->setVisible(l.labelGroupVisible);
+    if (l.labelGroupVisible) {
+        label->resize(l.labelGroupWidth, label->height());
+        stat->setVisible(l.staticVisible);
+        dyn->move(l.dynLeft, dyn->y());
+    }
+    splice->setVisible(l.spliceGroupVisible);
+    if (l.spliceGroupVisible)
+        splice->setGeometry(l.spliceLeft, splice->y(), l.spliceWidth, splice->height());
+}
+} // namespace
+
+void LabelPanels::buildGakPage(QWidget *page)
+{
+    Label_Eti_Spl = expert::named<QLabel>("Label_Eti_Spl", page);
+    Label_Eti_Spl->setGeometry(9, 8, 780, 20);
+    const TeachGroups g = teachGroups(page, QString());
+    GroupBox_TeachInEtikett = g.label;
+    Button_Eti_stat = g.stat;
+    Button_Eti_dyn = g.dyn;
+    GroupBox__TeachInSpleiss = g.splice;
+    Button_Spleiss = g.spliceButton;
+}
+
+void LabelPanels::buildGavm(QWidget *area)
+{
+    ComboBox_gavm_Funktion_D2 = inGroup<QComboBox>("ComboBox_gavm_Funktion_D2", trMain("Funktion D"), area);
+    ComboBox_gavm_Funktion_D2->addItems({trMain("Anzeige Trägermaterial"), trMain("Anzeige Teach-in"), trMain("Statisch"),
+                                         trMain("Anzeige Fehletikett")});
+    RadioGroup_gavm_D2_geschaltet_bei = radioGroup("RadioGroup_gavm_D2_geschaltet_bei", trMain("D geschaltet bei"),
+                                                   {trMain(kD2Items[0][0]), trMain(kD2Items[0][1])}, area);
+    RadioGroup_gavm_D1_geschaltet_bei = radioGroup("RadioGroup_gavm_D1_geschaltet_bei", trMain("F geschaltet bei"),
+                                                   {trMain("Trägermaterial"), trMain("Etikett/Spleiß")}, area);
+    ComboBox_gavm_Ansprechzeit = inGroup<QComboBox>("ComboBox_gavm_Ansprechzeit", trMain("Ansprechzeit"), area);
+    ComboBox_gavm_Ansprechzeit->addItems(responseTimes());
+    auto *swift = new QGroupBox(trMain("SwiftLearn"), area);
+    auto *swiftLay = new QVBoxLayout(swift);
+    CheckBox_gavm_PlainLearn = expert::named<QCheckBox>("CheckBox_gavm_PlainLearn", swift);
+    CheckBox_gavm_PlainLearn->setText(trMain("SwiftLearn aktiv"));
+    RadioButton_Etikett_m = expert::named<QRadioButton>("RadioButton_Etikett_m", swift);
+    RadioButton_Etikett_m->setText(trMain("Etikett"));
+    RadioButton_Etikett_m->setChecked(true);
+    RadioButton_Spleiss_m = expert::named<QRadioButton>("RadioButton_Spleiss_m", swift);
+    RadioButton_Spleiss_m->setText(trMain("Spleiss"));
+    for (QWidget *w : std::initializer_list<QWidget *>{CheckBox_gavm_PlainLearn, RadioButton_Etikett_m, RadioButton_Spleiss_m})
+        swiftLay->addWidget(w);
+    add(area, swift);
+    CheckBox_gavm_Sync = checkBox("CheckBox_gavm_Sync", trMain("Synchronisation aktiv"), area);
+    CheckBox_gavm_Tastergesperrt = checkBox("CheckBox_gavm_Tastergesperrt", trMain("Taster gesperrt"), area);
+    CheckBox_gavm_autNachfuehrung = checkBox("CheckBox_gavm_autNachfuehrung", trMain("autom. Nachführung an"), area);
+    auto *limits = new QGroupBox(trMain("Spleißsensor schaltet auf"), area);
+    auto *limitsLay = new QVBoxLayout(limits);
+    CheckBox_gavm_obererGW = expert::named<QCheckBox>("CheckBox_gavm_obererGW", limits);
+    CheckBox_gavm_obererGW->setText(trMain("oberen Grenzwert"));
+    CheckBox_gavm_untererGW = expert::named<QCheckBox>("CheckBox_gavm_untererGW", limits);
+    CheckBox_gavm_untererGW->setText(trMain("unteren Grenzwert"));
+    limitsLay->addWidget(CheckBox_gavm_obererGW);
+    limitsLay->addWidget(CheckBox_gavm_untererGW);
+    add(area, limits);
+    SpinEdit_gavm_AusVerzS1 = inGroup<SpinEdit>("SpinEdit_gavm_AusVerzS1", trMain("Schaltfahne"), area);
+    SpinEdit_gavm_AusVerzS1->setLimits(0, 255);
+    SpinEdit_gavm_Schaltschwelle = inGroup<SpinEdit>("SpinEdit_gavm_Schaltschwelle", trMain("Schaltschwelle in %"), area);
+    SpinEdit_gavm_Schaltschwelle->setLimits(50, 95);
+    static_cast<QVBoxLayout *>(area->layout())->addStretch(1);
+
+    panels::onUserChoice(ComboBox_gavm_Funktion_D2, [this] { ComboBox_gavm_Funktion_D2Change(); });
+    panels::onUserChoice(ComboBox_gavm_Ansprechzeit, [this] { ComboBox_gavm_AnsprechzeitChange(); });
+    connect(CheckBox_gavm_PlainLearn, &QCheckBox::toggled, this,
+            [this] { panels::asUserChange([this] { CheckBox_gavm_PlainLearnClick(); }); });
+    // A choice between the two buttons runs the handler once, for the one ticked.
+    for (QRadioButton *b : {RadioButton_Etikett_m, RadioButton_Spleiss_m})
+        connect(b, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                panels::asUserChange([this] { CheckBox_gavm_PlainLearnClick(); });
+        });
+    for (QCheckBox *b : {CheckBox_gavm_obererGW, CheckBox_gavm_untererGW})
+        connect(b, &QCheckBox::toggled, this, &LabelPanels::CheckBox_gavm_obererGWClick);
+}
+
+void LabelPanels::buildGavmPage(QWidget *page)
+{
+    const TeachGroups g = teachGroups(page, QStringLiteral("_m"));
+    GroupBox_TeachInEtikett_m = g.label;
+    Button_Eti_stat_m = g.stat;
+    Button_Eti_dyn_m = g.dyn;
+    GroupBox__TeachInSpleiss_m = g.splice;
+    Button_Spleiss_m = g.spliceButton;
+}
+
+void LabelPanels::buildGavx(QWidget *area, QWidget *page)
+{
+    PageControl_gavx = expert::named<QTabWidget>("PageControl_gavx", area);
+    add(area, PageControl_gavx);
+    struct Threshold {
+        QLineEdit *LabelPanels::*edit;
+        const char *name;
+        const char *caption;
+        int tab;
+    };
+    const Threshold thresholds[] = {
+        {&LabelPanels::Edit__gavx_SSC1_SP1, "Edit__gavx_SSC1_SP1", QT_TRANSLATE_NOOP("TMainDlg", "Schwellenwert 1 (%)"), 0},
+        {&LabelPanels::Edit__gavx_SSC1_SP2, "Edit__gavx_SSC1_SP2", QT_TRANSLATE_NOOP("TMainDlg", "Schwellenwert 2 (%)"), 0},
+        {&LabelPanels::Edit__gavx_SSC2_SP1, "Edit__gavx_SSC2_SP1", QT_TRANSLATE_NOOP("TMainDlg", "Schwellenwert 1 (%)"), 1},
+        {&LabelPanels::Edit__gavx_SSC2_SP2, "Edit__gavx_SSC2_SP2", QT_TRANSLATE_NOOP("TMainDlg", "Schwellenwert 2 (%)"), 1},
+    };
+    QWidget *tabs[2];
+    for (int t = 0; t < 2; ++t) {
+        tabs[t] = new QWidget;
+        new QVBoxLayout(tabs[t]);
+        PageControl_gavx->addTab(tabs[t], t == 0 ? QStringLiteral("SSC1") : QStringLiteral("SSC2"));
+    }
+    for (const Threshold &t : thresholds) {
+        QLineEdit *e = inGroup<QLineEdit>(t.name, trMain(t.caption), tabs[t.tab]);
+        e->setText(QLocale().toString(100.0, 'f', 1));
+        this->*t.edit = e;
+        gavxThreshold(e);
+    }
+    ComboBox_gavxTeachIn_Feedback_Modus =
+        inGroup<QComboBox>("ComboBox_gavxTeachIn_Feedback_Modus", trMain("Teach-in Feedback Modus"), area);
+    ComboBox_gavxTeachIn_Feedback_Modus->addItems({trMain("Inaktiv"), trMain("Feedback auf Pin 2 und Pin 4"),
+                                                   trMain("Feedback auf Pin 2"), trMain("Feedback auf Pin 4")});
+    static_cast<QVBoxLayout *>(area->layout())->addStretch(1);
+    panels::onUserChoice(ComboBox_gavxTeachIn_Feedback_Modus, [this] { ComboBox_gavxTeachIn_Feedback_ModusChange(); });
+
+    Button_Eti_stat_gavx = teachButton("Button_Eti_stat_gavx", trMain("statisches Teach-in"), page, 9);
+    Button_Eti_dyn_gavx = teachButton("Button_Eti_dyn_gavx", trMain("dynamisches Teach-in"), page, 211);
+    Button_Spleiss_gavx = teachButton("Button_Spleiss_gavx", trMain("Teach-in Spleiß"), page, 570);
+}
+
+void LabelPanels::gavxThreshold(QLineEdit *edit)
+{
+    ui::onEnter(edit, [edit] { ui::setTag(edit, panels::gavxThresholdTag(edit->text())); });
+    connect(edit, &QLineEdit::textChanged, edit, [edit] {
+        if (panels::gavxThresholdValid(edit->text()))
+            return;
+        // Restored once: the text put back is valid and ends the change.
+        edit->setText(panels::gavxThresholdRestore(ui::tag(edit)));
+        edit->selectAll();
+    });
+}
+
+void LabelPanels::connectBitControls()
+{
+    panels::bindControlBits(m_area, kControlBits, int(std::size(kControlBits)), this);
+}
+
+void LabelPanels::RadioGroup_gav_Funktion_D2Click()
+{
+    const bool carrier = RadioGroup_gav_Funktion_D2->itemIndex() == 0;
+    editors::setFormBox("F1gak_6", carrier);
+    setD2Items(RadioGroup_gav_D2_geschaltet_bei, carrier ? 0 : 1);
+}
+
+void LabelPanels::ComboBox_AnsprechzeitChange()
+{
+    const panels::AnsprechzeitRow *row = panels::ansprechzeitRow(ComboBox_Ansprechzeit->currentIndex());
+    if (!row)
+        return;
+    editors::setFormBox("F1gak_0", false);
+    if (row->fixedRate)
+        editors::setFormBox("F1gak_0", true);
+    constexpr int kRegister61 = 60;
+    if (row->register61 >= 0)
+        Parameter_Abbild[kRegister61] = quint8(row->register61);
+    if (Form1)
+        if (auto *pulses = Form1->findChild<SpinEdit *>(QStringLiteral("SpinEdit_AnzahlSendeimpulse")))
+            pulses->setValue(Parameter_Abbild[kRegister61]);
+}
+
+void LabelPanels::ComboBox_gak_SwiftLearnChange()
+{
+    const int i = ComboBox_gak_SwiftLearn->currentIndex();
+    if (i < 0 || i > 2)
+        return;
+    editors::setFormBox("F2gak_1", i != 0);
+    if (i != 0)
+        editors::setFormBox("F2gak_0", i == 1);
+    Handle_PlainLearnTeach();
+}
+
+void LabelPanels::Handle_PlainLearnTeach()
+{
+    const panels::TeachLayout *l = panels::gakTeachLayout(ComboBox_gak_SwiftLearn->currentIndex());
+    if (!l)
+        return;
+    applyTeachLayout(*l, GroupBox_TeachInEtikett, Button_Eti_stat, Button_Eti_dyn, GroupBox__TeachInSpleiss);
+    retranslate();
+}
+
+void LabelPanels::retranslate()
+{
+    const panels::TeachLayout *l = panels::gakTeachLayout(ComboBox_gak_SwiftLearn->currentIndex());
+    if (!l)
+        return;
+    const bool label = l->labelText == 0 || (l->labelText == 2 && editors::formChecked("F8gak_7"));
+    const QString caption = m_pages->tabText(m_pages->indexOf(m_pages->TabSheet_gak));
+    QString text = label ? trMain("Der %1 arbeitet als Etikettensensor") : trMain("Der %1 arbeitet als Spleißsensor");
+    if (l->swiftSuffix)
+        text += trMain(" mit SwiftLearn");
+    Label_Eti_Spl->setText(text.arg(caption));
+}
+
+void LabelPanels::ComboBox_gavm_Funktion_D2Change()
+{
+    const panels::GavmFunction f = panels::gavmFunction(ComboBox_gavm_Funktion_D2->currentIndex(),
+                                                        editors::formChecked("CheckBox_Flags0_gav_18"));
+    RadioGroup_gavm_D2_geschaltet_bei->setVisible(f.radioVisible);
+    setGavBit(3, f.bit3);
+    setGavBit(4, f.bit4);
+    if (f.items >= 0)
+        setD2Items(RadioGroup_gavm_D2_geschaltet_bei, f.items);
+    if (f.comboBack >= 0)
+        ComboBox_gavm_Funktion_D2->setCurrentIndex(f.comboBack);
+}
+
+void LabelPanels::ComboBox_gavm_AnsprechzeitChange()
+{
+    const int i = ComboBox_gavm_Ansprechzeit->currentIndex();
+    if (i < 0 || i > 3)
+        return;
+    setGavBit(14, kGavmResponseBits[i][0]);
+    setGavBit(15, kGavmResponseBits[i][1]);
+}
+
+void LabelPanels::CheckBox_gavm_PlainLearnClick()
+{
+    const bool swift = CheckBox_gavm_PlainLearn->isChecked();
+    const bool etikett = RadioButton_Etikett_m->isChecked();
+    setGavBit(12, swift && etikett);
+    setGavBit(13, swift && !etikett);
+    Handle_gavm_PlainLearnTeach();
+}
+
+void LabelPanels::Handle_gavm_PlainLearnTeach()
+{
+    const bool swift = CheckBox_gavm_PlainLearn->isChecked();
+    RadioButton_Etikett_m->setVisible(swift);
+    RadioButton_Spleiss_m->setVisible(swift);
+    const panels::TeachLayout &l = panels::gavmTeachLayout(swift, RadioButton_Etikett_m->isChecked());
+    applyTeachLayout(l, GroupBox_TeachInEtikett_m, Button_Eti_stat_m, Button_Eti_dyn_m, GroupBox__TeachInSpleiss_m);
+}
+
+void LabelPanels::CheckBox_gavm_obererGWClick()
+{
+    // One handler for both boxes: the upper box is always tested first.
+    const SpliceRow row{CheckBox_gavm_obererGW, CheckBox_gavm_untererGW, true,
+                        {{"CheckBox_Flags0_gav_16", [](bool upper, bool) { return upper; }},
+                         {"CheckBox_Flags0_gav_17", [](bool, bool lower) { return lower; }}}};
+    TempCompPanel::spliceLimits(row, CheckBox_gavm_obererGW);
+}
+
+void LabelPanels::ComboBox_gavxTeachIn_Feedback_ModusChange()
+{
+    const int i = ComboBox_gavxTeachIn_Feedback_Modus->currentIndex();
+    if (Ausgangskonfiguration != 1 && (i == 1 || i == 2))
+        ComboBox_gavxTeachIn_Feedback_Modus->setCurrentIndex(0);
+}

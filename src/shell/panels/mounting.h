@@ -1,0 +1,32 @@
+#pragma once
+// The mounting distance of the gak/gav and qrv sensors: a vertical scroll bar, the
+// sensor picture moving beside it and the distance in mm. One routine serves both
+// families; a row names their controls and the model bit of the formula.
+#include <QFrame>
+
+class QLabel;
+class QScrollBar;
+
+class MountingDistance : public QFrame {
+    Q_OBJECT
+public:
+    struct Names {
+        const char *frame;
+        const char *scrollBar;
+        const char *label;
+        const char *picture;
+        const char *modelBox; // expert-form box choosing the alternative formula
+    };
+    MountingDistance(const Names &names, int maximum, QWidget *parent = nullptr);
+
+    QScrollBar *scrollBar;
+    QLabel *distance; // d, beside a label "mm"
+    QLabel *picture;
+
+    // The change handler: places the picture and shows d always; register 44 only
+    // while MontageabstandChange is set.
+    void change();
+
+private:
+    const char *m_modelBox;
+};
