@@ -426,26 +426,38 @@ QString MmToHi_qel14(const QString &mm) { return half(countsOf(numberOf(mm)), 1)
 
 // ---- the routines ------------------------------------------------------------------
 
-void MemoToVars_qel14()
+namespace {
+// The reader and the identity reader walk the block alike: generation, serial (recorded
+// for the next write when it came from the sensor) and the rows the caller takes.
+void walkIdentity(const QStringList &lines, bool setVersionText, bool (*takes)(const MapRow &))
 {
-    Sensor_Familie = QStringLiteral("qel");
-    const QStringList lines = memoParams();
     codecs::SensorIdentity identity;
     identity.begin(kFamilyTag);
-    walk(lines, [&lines, &identity](int i, int a, quint8 v, quint32 w) {
+    walk(lines, [&](int i, int a, quint8 v, quint32 w) {
         if (a == kVersionAddress) {
             Sensor_Typ = generationOf(lines, i);
-            if (Sensor_Typ.isEmpty())
-                Sensor_Typ = Version_Text = kGeneration;
+            if (Sensor_Typ.isEmpty()) {
+                Sensor_Typ = kGeneration;
+                if (setVersionText)
+                    Version_Text = kGeneration;
+            }
         } else if (a == kSerialAddress) {
             FAN1_Text = codecs::lineText(lines, i, kSerialChars).value_or(QStringLiteral("-"));
             recordSerial(identity, lines, i);
-        } else if (const MapRow *r = rowOf(a)) {
+        } else if (const MapRow *r = rowOf(a); r && takes(*r)) {
             decodeField(*r, v, w);
         }
     });
     if (!aus_Datei)
         codecs::sensorIdentity() = identity;
+}
+} // namespace
+
+void MemoToVars_qel14()
+{
+    Sensor_Familie = QStringLiteral("qel");
+    const QStringList lines = memoParams();
+    walkIdentity(lines, true, [](const MapRow &) { return true; });
     codecs::hysteresisFromPoints();
     Wert_KT = Wert_BZ;
     ParamList->Memo_Head->lines()->setList(BlockText::notesBeforeStop(lines.mid(kLastWritten + 1)));
@@ -453,23 +465,8 @@ void MemoToVars_qel14()
 
 void Get_NR_VS_DI_VH_qel14()
 {
-    const QStringList lines = memoParams();
-    codecs::SensorIdentity identity;
-    identity.begin(kFamilyTag);
-    walk(lines, [&lines, &identity](int i, int a, quint8 v, quint32 w) {
-        if (a == kVersionAddress) {
-            Sensor_Typ = generationOf(lines, i);
-            if (Sensor_Typ.isEmpty())
-                Sensor_Typ = kGeneration;
-        } else if (a == kSerialAddress) {
-            FAN1_Text = codecs::lineText(lines, i, kSerialChars).value_or(QStringLiteral("-"));
-            recordSerial(identity, lines, i);
-        } else if (const MapRow *r = rowOf(a); r && (r->in == In::Calibration || r->in == In::DeviceId)) {
-            decodeField(*r, v, w);
-        }
-    });
-    if (!aus_Datei)
-        codecs::sensorIdentity() = identity;
+    walkIdentity(memoParams(), false,
+                 [](const MapRow &r) { return r.in == In::Calibration || r.in == In::DeviceId; });
     Form1->Edit_FAN1->setText(FAN1_Text);
     Form1->Edit_VS->setText(Softwarestand_Text);
     showCalibration();
