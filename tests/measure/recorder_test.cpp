@@ -533,7 +533,6 @@ TEST_F(Recorder, ThresholdMarkersReadTheirSourcesByName)
         {"qrv", "qrv", "120", false, {70}},          // 120 x 351 / 600 from the top
         {"qrv, no number", "qrv", "abc", false, {0}},
         {"gak without its spin edit", "gak", "", false, {}},
-        {"gavx without its edits", "gavx", "", false, {}},
         {"gavx", "gavx", "", true, {176, 263}},      // 0..120, sensor below
     };
     for (const auto &c : cases) {

@@ -338,12 +338,12 @@ TEST_F(ParamListTest, EveryFamilySectionListsWhatItsControlsShow)
         int typnummer;
         QString lineStart;
     } cases[] = {
-        {"vrt", "nyl", "005", 0, item("", "AUS")},
+        {"vrt", "nyl", "005", 0, item("Kennlinienlinearisierung", "AUS")},
         {"qel", "nyl+", "", 0, item("", " mm")},
         {"qel", "vrt+", "", 22, item("Sync/Multiplex", "")},
         {"vrt", "qrv", "009", 0, "Einschaltverzögerung"},
-        {"vrt", "gav", "012", 0, item("", "Nein")},
-        {"qel", "gavm", "", 0, item("", "Nein")},
+        {"vrt", "gav", "012", 0, item("Synchronisation aktiv", "Nein")},
+        {"qel", "gavm", "", 0, item("Synchronisation aktiv", "Nein")},
         {"qel", "gavx", "", 0, "SSC2 ----------"},
         {"qel", "vrt+", "", 6, item("Sync/Multiplex", "")},
         {"vrt", "vrt", "000", 0, item("Filtertyp", "")},

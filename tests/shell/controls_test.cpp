@@ -21,8 +21,7 @@ TEST_F(MainWindowControls, OnlyLaterFamilyPanelsAreMissing)
 
     // Panels of families whose codecs are built later.
     const QSet<QString> later = {
-        "PageControl_nyl113", "PageControl_qrvplus", "Panel_ADDON_nyl", "Panel_ADDON_nylplus", "Panel_ADDON_qrv",
-        "Panel_ADDON_gavm", "Panel_ADDON_gavx", "Panel_ADDON_gak", "Panel_Achtung_qrv",
+        "PageControl_qrvplus",
     };
     QStringList missing;
     for (const QString &n : std::as_const(named))
