@@ -59,14 +59,8 @@ protected:
         const sim::Personality p = sim::Personality::forFamily(name);
         ASSERT_FALSE(p.name.isEmpty()) << name.toStdString();
         plug(p);
-        if (!sensor->loadBlockFile(sim::fixtureBlockPath(p.fixtureName()))) {
-            for (int a = 0; a < 500; ++a)
-                sensor->image().set(a, (a * 37 + 11) & 0xFF);
-            if (p.protocol == sim::Protocol::Block) {
-                sensor->image().set(2, p.typeNumber & 0xFF);
-                sensor->image().set(3, p.typeNumber >> 8);
-            }
-        }
+        if (!sensor->loadBlockFile(sim::fixtureBlockPath(p.fixtureName())))
+            fillDistinct(p, 500);
     }
 
     static bool busy()

@@ -75,6 +75,18 @@ protected:
     }
 
     // A new sensor on the same port (the port stays open on the link's target).
+    // Registers all distinct from their neighbours; a block sensor's type word
+    // (addresses 2/3) names its own type number.
+    void fillDistinct(const sim::Personality &p, int count)
+    {
+        for (int a = 0; a < count; ++a)
+            sensor->image().set(a, (a * 37 + 11) & 0xFF);
+        if (p.protocol == sim::Protocol::Block) {
+            sensor->image().set(2, p.typeNumber & 0xFF);
+            sensor->image().set(3, p.typeNumber >> 8);
+        }
+    }
+
     void plug(const sim::Personality &p)
     {
         const bool wasOpen = Form_Comm->Comm->isConnected();

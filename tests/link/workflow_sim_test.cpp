@@ -51,12 +51,7 @@ protected:
         const sim::Personality p = sim::Personality::forFamily(family);
         ASSERT_FALSE(p.name.isEmpty()) << family.toStdString();
         plug(p);
-        for (int a = 0; a < count; ++a)
-            sensor->image().set(a, (a * 37 + 11) & 0xFF);
-        if (p.protocol == sim::Protocol::Block) {
-            sensor->image().set(2, p.typeNumber & 0xFF);
-            sensor->image().set(3, p.typeNumber >> 8);
-        }
+        fillDistinct(p, count);
     }
 
     static bool busy()
