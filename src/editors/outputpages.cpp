@@ -4,6 +4,7 @@
 #include "ui/controls.h"
 #include "ui/indicators.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTabBar>
@@ -104,6 +105,10 @@ OutputPages::OutputPages(QWidget *qrvPage, QWidget *debugPage, QWidget *parent) 
     TabSheet_zdr = plainPage("TabSheet_zdr");
     StringGrid_zdr = zdrGrid(TabSheet_zdr);
     TabSheet_nyl113 = plainPage("TabSheet_nyl113");
+    // Its switching and analog outputs stand side by side.
+    auto *nyl113Row = new QHBoxLayout(TabSheet_nyl113);
+    nyl113Row->setContentsMargins(4, 4, 4, 4);
+    nyl113Row->addStretch(1);
     TabSheet_debug = debugPage;
 
     struct PageRow {

@@ -24,6 +24,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <cmath>
 #include <limits>
@@ -608,10 +609,21 @@ void SscChannels::SpinEdit_OFFDelayChange(int c) { setDelay(c, false); }
 
 void SscChannels::buildNyl113(QWidget *page)
 {
+    // Short columns of two: the page is as low as the output pages.
     auto *panel = new QWidget(page);
-    auto *lay = new QVBoxLayout(panel);
-    lay->setContentsMargins(4, 4, 4, 4);
-    GroupBox_nyl113_modus = ui::named<QGroupBox>(QStringLiteral("GroupBox_nyl113_modus"), panel);
+    panel->setObjectName(QStringLiteral("Panel_nyl113_switching"));
+    auto *row = new QHBoxLayout(panel);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto column = [panel, row] {
+        auto *c = new QWidget(panel);
+        auto *l = new QVBoxLayout(c);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addStretch(1);
+        row->addWidget(c);
+        return c;
+    };
+    QWidget *first = column(), *second = column(), *third = column(), *fourth = column();
+    GroupBox_nyl113_modus = ui::named<QGroupBox>(QStringLiteral("GroupBox_nyl113_modus"), first);
     GroupBox_nyl113_modus->setTitle(QCoreApplication::translate("TMainDlg", "Modus"));
     ComboBox_SSC_modus = ui::named<QComboBox>(QStringLiteral("ComboBox_SSC_modus"), GroupBox_nyl113_modus);
     ComboBox_SSC_modus->addItems({QCoreApplication::translate("TMainDlg", "aus"),
@@ -620,28 +632,27 @@ void SscChannels::buildNyl113(QWidget *page)
                                   QCoreApplication::translate("TMainDlg", "Zweipunkt")});
     ComboBox_SSC_modus->setCurrentIndex(3);
     (new QVBoxLayout(GroupBox_nyl113_modus))->addWidget(ComboBox_SSC_modus);
-    lay->addWidget(GroupBox_nyl113_modus);
-    GroupBox_SSC_SP1 = spinGroup(panel, QStringLiteral("GroupBox_SSC_SP1"), QCoreApplication::translate("TMainDlg", "Schaltpunkt 1"),
+    ui::addToArea(first, GroupBox_nyl113_modus);
+    GroupBox_SSC_SP1 = spinGroup(second, QStringLiteral("GroupBox_SSC_SP1"), QCoreApplication::translate("TMainDlg", "Schaltpunkt 1"),
                                  QStringLiteral("SpinEdit_SSC_sp1"), &SpinEdit_SSC_sp1, 0, 4095);
-    GroupBox_SSC_SP2 = spinGroup(panel, QStringLiteral("GroupBox_SSC_SP2"), QCoreApplication::translate("TMainDlg", "Schaltpunkt 2"),
+    GroupBox_SSC_SP2 = spinGroup(second, QStringLiteral("GroupBox_SSC_SP2"), QCoreApplication::translate("TMainDlg", "Schaltpunkt 2"),
                                  QStringLiteral("SpinEdit_SSC_sp2"), &SpinEdit_SSC_sp2, 0, 4095);
     RadioGroup_Logik = new RadioGroup(QCoreApplication::translate("TMainDlg", "Logik"),
                                       {QCoreApplication::translate("TMainDlg", "Schließer"),
                                        QCoreApplication::translate("TMainDlg", "Öffner")},
-                                      panel);
+                                      first);
     RadioGroup_Logik->setObjectName(QStringLiteral("RadioGroup_Logik"));
-    lay->addWidget(RadioGroup_Logik);
-    GroupBox_SSC_hysterese = spinGroup(panel, QStringLiteral("GroupBox_SSC_hysterese"),
+    ui::addToArea(first, RadioGroup_Logik);
+    GroupBox_SSC_hysterese = spinGroup(third, QStringLiteral("GroupBox_SSC_hysterese"),
                                        QCoreApplication::translate("TMainDlg", "Hysterese"),
                                        QStringLiteral("SpinEdit_SSC_hysterese"), &SpinEdit_SSC_hysterese, 0, 4095);
     // Seconds of a delay the block holds in tenths in one byte.
-    GroupBox_Einschaltverzug = spinGroup(panel, QStringLiteral("GroupBox_Einschaltverzug"),
+    GroupBox_Einschaltverzug = spinGroup(fourth, QStringLiteral("GroupBox_Einschaltverzug"),
                                          QCoreApplication::translate("TMainDlg", "Einschaltverzögerung"),
                                          QStringLiteral("SpinEdit_onDelay"), &SpinEdit_onDelay, 0, 25);
-    GroupBox_Ausschaltverzug = spinGroup(panel, QStringLiteral("GroupBox_Ausschaltverzug"),
+    GroupBox_Ausschaltverzug = spinGroup(fourth, QStringLiteral("GroupBox_Ausschaltverzug"),
                                          QCoreApplication::translate("TMainDlg", "Ausschaltverzögerung"),
                                          QStringLiteral("SpinEdit_offDelay"), &SpinEdit_offDelay, 0, 25);
-    lay->addStretch(1);
     ui::addToArea(page, panel);
 
     connect(ComboBox_SSC_modus, &QComboBox::activated, this, &SscChannels::ComboBox_SSC_modusChange);

@@ -5,6 +5,7 @@
 #include "support/codecfixture.h"
 #include "support/fitwalk.h"
 
+#include "editors/outputpages.h"
 #include "model/expert/outside.h"
 #include "shell/mainwindow.h"
 
@@ -44,6 +45,25 @@ protected:
                 }};
     }
 
+    // A family's add-on panel and output page over a read set, as its set-up shows
+    // them: the panels stand ready before their codecs decode anything.
+    fit::Layout panels(const char *name, const char *panel, std::initializer_list<const char *> pages)
+    {
+        const std::vector<const char *> shown(pages);
+        return {QLatin1String(name), [this, panel, shown] {
+                    Parameter_Path = folder() + QLatin1Char('/');
+                    ASSERT_TRUE(Open_Dlg->GetQuilb_lst());
+                    decodeAs("V3", block("qelV3"), false);
+                    if (QWidget *w = MainDlg->findChild<QWidget *>(QLatin1String(panel)))
+                        w->setVisible(true);
+                    for (const char *page : shown)
+                        if (QWidget *w = MainDlg->findChild<QWidget *>(QLatin1String(page)))
+                            MainDlg->PageControl_Main->setPageVisible(w, true);
+                    if (QWidget *w = MainDlg->findChild<QWidget *>(QLatin1String(*shown.begin())))
+                        MainDlg->PageControl_Main->setCurrentWidget(w);
+                }};
+    }
+
     // The landed family layouts, each once.
     std::vector<fit::Layout> landedLayouts()
     {
@@ -54,6 +74,13 @@ protected:
             decoded("qelV3 V5-3", "V3", block("qelV3_V5-3")),
             decoded("qelV3 kzr", "V3", block("qelV3_kzr")),
             decoded("classic qel", "1.4 ", Qel14Test::block()),
+            panels("gak panels", "Panel_ADDON_gak", {"TabSheet_gak"}),
+            panels("gavm panels", "Panel_ADDON_gavm", {"TabSheet_gavm"}),
+            panels("gavx panels", "Panel_ADDON_gavx", {"TabSheet_gavX"}),
+            panels("nyl panels", "Panel_ADDON_nyl", {"TabSheet_nyl"}),
+            panels("nyl+ panels", "Panel_ADDON_nylplus", {"TabSheet_nylplus"}),
+            panels("nyl113 panels", "PageControl_nyl113", {"TabSheet_nyl113"}),
+            panels("qrv panels", "Panel_ADDON_qrv", {"TabSheet_qrv"}),
             decoded("vrt+ 6", "vrt+", block("vrt+")),
             decoded("vrt+ 7", "vrt+", block("vrt+_7")),
             decoded("vrt+ 8", "vrt+", block("vrt+", {{2, 8}})),

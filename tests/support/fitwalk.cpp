@@ -436,9 +436,24 @@ void switchLanguage(Language language)
     MainDlg->SwitchLanguage(item);
 }
 
+// A window never shown activates no layout on its own, so a text changed deep down
+// (a language switch) never reaches the layouts above it: every widget's size hints
+// are dropped, from the leaves up, as a showing window's rounds of events would.
+void forgetSizeHints(QWidget *w)
+{
+    for (QObject *o : w->children())
+        if (auto *c = qobject_cast<QWidget *>(o); c && !c->isWindow())
+            forgetSizeHints(c);
+    if (QLayout *l = w->layout())
+        l->invalidate();
+    w->updateGeometry();
+}
+
 void layOut(QWidget *window)
 {
     window->ensurePolished();
+    if (!window->isVisible())
+        forgetSizeHints(window);
     // A changed panel tells its parent's layout one level per round of events: as many
     // rounds as widgets nest, at most.
     for (int round = 0; round < 16; ++round)

@@ -26,6 +26,7 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QGridLayout>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -238,21 +239,29 @@ void WebEdgePanels::buildNyl113(QWidget *area, QWidget *page, TempCompPanel *tem
     lay->addStretch(1);
     ComboBox_MuxAdresse_nyl113Change();
 
-    RadioGroup_nyl113_IU = radio("RadioGroup_nyl113_IU", trMain("Ausgangstyp"), {trMain("Strom"), trMain("Spannung")}, page);
-    RadioGroup_nyl113_IU->setGeometry(230, 4, 170, 70);
+    // The analog output beside the switching output, in the page's row.
+    auto *analog = new QWidget(page);
+    analog->setObjectName(QStringLiteral("Panel_nyl113_analog"));
+    auto *grid = new QGridLayout(analog);
+    grid->setContentsMargins(0, 0, 0, 0);
+    RadioGroup_nyl113_IU = radio("RadioGroup_nyl113_IU", trMain("Ausgangstyp"), {trMain("Strom"), trMain("Spannung")}, analog);
     RadioGroup_nyl113_charakteristik = radio("RadioGroup_nyl113_charakteristik", trMain("Charakteristik"),
-                                             {trMain("steigend"), trMain("fallend")}, page);
-    RadioGroup_nyl113_charakteristik->setGeometry(410, 4, 170, 70);
-    auto spinBox = [page](const char *group, const char *name, const char *caption, int left) {
-        auto *g = expert::groupBox(group, QLatin1String(caption), page);
-        g->setGeometry(left, 80, 170, 56);
+                                             {trMain("steigend"), trMain("fallend")}, analog);
+    auto spinBox = [analog](const char *group, const char *name, const char *caption) {
+        auto *g = expert::groupBox(group, QLatin1String(caption), analog);
         auto *s = expert::named<SpinEdit>(name, g);
         s->setLimits(0, 4095);
         (new QVBoxLayout(g))->addWidget(s);
         return s;
     };
-    SpinEdit_ASC_sp1 = spinBox("GroupBox_ASC_sp1", "SpinEdit_ASC_sp1", "ASC_sp1", 230);
-    SpinEdit_ASC_sp2 = spinBox("GroupBox_ASC_sp2", "SpinEdit_ASC_sp2", "ASC_sp2", 410);
+    SpinEdit_ASC_sp1 = spinBox("GroupBox_ASC_sp1", "SpinEdit_ASC_sp1", "ASC_sp1");
+    SpinEdit_ASC_sp2 = spinBox("GroupBox_ASC_sp2", "SpinEdit_ASC_sp2", "ASC_sp2");
+    grid->addWidget(RadioGroup_nyl113_IU, 0, 0);
+    grid->addWidget(RadioGroup_nyl113_charakteristik, 1, 0);
+    grid->addWidget(SpinEdit_ASC_sp1->parentWidget(), 0, 1);
+    grid->addWidget(SpinEdit_ASC_sp2->parentWidget(), 1, 1);
+    grid->setRowStretch(2, 1);
+    ui::addToArea(page, analog);
 
     connect(SpinEdit_Filtertyp_nyl113, &QSpinBox::valueChanged, this, [this] { panels::asUserChange([this] { SpinEdit_nylplus_FiltertypChange(); }); });
     connect(SpinEdit_Filter_Staerke, &QSpinBox::valueChanged, this,
