@@ -139,7 +139,10 @@ TEST_F(FitWalk, ScreenshotsOfTheMainWindowAfterARead)
     const QString folder = QStringLiteral(QB_BINARY_DIR "/screenshots/");
     ASSERT_TRUE(QDir().mkpath(folder));
     const std::vector<fit::Layout> reads = {decoded("qelV3", "V3", block("qelV3")),
-                                            decoded("vrt+", "vrt+", block("vrt+_7"))};
+                                            decoded("vrt+", "vrt+", block("vrt+_7")),
+                                            panels("qrv-panels", "Panel_ADDON_qrv", {"TabSheet_qrv"}),
+                                            panels("nyl113-panels", "PageControl_nyl113", {"TabSheet_nyl113"}),
+                                            panels("nylplus-panels", "Panel_ADDON_nylplus", {"TabSheet_nylplus"})};
     for (fit::Language language : fit::kAllLanguages) {
         fit::switchLanguage(language);
         for (const fit::Layout &read : reads) {
