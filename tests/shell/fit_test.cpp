@@ -9,6 +9,7 @@
 #include "model/expert/outside.h"
 #include "shell/mainwindow.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPixmap>
@@ -154,6 +155,25 @@ TEST_F(FitWalk, ScreenshotsOfTheMainWindowAfterARead)
             EXPECT_TRUE(MainDlg->grab().save(file)) << file.toStdString();
         }
     }
+}
+
+// A layout that needs less room gives the room back: the window does not keep the
+// size the largest set once forced on it.
+TEST_F(FitWalk, TheMainWindowShrinksBackWhenASmallerLayoutLoads)
+{
+    MainDlg->show();
+    auto load = [](const fit::Layout &layout) {
+        layout.load();
+        for (int round = 0; round < 16; ++round)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        return MainDlg->size();
+    };
+    const fit::Layout qel = decoded("qelV3", "V3", block("qelV3"));
+    const QSize small = load(qel);
+    const QSize large = load(decoded("vrt+", "vrt+", block("vrt+_7")));
+    ASSERT_GT(large.width(), small.width());
+    EXPECT_LT(load(qel).width(), large.width());
 }
 
 } // namespace
