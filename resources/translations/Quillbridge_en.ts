@@ -3707,6 +3707,282 @@ Open the page in a browser:
         <source>Schwellenwert 2 (%)</source>
         <translation>Threshold 2 (%)</translation>
     </message>
+    <message>
+        <source>für senkrechte Montage</source>
+        <translation>for vertical mounting</translation>
+    </message>
+    <message>
+        <source>&lt;= 900 µs</source>
+        <translation>&lt;= 900 µs</translation>
+    </message>
+    <message>
+        <source>&lt;= 450 µs</source>
+        <translation>&lt;= 450 µs</translation>
+    </message>
+    <message>
+        <source>Funktion D2</source>
+        <translation>Function D2</translation>
+    </message>
+    <message>
+        <source>Anzeige Trägermaterial</source>
+        <translation>Carrier material display</translation>
+    </message>
+    <message>
+        <source>Anzeige Teach-in</source>
+        <translation>Teach-in display</translation>
+    </message>
+    <message>
+        <source>D1 geschaltet bei</source>
+        <translation>D1 switched on</translation>
+    </message>
+    <message>
+        <source>Trägermaterial</source>
+        <translation>Carrier material</translation>
+    </message>
+    <message>
+        <source>Etikett/Spleiß</source>
+        <translation>Label/splice</translation>
+    </message>
+    <message>
+        <source>D2 geschaltet bei</source>
+        <translation>D2 switched on</translation>
+    </message>
+    <message>
+        <source>Funktion C2</source>
+        <translation>Function C2</translation>
+    </message>
+    <message>
+        <source>Master/Slave aktivieren</source>
+        <translation>Enable master/slave</translation>
+    </message>
+    <message>
+        <source>aut. Nachführung aktivieren</source>
+        <translation>Enable auto tracking</translation>
+    </message>
+    <message>
+        <source>autom. Nachführung an</source>
+        <translation>Auto tracking on</translation>
+    </message>
+    <message>
+        <source>Taster gesperrt</source>
+        <translation>Buttons locked</translation>
+    </message>
+    <message>
+        <source>Synchronisation aktiv</source>
+        <translation>Synchronisation active</translation>
+    </message>
+    <message>
+        <source>Ansprechzeit</source>
+        <translation>Response time</translation>
+    </message>
+    <message>
+        <source>Schaltfahne</source>
+        <translation>Switching flag</translation>
+    </message>
+    <message>
+        <source>Schaltschwelle in %</source>
+        <translation>Switching threshold in %</translation>
+    </message>
+    <message>
+        <source>Empfohlen: 80% (gilt nur für Spleißsensor)</source>
+        <translation>Recommended: 80% (splice sensor only)</translation>
+    </message>
+    <message>
+        <source>Achtung! Änderung wirkt erst nach Teach-in</source>
+        <translation>Caution! The change takes effect after teach-in</translation>
+    </message>
+    <message>
+        <source>SwiftLearn Methode</source>
+        <translation>SwiftLearn method</translation>
+    </message>
+    <message>
+        <source>Standard Teach-in Methoden</source>
+        <translation>Standard teach-in methods</translation>
+    </message>
+    <message>
+        <source>SwiftLearn Etikettensensor</source>
+        <translation>SwiftLearn label sensor</translation>
+    </message>
+    <message>
+        <source>SwiftLearn Spleißsensor</source>
+        <translation>SwiftLearn splice sensor</translation>
+    </message>
+    <message>
+        <source>Teach-in Etikett</source>
+        <translation>Teach-in label</translation>
+    </message>
+    <message>
+        <source>statisches Teach-in</source>
+        <translation>static teach-in</translation>
+    </message>
+    <message>
+        <source>dynamisches Teach-in</source>
+        <translation>dynamic teach-in</translation>
+    </message>
+    <message>
+        <source>Teach-in Spleiß</source>
+        <translation>Teach-in splice</translation>
+    </message>
+    <message>
+        <source>Funktion D</source>
+        <translation>Function D</translation>
+    </message>
+    <message>
+        <source>Statisch</source>
+        <translation>Static</translation>
+    </message>
+    <message>
+        <source>Anzeige Fehletikett</source>
+        <translation>Missing label display</translation>
+    </message>
+    <message>
+        <source>D geschaltet bei</source>
+        <translation>D switched on</translation>
+    </message>
+    <message>
+        <source>F geschaltet bei</source>
+        <translation>F switched on</translation>
+    </message>
+    <message>
+        <source>SwiftLearn</source>
+        <translation>SwiftLearn</translation>
+    </message>
+    <message>
+        <source>SwiftLearn aktiv</source>
+        <translation>SwiftLearn active</translation>
+    </message>
+    <message>
+        <source>Etikett</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Spleiss</source>
+        <translation>Splice</translation>
+    </message>
+    <message>
+        <source>Spleißsensor schaltet auf</source>
+        <translation>Splice sensor switches on</translation>
+    </message>
+    <message>
+        <source>oberen Grenzwert</source>
+        <translation>upper limit</translation>
+    </message>
+    <message>
+        <source>unteren Grenzwert</source>
+        <translation>lower limit</translation>
+    </message>
+    <message>
+        <source>Teach-in Feedback Modus</source>
+        <translation>Teach-in feedback mode</translation>
+    </message>
+    <message>
+        <source>Inaktiv</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <source>Feedback auf Pin 2 und Pin 4</source>
+        <translation>Feedback on pin 2 and pin 4</translation>
+    </message>
+    <message>
+        <source>Feedback auf Pin 2</source>
+        <translation>Feedback on pin 2</translation>
+    </message>
+    <message>
+        <source>Feedback auf Pin 4</source>
+        <translation>Feedback on pin 4</translation>
+    </message>
+    <message>
+        <source>Der %1 arbeitet als Etikettensensor</source>
+        <translation>The %1 works as a label sensor</translation>
+    </message>
+    <message>
+        <source>Der %1 arbeitet als Spleißsensor</source>
+        <translation>The %1 works as a splice sensor</translation>
+    </message>
+    <message>
+        <source> mit SwiftLearn</source>
+        <translation> with SwiftLearn</translation>
+    </message>
+    <message>
+        <source>Filterstärke</source>
+        <translation>Filter strength</translation>
+    </message>
+    <message>
+        <source>Filterstärke 0...255</source>
+        <translation>Filter strength 0...255</translation>
+    </message>
+    <message>
+        <source>LEDs aus 30 Sekunden nach letztem Tastendruck</source>
+        <translation>LEDs off 30 seconds after the last key press</translation>
+    </message>
+    <message>
+        <source>Kennlinienlinearisierung</source>
+        <translation>Characteristic linearisation</translation>
+    </message>
+    <message>
+        <source>Analogausgang</source>
+        <translation>Analogue output</translation>
+    </message>
+    <message>
+        <source>Schaltausgang / Analogausgang</source>
+        <translation>Switching output / analog output</translation>
+    </message>
+    <message>
+        <source>Öffner / invertiert</source>
+        <translation>Normally closed / inverted</translation>
+    </message>
+    <message>
+        <source>Schließer / nicht invertiert</source>
+        <translation>Normally open / not inverted</translation>
+    </message>
+    <message>
+        <source>Schaltausgang</source>
+        <translation>Switching output</translation>
+    </message>
+    <message>
+        <source>Filtertyp</source>
+        <translation>Filter type</translation>
+    </message>
+    <message>
+        <source>Filtertyp 0=Filter aus, 1=gleitender Mittelwert, 2=Medianfilter</source>
+        <translation>Filter type 0=filter off, 1=moving average, 2=median filter</translation>
+    </message>
+    <message>
+        <source>Filterstärke 0...9</source>
+        <translation>Filter strength 0...9</translation>
+    </message>
+    <message>
+        <source>Mitte Schaltfenster</source>
+        <translation>Window centre</translation>
+    </message>
+    <message>
+        <source>Breite Schaltfenster (gilt auch für LEDs)</source>
+        <translation>Window width (also for LEDs)</translation>
+    </message>
+    <message>
+        <source>Spannung steigend</source>
+        <translation>Voltage rising</translation>
+    </message>
+    <message>
+        <source>Spannung fallend</source>
+        <translation>Voltage falling</translation>
+    </message>
+    <message>
+        <source>Strom steigend</source>
+        <translation>Current rising</translation>
+    </message>
+    <message>
+        <source>Strom fallend</source>
+        <translation>Current falling</translation>
+    </message>
+    <message>
+        <source> fällt bei höherer Abdeckung</source>
+        <translation> falls with higher coverage</translation>
+    </message>
+    <message>
+        <source> steigt bei höherer Abdeckung</source>
+        <translation> rises with higher coverage</translation>
+    </message>
 </context>
 <context>
     <name>TMessaskDlg</name>

@@ -3707,6 +3707,282 @@ Ouvrez la page dans un navigateur :
         <source>Schwellenwert 2 (%)</source>
         <translation>Seuil 2 (%)</translation>
     </message>
+    <message>
+        <source>für senkrechte Montage</source>
+        <translation>pour montage vertical</translation>
+    </message>
+    <message>
+        <source>&lt;= 900 µs</source>
+        <translation>&lt;= 900 µs</translation>
+    </message>
+    <message>
+        <source>&lt;= 450 µs</source>
+        <translation>&lt;= 450 µs</translation>
+    </message>
+    <message>
+        <source>Funktion D2</source>
+        <translation>Fonction D2</translation>
+    </message>
+    <message>
+        <source>Anzeige Trägermaterial</source>
+        <translation>Affichage du support</translation>
+    </message>
+    <message>
+        <source>Anzeige Teach-in</source>
+        <translation>Affichage de l&apos;apprentissage</translation>
+    </message>
+    <message>
+        <source>D1 geschaltet bei</source>
+        <translation>D1 commutée sur</translation>
+    </message>
+    <message>
+        <source>Trägermaterial</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>Etikett/Spleiß</source>
+        <translation>Étiquette/épissure</translation>
+    </message>
+    <message>
+        <source>D2 geschaltet bei</source>
+        <translation>D2 commutée sur</translation>
+    </message>
+    <message>
+        <source>Funktion C2</source>
+        <translation>Fonction C2</translation>
+    </message>
+    <message>
+        <source>Master/Slave aktivieren</source>
+        <translation>Activer maître/esclave</translation>
+    </message>
+    <message>
+        <source>aut. Nachführung aktivieren</source>
+        <translation>Activer le suivi auto.</translation>
+    </message>
+    <message>
+        <source>autom. Nachführung an</source>
+        <translation>Suivi auto. activé</translation>
+    </message>
+    <message>
+        <source>Taster gesperrt</source>
+        <translation>Touches verrouillées</translation>
+    </message>
+    <message>
+        <source>Synchronisation aktiv</source>
+        <translation>Synchronisation active</translation>
+    </message>
+    <message>
+        <source>Ansprechzeit</source>
+        <translation>Temps de réponse</translation>
+    </message>
+    <message>
+        <source>Schaltfahne</source>
+        <translation>Drapeau de commutation</translation>
+    </message>
+    <message>
+        <source>Schaltschwelle in %</source>
+        <translation>Seuil de commutation en %</translation>
+    </message>
+    <message>
+        <source>Empfohlen: 80% (gilt nur für Spleißsensor)</source>
+        <translation>Recommandé : 80% (capteur d&apos;épissure seulement)</translation>
+    </message>
+    <message>
+        <source>Achtung! Änderung wirkt erst nach Teach-in</source>
+        <translation>Attention ! La modification n&apos;agit qu&apos;après l&apos;apprentissage</translation>
+    </message>
+    <message>
+        <source>SwiftLearn Methode</source>
+        <translation>Méthode SwiftLearn</translation>
+    </message>
+    <message>
+        <source>Standard Teach-in Methoden</source>
+        <translation>Méthodes d&apos;apprentissage standard</translation>
+    </message>
+    <message>
+        <source>SwiftLearn Etikettensensor</source>
+        <translation>SwiftLearn capteur d&apos;étiquettes</translation>
+    </message>
+    <message>
+        <source>SwiftLearn Spleißsensor</source>
+        <translation>SwiftLearn capteur d&apos;épissure</translation>
+    </message>
+    <message>
+        <source>Teach-in Etikett</source>
+        <translation>Apprentissage étiquette</translation>
+    </message>
+    <message>
+        <source>statisches Teach-in</source>
+        <translation>apprentissage statique</translation>
+    </message>
+    <message>
+        <source>dynamisches Teach-in</source>
+        <translation>apprentissage dynamique</translation>
+    </message>
+    <message>
+        <source>Teach-in Spleiß</source>
+        <translation>Apprentissage épissure</translation>
+    </message>
+    <message>
+        <source>Funktion D</source>
+        <translation>Fonction D</translation>
+    </message>
+    <message>
+        <source>Statisch</source>
+        <translation>Statique</translation>
+    </message>
+    <message>
+        <source>Anzeige Fehletikett</source>
+        <translation>Affichage étiquette manquante</translation>
+    </message>
+    <message>
+        <source>D geschaltet bei</source>
+        <translation>D commutée sur</translation>
+    </message>
+    <message>
+        <source>F geschaltet bei</source>
+        <translation>F commutée sur</translation>
+    </message>
+    <message>
+        <source>SwiftLearn</source>
+        <translation>SwiftLearn</translation>
+    </message>
+    <message>
+        <source>SwiftLearn aktiv</source>
+        <translation>SwiftLearn actif</translation>
+    </message>
+    <message>
+        <source>Etikett</source>
+        <translation>Étiquette</translation>
+    </message>
+    <message>
+        <source>Spleiss</source>
+        <translation>Épissure</translation>
+    </message>
+    <message>
+        <source>Spleißsensor schaltet auf</source>
+        <translation>Le capteur d&apos;épissure commute sur</translation>
+    </message>
+    <message>
+        <source>oberen Grenzwert</source>
+        <translation>valeur limite supérieure</translation>
+    </message>
+    <message>
+        <source>unteren Grenzwert</source>
+        <translation>valeur limite inférieure</translation>
+    </message>
+    <message>
+        <source>Teach-in Feedback Modus</source>
+        <translation>Mode de retour d&apos;apprentissage</translation>
+    </message>
+    <message>
+        <source>Inaktiv</source>
+        <translation>Inactif</translation>
+    </message>
+    <message>
+        <source>Feedback auf Pin 2 und Pin 4</source>
+        <translation>Retour sur broche 2 et broche 4</translation>
+    </message>
+    <message>
+        <source>Feedback auf Pin 2</source>
+        <translation>Retour sur broche 2</translation>
+    </message>
+    <message>
+        <source>Feedback auf Pin 4</source>
+        <translation>Retour sur broche 4</translation>
+    </message>
+    <message>
+        <source>Der %1 arbeitet als Etikettensensor</source>
+        <translation>Le %1 fonctionne comme capteur d&apos;étiquettes</translation>
+    </message>
+    <message>
+        <source>Der %1 arbeitet als Spleißsensor</source>
+        <translation>Le %1 fonctionne comme capteur d&apos;épissure</translation>
+    </message>
+    <message>
+        <source> mit SwiftLearn</source>
+        <translation> avec SwiftLearn</translation>
+    </message>
+    <message>
+        <source>Filterstärke</source>
+        <translation>Force du filtre</translation>
+    </message>
+    <message>
+        <source>Filterstärke 0...255</source>
+        <translation>Force du filtre 0...255</translation>
+    </message>
+    <message>
+        <source>LEDs aus 30 Sekunden nach letztem Tastendruck</source>
+        <translation>LED éteintes 30 secondes après la dernière touche</translation>
+    </message>
+    <message>
+        <source>Kennlinienlinearisierung</source>
+        <translation>Linéarisation de la courbe</translation>
+    </message>
+    <message>
+        <source>Analogausgang</source>
+        <translation>Sortie analogique</translation>
+    </message>
+    <message>
+        <source>Schaltausgang / Analogausgang</source>
+        <translation>Sortie de commutation / sortie analogique</translation>
+    </message>
+    <message>
+        <source>Öffner / invertiert</source>
+        <translation>Contact NF / inversé</translation>
+    </message>
+    <message>
+        <source>Schließer / nicht invertiert</source>
+        <translation>Contact NO / non inversé</translation>
+    </message>
+    <message>
+        <source>Schaltausgang</source>
+        <translation>Sortie de commutation</translation>
+    </message>
+    <message>
+        <source>Filtertyp</source>
+        <translation>Type de filtre</translation>
+    </message>
+    <message>
+        <source>Filtertyp 0=Filter aus, 1=gleitender Mittelwert, 2=Medianfilter</source>
+        <translation>Type de filtre 0=filtre désactivé, 1=moyenne glissante, 2=filtre médian</translation>
+    </message>
+    <message>
+        <source>Filterstärke 0...9</source>
+        <translation>Force du filtre 0...9</translation>
+    </message>
+    <message>
+        <source>Mitte Schaltfenster</source>
+        <translation>Centre fenêtre</translation>
+    </message>
+    <message>
+        <source>Breite Schaltfenster (gilt auch für LEDs)</source>
+        <translation>Largeur fenêtre (aussi LED)</translation>
+    </message>
+    <message>
+        <source>Spannung steigend</source>
+        <translation>Tension croissante</translation>
+    </message>
+    <message>
+        <source>Spannung fallend</source>
+        <translation>Tension décroissante</translation>
+    </message>
+    <message>
+        <source>Strom steigend</source>
+        <translation>Courant croissant</translation>
+    </message>
+    <message>
+        <source>Strom fallend</source>
+        <translation>Courant décroissant</translation>
+    </message>
+    <message>
+        <source> fällt bei höherer Abdeckung</source>
+        <translation> diminue avec un recouvrement plus élevé</translation>
+    </message>
+    <message>
+        <source> steigt bei höherer Abdeckung</source>
+        <translation> augmente avec un recouvrement plus élevé</translation>
+    </message>
 </context>
 <context>
     <name>TMessaskDlg</name>

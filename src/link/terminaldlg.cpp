@@ -1,4 +1,5 @@
 #include "link/terminaldlg.h"
+#include "ui/retranslate.h"
 #include "link/commport.h"
 #include "link/form_comm.h"
 #include "link/form_kommunikation.h"
@@ -61,7 +62,7 @@ bool takesTM(const QString &kind)
 TTerminalDlg::TTerminalDlg(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TerminalDlg"));
-    setWindowTitle(tr("%1 Terminal").arg(QGuiApplication::applicationDisplayName()));
+    ui::keepTranslated(this, [this] { setWindowTitle(tr("%1 Terminal").arg(QGuiApplication::applicationDisplayName())); });
 
     auto *tx = new QGroupBox(tr("Transmit"), this);
     TxMemo = new QPlainTextEdit(tx);

@@ -1,4 +1,5 @@
 #include "shell/sperren.h"
+#include "ui/retranslate.h"
 #include "editors/switchoutputs.h"
 #include "link/state.h"
 #include "shell/forms.h"
@@ -75,7 +76,7 @@ bool inputAllowed(const char *control)
 TSperren::TSperren(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Sperren"));
-    setWindowTitle(QStringLiteral("Quillbridge | ") + tr("Eingaben sperren / freigeben"));
+    ui::keepTranslated(this, [this] { setWindowTitle(QStringLiteral("Quillbridge | ") + tr("Eingaben sperren / freigeben")); });
     resize(427, 320);
 
     auto *ToolBar1 = new QWidget(this);

@@ -44,6 +44,13 @@ bool remembered(const QString &shown, Source *out)
     return true;
 }
 
+// Qt's own classes translate nothing of ours; our class names may begin with Q too
+// ("QrvPage"), but never with Q and a capital.
+bool isQtClass(const QByteArray &name)
+{
+    return name.size() > 1 && name.at(0) == 'Q' && name.at(1) >= 'A' && name.at(1) <= 'Z';
+}
+
 // The contexts a text of o may have been translated in: the classes of o and of
 // its parents, nearest first (tr() uses the class that built the control), then
 // the two windows whose context free routines borrow.
@@ -53,7 +60,7 @@ QList<QByteArray> contextsOf(const QObject *o)
     for (const QObject *p = o; p; p = p->parent()) {
         for (const QMetaObject *m = p->metaObject(); m; m = m->superClass()) {
             const QByteArray name(m->className());
-            if (name.startsWith('Q') || out.contains(name))
+            if (isQtClass(name) || out.contains(name))
                 continue;
             out << name;
         }
@@ -83,7 +90,7 @@ void collectWindowContexts(const QWidget *window)
     for (const QObject *o : objects)
         for (const QMetaObject *m = o->metaObject(); m; m = m->superClass()) {
             const QByteArray name(m->className());
-            if (!name.startsWith('Q') && !out.contains(name))
+            if (!isQtClass(name) && !out.contains(name))
                 out << name;
         }
 }

@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QSet>
@@ -131,6 +133,27 @@ TEST_F(FitWalk, EveryWindowFitsAfterEveryLayoutInEveryLanguage)
             fresh << f;
     EXPECT_TRUE(fresh.isEmpty()) << fresh.size() << " faults:\n"
                                  << fresh.mid(0, 300).join(QLatin1Char('\n')).toStdString();
+}
+
+// A text built with arguments is German while its pieces are: such a text left from
+// before a language switch is found, its translation and a plain value are not.
+TEST_F(FitWalk, FindsATextWithArgumentsLeftInGerman)
+{
+    QWidget window;
+    window.setObjectName(QStringLiteral("Window"));
+    window.resize(400, 100);
+    auto *label = new QLabel(&window);
+    label->setObjectName(QStringLiteral("Label"));
+    label->setGeometry(0, 0, 380, 20);
+    const struct {
+        const char *text;
+        bool fault;
+    } cases[] = {{"Zeile 12: 034:255", true}, {"Line 12: 034:255", false}, {"034:255", false}};
+    for (const auto &c : cases) {
+        label->setText(QString::fromUtf8(c.text));
+        const QStringList faults = fit::checkWindow(&window, fit::Language::English);
+        EXPECT_EQ(faults.join(QLatin1Char('\n')).contains(QLatin1String("is not translated")), c.fault) << c.text;
+    }
 }
 
 // The main window at 1024x768 after a read, one picture per family and language, in

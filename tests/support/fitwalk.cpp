@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <algorithm>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QSet>
@@ -45,13 +46,92 @@ namespace {
 // as translated there).
 struct Catalogue {
     QHash<QString, QSet<QString>> translations;
+    // A source built with arguments ("noch %1 Sekunden"): its longest literal piece
+    // (a cheap first test) and the whole source as a pattern, for texts no other
+    // translation of it would also give.
+    struct Pattern {
+        QString piece;
+        QRegularExpression german;
+        QList<QRegularExpression> translated;
+    };
+    QList<Pattern> patterns;
 
     bool translatesAway(const QString &shown) const
     {
         const auto it = translations.constFind(shown);
-        return it != translations.cend() && !it->contains(shown);
+        if (it != translations.cend())
+            return !it->contains(shown);
+        for (const Pattern &p : patterns) {
+            if (!shown.contains(p.piece) || !p.german.match(shown).hasMatch())
+                continue;
+            if (std::none_of(p.translated.cbegin(), p.translated.cend(),
+                             [&shown](const QRegularExpression &t) { return t.match(shown).hasMatch(); }))
+                return true;
+        }
+        return false;
     }
 };
+
+const QRegularExpression &argumentMarker()
+{
+    static const QRegularExpression marker(QStringLiteral("%\\d"));
+    return marker;
+}
+
+QRegularExpression patternOf(const QString &text)
+{
+    QStringList pieces;
+    for (const QString &piece : text.split(argumentMarker()))
+        pieces << QRegularExpression::escape(piece);
+    return QRegularExpression(QLatin1Char('^') + pieces.join(QStringLiteral(".*")) + QLatin1Char('$'),
+                              QRegularExpression::DotMatchesEverythingOption);
+}
+
+// The patterns of the sources with arguments whose literal text some translation
+// changes; a piece without a letter ("%1 mm") says nothing of the language.
+void addPatterns(Catalogue &c)
+{
+    static const QRegularExpression letters(QStringLiteral("[A-Za-zÄÖÜäöüß]{3}"));
+    for (auto it = c.translations.cbegin(); it != c.translations.cend(); ++it) {
+        const QString &source = it.key();
+        if (!source.contains(argumentMarker()) || it->contains(source))
+            continue;
+        QString piece;
+        for (const QString &part : source.split(argumentMarker()))
+            if (part.size() > piece.size())
+                piece = part;
+        if (!piece.contains(letters))
+            continue;
+        Catalogue::Pattern p{piece, patternOf(source), {}};
+        for (const QString &t : *it)
+            p.translated << patternOf(t);
+        c.patterns << p;
+    }
+}
+
+// An element's text, with the control characters lupdate writes as <byte value="xd"/>.
+QString elementText(QXmlStreamReader &xml)
+{
+    QString text;
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::Characters: text += xml.text(); break;
+        case QXmlStreamReader::StartElement:
+            if (xml.name() == QLatin1String("byte")) {
+                const QString v = xml.attributes().value(QLatin1String("value")).toString();
+                bool ok = false;
+                const int code = v.startsWith(QLatin1Char('x')) ? v.mid(1).toInt(&ok, 16) : v.toInt(&ok);
+                if (ok)
+                    text += QChar(code);
+            }
+            xml.skipCurrentElement();
+            break;
+        case QXmlStreamReader::EndElement: return text;
+        default: break;
+        }
+    }
+    return text;
+}
 
 Catalogue readCatalogue(const QString &path)
 {
@@ -65,14 +145,15 @@ Catalogue readCatalogue(const QString &path)
         if (!xml.readNextStartElement())
             continue;
         if (xml.name() == QLatin1String("source")) {
-            source = xml.readElementText();
+            source = elementText(xml);
         } else if (xml.name() == QLatin1String("translation")) {
             const QString type = xml.attributes().value(QLatin1String("type")).toString();
-            const QString text = xml.readElementText();
+            const QString text = elementText(xml);
             if (type.isEmpty() && !text.isEmpty())
                 c.translations[source].insert(text);
         }
     }
+    addPatterns(c);
     return c;
 }
 

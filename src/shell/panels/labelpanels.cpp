@@ -63,7 +63,7 @@ QCheckBox *checkBox(const char *name, const QString &caption, QWidget *area)
 
 QStringList responseTimes()
 {
-    return {trMain("automatisch"), trMain("für senkrechte Montage"), trMain("<= 900 µs"), trMain("<= 450 µs")};
+    return {QCoreApplication::translate("TMainDlg", "automatisch"), QCoreApplication::translate("TMainDlg", "für senkrechte Montage"), QCoreApplication::translate("TMainDlg", "<= 900 µs"), QCoreApplication::translate("TMainDlg", "<= 450 µs")};
 }
 
 // The item texts of the "D geschaltet bei" groups by the output's function.
@@ -130,36 +130,36 @@ LabelPanels::LabelPanels(AddonArea *addon, OutputPages *pages, TempCompPanel *te
 
 void LabelPanels::buildGak(QWidget *area, TempCompPanel *tempcomp)
 {
-    RadioGroup_gav_Funktion_D2 = radioGroup("RadioGroup_gav_Funktion_D2", trMain("Funktion D2"),
-                                            {trMain("Anzeige Trägermaterial"), trMain("Anzeige Teach-in")}, area);
-    RadioGroup_gav_D1_geschaltet_bei = radioGroup("RadioGroup_gav_D1_geschaltet_bei", trMain("D1 geschaltet bei"),
-                                                  {trMain("Trägermaterial"), trMain("Etikett/Spleiß")}, area);
-    RadioGroup_gav_D2_geschaltet_bei = radioGroup("RadioGroup_gav_D2_geschaltet_bei", trMain("D2 geschaltet bei"),
+    RadioGroup_gav_Funktion_D2 = radioGroup("RadioGroup_gav_Funktion_D2", QCoreApplication::translate("TMainDlg", "Funktion D2"),
+                                            {QCoreApplication::translate("TMainDlg", "Anzeige Trägermaterial"), QCoreApplication::translate("TMainDlg", "Anzeige Teach-in")}, area);
+    RadioGroup_gav_D1_geschaltet_bei = radioGroup("RadioGroup_gav_D1_geschaltet_bei", QCoreApplication::translate("TMainDlg", "D1 geschaltet bei"),
+                                                  {QCoreApplication::translate("TMainDlg", "Trägermaterial"), QCoreApplication::translate("TMainDlg", "Etikett/Spleiß")}, area);
+    RadioGroup_gav_D2_geschaltet_bei = radioGroup("RadioGroup_gav_D2_geschaltet_bei", QCoreApplication::translate("TMainDlg", "D2 geschaltet bei"),
                                                   {trMain(kD2Items[0][0]), trMain(kD2Items[0][1])}, area);
-    RadioGroup_gav_Funktion_C2 = radioGroup("RadioGroup_gav_Funktion_C2", trMain("Funktion C2"),
-                                            {trMain("Master/Slave aktivieren"), trMain("aut. Nachführung aktivieren")}, area);
-    CheckBox_gav_autnachfuehrung = checkBox("CheckBox_gav_autnachfuehrung", trMain("autom. Nachführung an"), area);
-    CheckBox_gavTastergesperrt = checkBox("CheckBox_gavTastergesperrt", trMain("Taster gesperrt"), area);
-    CheckBox_gakSync = checkBox("CheckBox_gakSync", trMain("Synchronisation aktiv"), area);
-    ComboBox_Ansprechzeit = inGroup<QComboBox>("ComboBox_Ansprechzeit", trMain("Ansprechzeit"), area);
+    RadioGroup_gav_Funktion_C2 = radioGroup("RadioGroup_gav_Funktion_C2", QCoreApplication::translate("TMainDlg", "Funktion C2"),
+                                            {QCoreApplication::translate("TMainDlg", "Master/Slave aktivieren"), QCoreApplication::translate("TMainDlg", "aut. Nachführung aktivieren")}, area);
+    CheckBox_gav_autnachfuehrung = checkBox("CheckBox_gav_autnachfuehrung", QCoreApplication::translate("TMainDlg", "autom. Nachführung an"), area);
+    CheckBox_gavTastergesperrt = checkBox("CheckBox_gavTastergesperrt", QCoreApplication::translate("TMainDlg", "Taster gesperrt"), area);
+    CheckBox_gakSync = checkBox("CheckBox_gakSync", QCoreApplication::translate("TMainDlg", "Synchronisation aktiv"), area);
+    ComboBox_Ansprechzeit = inGroup<QComboBox>("ComboBox_Ansprechzeit", QCoreApplication::translate("TMainDlg", "Ansprechzeit"), area);
     ComboBox_Ansprechzeit->addItems(responseTimes());
-    SpinEdit_gav_AusVerz = inGroup<SpinEdit>("SpinEdit_gav_AusVerz", trMain("Schaltfahne"), area);
+    SpinEdit_gav_AusVerz = inGroup<SpinEdit>("SpinEdit_gav_AusVerz", QCoreApplication::translate("TMainDlg", "Schaltfahne"), area);
     SpinEdit_gav_AusVerz->setLimits(0, 255);
     SpinEdit_gav_AusVerz->setValue(2);
-    SpinEdit_gak_Schaltschwelle = inGroup<SpinEdit>("SpinEdit_gak_Schaltschwelle", trMain("Schaltschwelle in %"), area);
+    SpinEdit_gak_Schaltschwelle = inGroup<SpinEdit>("SpinEdit_gak_Schaltschwelle", QCoreApplication::translate("TMainDlg", "Schaltschwelle in %"), area);
     SpinEdit_gak_Schaltschwelle->setLimits(50, 95);
     SpinEdit_gak_Schaltschwelle->setValue(90);
-    SpinEdit_gak_Schaltschwelle->setToolTip(trMain("Empfohlen: 80% (gilt nur für Spleißsensor)"));
-    auto *note = new QLabel(trMain("Achtung! Änderung wirkt erst nach Teach-in"), SpinEdit_gak_Schaltschwelle->parentWidget());
+    SpinEdit_gak_Schaltschwelle->setToolTip(QCoreApplication::translate("TMainDlg", "Empfohlen: 80% (gilt nur für Spleißsensor)"));
+    auto *note = new QLabel(QCoreApplication::translate("TMainDlg", "Achtung! Änderung wirkt erst nach Teach-in"), SpinEdit_gak_Schaltschwelle->parentWidget());
     note->setWordWrap(true);
     SpinEdit_gak_Schaltschwelle->parentWidget()->layout()->addWidget(note);
     // The splice limit boxes and their handlers stay with the temperature panel.
     tempcomp->GroupBox_Spleiss->setParent(area);
     add(area, tempcomp->GroupBox_Spleiss);
     tempcomp->GroupBox_Spleiss->show();
-    ComboBox_gak_SwiftLearn = inGroup<QComboBox>("ComboBox_gak_SwiftLearn", trMain("SwiftLearn Methode"), area);
-    ComboBox_gak_SwiftLearn->addItems({trMain("Standard Teach-in Methoden"), trMain("SwiftLearn Etikettensensor"),
-                                       trMain("SwiftLearn Spleißsensor")});
+    ComboBox_gak_SwiftLearn = inGroup<QComboBox>("ComboBox_gak_SwiftLearn", QCoreApplication::translate("TMainDlg", "SwiftLearn Methode"), area);
+    ComboBox_gak_SwiftLearn->addItems({QCoreApplication::translate("TMainDlg", "Standard Teach-in Methoden"), QCoreApplication::translate("TMainDlg", "SwiftLearn Etikettensensor"),
+                                       QCoreApplication::translate("TMainDlg", "SwiftLearn Spleißsensor")});
     mounting = new MountingDistance({"Panel_Montageabstand_gak", "ScrollBar_Montageabstand_gak",
                                      "Label_Montageabstand_gak", "Image_Emp_gak", "F8gak_2"},
                                     20, area);
@@ -182,13 +182,13 @@ TeachGroups teachGroups(QWidget *page, const QString &suffix)
 {
     auto name = [&suffix](const char *base) { return (QLatin1String(base) + suffix).toLatin1(); };
     TeachGroups g{};
-    g.label = expert::groupBox(name("GroupBox_TeachInEtikett").constData(), trMain("Teach-in Etikett"), page);
+    g.label = expert::groupBox(name("GroupBox_TeachInEtikett").constData(), QCoreApplication::translate("TMainDlg", "Teach-in Etikett"), page);
     g.label->setGeometry(9, 40, 420, 70);
-    g.stat = teachButton(name("Button_Eti_stat").constData(), trMain("statisches Teach-in"), g.label, 9);
-    g.dyn = teachButton(name("Button_Eti_dyn").constData(), trMain("dynamisches Teach-in"), g.label, 211);
-    g.splice = expert::groupBox(name("GroupBox__TeachInSpleiss").constData(), trMain("Teach-in Spleiß"), page);
+    g.stat = teachButton(name("Button_Eti_stat").constData(), QCoreApplication::translate("TMainDlg", "statisches Teach-in"), g.label, 9);
+    g.dyn = teachButton(name("Button_Eti_dyn").constData(), QCoreApplication::translate("TMainDlg", "dynamisches Teach-in"), g.label, 211);
+    g.splice = expert::groupBox(name("GroupBox__TeachInSpleiss").constData(), QCoreApplication::translate("TMainDlg", "Teach-in Spleiß"), page);
     g.splice->setGeometry(570, 40, 212, 70);
-    g.spliceButton = teachButton(name("Button_Spleiss").constData(), trMain("Teach-in Spleiß"), g.splice, 9);
+    g.spliceButton = teachButton(name("Button_Spleiss").constData(), QCoreApplication::translate("TMainDlg", "Teach-in Spleiß"), g.splice, 9);
     return g;
 }
 
@@ -221,42 +221,42 @@ void LabelPanels::buildGakPage(QWidget *page)
 
 void LabelPanels::buildGavm(QWidget *area)
 {
-    ComboBox_gavm_Funktion_D2 = inGroup<QComboBox>("ComboBox_gavm_Funktion_D2", trMain("Funktion D"), area);
-    ComboBox_gavm_Funktion_D2->addItems({trMain("Anzeige Trägermaterial"), trMain("Anzeige Teach-in"), trMain("Statisch"),
-                                         trMain("Anzeige Fehletikett")});
-    RadioGroup_gavm_D2_geschaltet_bei = radioGroup("RadioGroup_gavm_D2_geschaltet_bei", trMain("D geschaltet bei"),
+    ComboBox_gavm_Funktion_D2 = inGroup<QComboBox>("ComboBox_gavm_Funktion_D2", QCoreApplication::translate("TMainDlg", "Funktion D"), area);
+    ComboBox_gavm_Funktion_D2->addItems({QCoreApplication::translate("TMainDlg", "Anzeige Trägermaterial"), QCoreApplication::translate("TMainDlg", "Anzeige Teach-in"), QCoreApplication::translate("TMainDlg", "Statisch"),
+                                         QCoreApplication::translate("TMainDlg", "Anzeige Fehletikett")});
+    RadioGroup_gavm_D2_geschaltet_bei = radioGroup("RadioGroup_gavm_D2_geschaltet_bei", QCoreApplication::translate("TMainDlg", "D geschaltet bei"),
                                                    {trMain(kD2Items[0][0]), trMain(kD2Items[0][1])}, area);
-    RadioGroup_gavm_D1_geschaltet_bei = radioGroup("RadioGroup_gavm_D1_geschaltet_bei", trMain("F geschaltet bei"),
-                                                   {trMain("Trägermaterial"), trMain("Etikett/Spleiß")}, area);
-    ComboBox_gavm_Ansprechzeit = inGroup<QComboBox>("ComboBox_gavm_Ansprechzeit", trMain("Ansprechzeit"), area);
+    RadioGroup_gavm_D1_geschaltet_bei = radioGroup("RadioGroup_gavm_D1_geschaltet_bei", QCoreApplication::translate("TMainDlg", "F geschaltet bei"),
+                                                   {QCoreApplication::translate("TMainDlg", "Trägermaterial"), QCoreApplication::translate("TMainDlg", "Etikett/Spleiß")}, area);
+    ComboBox_gavm_Ansprechzeit = inGroup<QComboBox>("ComboBox_gavm_Ansprechzeit", QCoreApplication::translate("TMainDlg", "Ansprechzeit"), area);
     ComboBox_gavm_Ansprechzeit->addItems(responseTimes());
-    auto *swift = new QGroupBox(trMain("SwiftLearn"), area);
+    auto *swift = new QGroupBox(QCoreApplication::translate("TMainDlg", "SwiftLearn"), area);
     auto *swiftLay = new QVBoxLayout(swift);
     CheckBox_gavm_PlainLearn = expert::named<QCheckBox>("CheckBox_gavm_PlainLearn", swift);
-    CheckBox_gavm_PlainLearn->setText(trMain("SwiftLearn aktiv"));
+    CheckBox_gavm_PlainLearn->setText(QCoreApplication::translate("TMainDlg", "SwiftLearn aktiv"));
     RadioButton_Etikett_m = expert::named<QRadioButton>("RadioButton_Etikett_m", swift);
-    RadioButton_Etikett_m->setText(trMain("Etikett"));
+    RadioButton_Etikett_m->setText(QCoreApplication::translate("TMainDlg", "Etikett"));
     RadioButton_Etikett_m->setChecked(true);
     RadioButton_Spleiss_m = expert::named<QRadioButton>("RadioButton_Spleiss_m", swift);
-    RadioButton_Spleiss_m->setText(trMain("Spleiss"));
+    RadioButton_Spleiss_m->setText(QCoreApplication::translate("TMainDlg", "Spleiss"));
     for (QWidget *w : std::initializer_list<QWidget *>{CheckBox_gavm_PlainLearn, RadioButton_Etikett_m, RadioButton_Spleiss_m})
         swiftLay->addWidget(w);
     add(area, swift);
-    CheckBox_gavm_Sync = checkBox("CheckBox_gavm_Sync", trMain("Synchronisation aktiv"), area);
-    CheckBox_gavm_Tastergesperrt = checkBox("CheckBox_gavm_Tastergesperrt", trMain("Taster gesperrt"), area);
-    CheckBox_gavm_autNachfuehrung = checkBox("CheckBox_gavm_autNachfuehrung", trMain("autom. Nachführung an"), area);
-    auto *limits = new QGroupBox(trMain("Spleißsensor schaltet auf"), area);
+    CheckBox_gavm_Sync = checkBox("CheckBox_gavm_Sync", QCoreApplication::translate("TMainDlg", "Synchronisation aktiv"), area);
+    CheckBox_gavm_Tastergesperrt = checkBox("CheckBox_gavm_Tastergesperrt", QCoreApplication::translate("TMainDlg", "Taster gesperrt"), area);
+    CheckBox_gavm_autNachfuehrung = checkBox("CheckBox_gavm_autNachfuehrung", QCoreApplication::translate("TMainDlg", "autom. Nachführung an"), area);
+    auto *limits = new QGroupBox(QCoreApplication::translate("TMainDlg", "Spleißsensor schaltet auf"), area);
     auto *limitsLay = new QVBoxLayout(limits);
     CheckBox_gavm_obererGW = expert::named<QCheckBox>("CheckBox_gavm_obererGW", limits);
-    CheckBox_gavm_obererGW->setText(trMain("oberen Grenzwert"));
+    CheckBox_gavm_obererGW->setText(QCoreApplication::translate("TMainDlg", "oberen Grenzwert"));
     CheckBox_gavm_untererGW = expert::named<QCheckBox>("CheckBox_gavm_untererGW", limits);
-    CheckBox_gavm_untererGW->setText(trMain("unteren Grenzwert"));
+    CheckBox_gavm_untererGW->setText(QCoreApplication::translate("TMainDlg", "unteren Grenzwert"));
     limitsLay->addWidget(CheckBox_gavm_obererGW);
     limitsLay->addWidget(CheckBox_gavm_untererGW);
     add(area, limits);
-    SpinEdit_gavm_AusVerzS1 = inGroup<SpinEdit>("SpinEdit_gavm_AusVerzS1", trMain("Schaltfahne"), area);
+    SpinEdit_gavm_AusVerzS1 = inGroup<SpinEdit>("SpinEdit_gavm_AusVerzS1", QCoreApplication::translate("TMainDlg", "Schaltfahne"), area);
     SpinEdit_gavm_AusVerzS1->setLimits(0, 255);
-    SpinEdit_gavm_Schaltschwelle = inGroup<SpinEdit>("SpinEdit_gavm_Schaltschwelle", trMain("Schaltschwelle in %"), area);
+    SpinEdit_gavm_Schaltschwelle = inGroup<SpinEdit>("SpinEdit_gavm_Schaltschwelle", QCoreApplication::translate("TMainDlg", "Schaltschwelle in %"), area);
     SpinEdit_gavm_Schaltschwelle->setLimits(50, 95);
     static_cast<QVBoxLayout *>(area->layout())->addStretch(1);
 
@@ -313,15 +313,15 @@ void LabelPanels::buildGavx(QWidget *area, QWidget *page)
         gavxThreshold(e);
     }
     ComboBox_gavxTeachIn_Feedback_Modus =
-        inGroup<QComboBox>("ComboBox_gavxTeachIn_Feedback_Modus", trMain("Teach-in Feedback Modus"), area);
-    ComboBox_gavxTeachIn_Feedback_Modus->addItems({trMain("Inaktiv"), trMain("Feedback auf Pin 2 und Pin 4"),
-                                                   trMain("Feedback auf Pin 2"), trMain("Feedback auf Pin 4")});
+        inGroup<QComboBox>("ComboBox_gavxTeachIn_Feedback_Modus", QCoreApplication::translate("TMainDlg", "Teach-in Feedback Modus"), area);
+    ComboBox_gavxTeachIn_Feedback_Modus->addItems({QCoreApplication::translate("TMainDlg", "Inaktiv"), QCoreApplication::translate("TMainDlg", "Feedback auf Pin 2 und Pin 4"),
+                                                   QCoreApplication::translate("TMainDlg", "Feedback auf Pin 2"), QCoreApplication::translate("TMainDlg", "Feedback auf Pin 4")});
     static_cast<QVBoxLayout *>(area->layout())->addStretch(1);
     panels::onUserChoice(ComboBox_gavxTeachIn_Feedback_Modus, [this] { ComboBox_gavxTeachIn_Feedback_ModusChange(); });
 
-    Button_Eti_stat_gavx = teachButton("Button_Eti_stat_gavx", trMain("statisches Teach-in"), page, 9);
-    Button_Eti_dyn_gavx = teachButton("Button_Eti_dyn_gavx", trMain("dynamisches Teach-in"), page, 211);
-    Button_Spleiss_gavx = teachButton("Button_Spleiss_gavx", trMain("Teach-in Spleiß"), page, 570);
+    Button_Eti_stat_gavx = teachButton("Button_Eti_stat_gavx", QCoreApplication::translate("TMainDlg", "statisches Teach-in"), page, 9);
+    Button_Eti_dyn_gavx = teachButton("Button_Eti_dyn_gavx", QCoreApplication::translate("TMainDlg", "dynamisches Teach-in"), page, 211);
+    Button_Spleiss_gavx = teachButton("Button_Spleiss_gavx", QCoreApplication::translate("TMainDlg", "Teach-in Spleiß"), page, 570);
 }
 
 void LabelPanels::gavxThreshold(QLineEdit *edit)
@@ -391,9 +391,9 @@ void LabelPanels::retranslate()
         return;
     const bool label = l->labelText == 0 || (l->labelText == 2 && editors::formChecked("F8gak_7"));
     const QString caption = m_pages->tabText(m_pages->indexOf(m_pages->TabSheet_gak));
-    QString text = label ? trMain("Der %1 arbeitet als Etikettensensor") : trMain("Der %1 arbeitet als Spleißsensor");
+    QString text = label ? QCoreApplication::translate("TMainDlg", "Der %1 arbeitet als Etikettensensor") : QCoreApplication::translate("TMainDlg", "Der %1 arbeitet als Spleißsensor");
     if (l->swiftSuffix)
-        text += trMain(" mit SwiftLearn");
+        text += QCoreApplication::translate("TMainDlg", " mit SwiftLearn");
     Label_Eti_Spl->setText(text.arg(caption));
 }
 

@@ -1,4 +1,5 @@
 #include "shell/panels/vrtplusmainpage.h"
+#include "ui/retranslate.h"
 #include "editors/hooks.h"
 #include "model/expert/flageditor.h"
 #include "model/expert/form1.h"
@@ -52,12 +53,20 @@ namespace panels {
 
 void fillMuxCombos(QComboBox *address, QComboBox *count, bool nyl113)
 {
-    address->addItems({QCoreApplication::translate("TMainDlg", "Aus"), QCoreApplication::translate("TMainDlg", "Sync aktiv")});
-    for (int n = 1; n <= 10; ++n)
-        address->addItem(QCoreApplication::translate("TMainDlg", "Multiplex Adresse %1").arg(n));
-    address->addItem(nyl113 ? QString() : QCoreApplication::translate("TMainDlg", "IO-Link-Sync"));
+    for (int i = 0; i < 13; ++i)
+        address->addItem(QString());
     for (int n = 2; n <= 10; ++n)
-        count->addItem(QCoreApplication::translate("TMainDlg", "Teilnehmeranzahl = %1").arg(n));
+        count->addItem(QString());
+    // The numbered items carry their number: built again in every language.
+    ui::keepTranslated(address, [address, count, nyl113] {
+        address->setItemText(0, QCoreApplication::translate("TMainDlg", "Aus"));
+        address->setItemText(1, QCoreApplication::translate("TMainDlg", "Sync aktiv"));
+        for (int n = 1; n <= 10; ++n)
+            address->setItemText(n + 1, QCoreApplication::translate("TMainDlg", "Multiplex Adresse %1").arg(n));
+        address->setItemText(12, nyl113 ? QString() : QCoreApplication::translate("TMainDlg", "IO-Link-Sync"));
+        for (int n = 2; n <= 10; ++n)
+            count->setItemText(n - 2, QCoreApplication::translate("TMainDlg", "Teilnehmeranzahl = %1").arg(n));
+    });
 }
 
 bool muxCountShown(int addressIndex)

@@ -32,7 +32,6 @@
 
 namespace {
 
-QString trMain(const char *text) { return QCoreApplication::translate("TMainDlg", text); }
 
 QVBoxLayout *column(QWidget *area) { return static_cast<QVBoxLayout *>(panels::scrolledColumn(area)->layout()); }
 
@@ -117,18 +116,18 @@ void WebEdgePanels::buildNyl(QWidget *area, QWidget *page)
 {
     QVBoxLayout *lay = column(area);
     QWidget *inner = lay->parentWidget();
-    SpinEdit_nyl_Filter = spinInGroup("SpinEdit_nyl_Filter", trMain("Filterstärke"), 0, 255, inner, lay);
-    SpinEdit_nyl_Filter->setToolTip(trMain("Filterstärke 0...255"));
-    CheckBox_nyl_AutoShutdown = check("CheckBox_nyl_AutoShutdown", trMain("LEDs aus 30 Sekunden nach letztem Tastendruck"), inner, lay);
-    CheckBox_nyl_Linearisierung = check("CheckBox_nyl_Linearisierung", trMain("Kennlinienlinearisierung"), inner, lay);
-    RadioGroup_Analogausgang = radio("RadioGroup_Analogausgang", trMain("Analogausgang"), {trMain("Strom"), trMain("Spannung")}, inner);
+    SpinEdit_nyl_Filter = spinInGroup("SpinEdit_nyl_Filter", QCoreApplication::translate("TMainDlg", "Filterstärke"), 0, 255, inner, lay);
+    SpinEdit_nyl_Filter->setToolTip(QCoreApplication::translate("TMainDlg", "Filterstärke 0...255"));
+    CheckBox_nyl_AutoShutdown = check("CheckBox_nyl_AutoShutdown", QCoreApplication::translate("TMainDlg", "LEDs aus 30 Sekunden nach letztem Tastendruck"), inner, lay);
+    CheckBox_nyl_Linearisierung = check("CheckBox_nyl_Linearisierung", QCoreApplication::translate("TMainDlg", "Kennlinienlinearisierung"), inner, lay);
+    RadioGroup_Analogausgang = radio("RadioGroup_Analogausgang", QCoreApplication::translate("TMainDlg", "Analogausgang"), {QCoreApplication::translate("TMainDlg", "Strom"), QCoreApplication::translate("TMainDlg", "Spannung")}, inner);
     lay->addWidget(RadioGroup_Analogausgang);
     lay->addStretch(1);
 
     // The page: fork and web at the left (beam animation), the characteristic, the
     // output's characteristic choice and the foreground limits.
-    RadioGroup_nyl_Oeffner_Schliesser = radio("RadioGroup_nyl_Oeffner_Schliesser", trMain("Schaltausgang / Analogausgang"),
-                                              {trMain("Öffner / invertiert"), trMain("Schließer / nicht invertiert")}, page);
+    RadioGroup_nyl_Oeffner_Schliesser = radio("RadioGroup_nyl_Oeffner_Schliesser", QCoreApplication::translate("TMainDlg", "Schaltausgang / Analogausgang"),
+                                              {QCoreApplication::translate("TMainDlg", "Öffner / invertiert"), QCoreApplication::translate("TMainDlg", "Schließer / nicht invertiert")}, page);
     RadioGroup_nyl_Oeffner_Schliesser->setGeometry(230, 4, 300, 80);
     Image_nyl_kennlinie = label("Image_nyl_kennlinie", page, QRect(580, 20, 120, 120));
     Label_L = label("Label_L", page, QRect(540, 112, 40, 16));
@@ -168,17 +167,17 @@ void WebEdgePanels::buildNylplus(QWidget *area, QWidget *page)
 {
     QVBoxLayout *lay = column(area);
     QWidget *inner = lay->parentWidget();
-    RadioGroup_nylplus_schalt = radio("RadioGroup_nylplus_schalt", trMain("Schaltausgang"), {trMain("Schließer"), trMain("Öffner")}, inner);
+    RadioGroup_nylplus_schalt = radio("RadioGroup_nylplus_schalt", QCoreApplication::translate("TMainDlg", "Schaltausgang"), {QCoreApplication::translate("TMainDlg", "Schließer"), QCoreApplication::translate("TMainDlg", "Öffner")}, inner);
     lay->addWidget(RadioGroup_nylplus_schalt);
-    CheckBox_nylplus_autoshutdown = check("CheckBox_nylplus_autoshutdown", trMain("LEDs aus 30 Sekunden nach letztem Tastendruck"), inner, lay);
-    CheckBox_nylplus_Linearisierung = check("CheckBox_nylplus_Linearisierung", trMain("Kennlinienlinearisierung"), inner, lay);
-    SpinEdit_nylplus_Filtertyp = spinInGroup("SpinEdit_nylplus_Filtertyp", trMain("Filtertyp"), 0, 2, inner, lay);
-    SpinEdit_nylplus_Filtertyp->setToolTip(trMain("Filtertyp 0=Filter aus, 1=gleitender Mittelwert, 2=Medianfilter"));
-    SpinEdit_nylplus_Filter = spinInGroup("SpinEdit_nylplus_Filter", trMain("Filterstärke"), 0, 9, inner, lay);
-    SpinEdit_nylplus_Filter->setToolTip(trMain("Filterstärke 0...9"));
+    CheckBox_nylplus_autoshutdown = check("CheckBox_nylplus_autoshutdown", QCoreApplication::translate("TMainDlg", "LEDs aus 30 Sekunden nach letztem Tastendruck"), inner, lay);
+    CheckBox_nylplus_Linearisierung = check("CheckBox_nylplus_Linearisierung", QCoreApplication::translate("TMainDlg", "Kennlinienlinearisierung"), inner, lay);
+    SpinEdit_nylplus_Filtertyp = spinInGroup("SpinEdit_nylplus_Filtertyp", QCoreApplication::translate("TMainDlg", "Filtertyp"), 0, 2, inner, lay);
+    SpinEdit_nylplus_Filtertyp->setToolTip(QCoreApplication::translate("TMainDlg", "Filtertyp 0=Filter aus, 1=gleitender Mittelwert, 2=Medianfilter"));
+    SpinEdit_nylplus_Filter = spinInGroup("SpinEdit_nylplus_Filter", QCoreApplication::translate("TMainDlg", "Filterstärke"), 0, 9, inner, lay);
+    SpinEdit_nylplus_Filter->setToolTip(QCoreApplication::translate("TMainDlg", "Filterstärke 0...9"));
     lay->addStretch(1);
 
-    auto *centre = new QGroupBox(trMain("Mitte Schaltfenster"), page);
+    auto *centre = new QGroupBox(QCoreApplication::translate("TMainDlg", "Mitte Schaltfenster"), page);
     centre->setGeometry(230, 4, 260, 56);
     ScrollBar_nylplus_Mittelpunkt = expert::named<QScrollBar>("ScrollBar_nylplus_Mittelpunkt", centre);
     ScrollBar_nylplus_Mittelpunkt->setOrientation(Qt::Horizontal);
@@ -186,7 +185,7 @@ void WebEdgePanels::buildNylplus(QWidget *area, QWidget *page)
     ScrollBar_nylplus_Mittelpunkt->setGeometry(8, 24, 170, 18);
     Label_nylplus_Mittelpunkt = label("Label_nylplus_Mittelpunkt", centre, QRect(184, 24, 36, 18));
     (new QLabel(QStringLiteral("mm"), centre))->setGeometry(222, 24, 30, 18);
-    auto *width = new QGroupBox(trMain("Breite Schaltfenster (gilt auch für LEDs)"), page);
+    auto *width = new QGroupBox(QCoreApplication::translate("TMainDlg", "Breite Schaltfenster (gilt auch für LEDs)"), page);
     width->setGeometry(230, 66, 260, 56);
     ScrollBar_nylplus_Breite = expert::named<QScrollBar>("ScrollBar_nylplus_Breite", width);
     ScrollBar_nylplus_Breite->setOrientation(Qt::Horizontal);
@@ -194,9 +193,9 @@ void WebEdgePanels::buildNylplus(QWidget *area, QWidget *page)
     ScrollBar_nylplus_Breite->setGeometry(8, 24, 170, 18);
     Label_nylplus_Breite = label("Label_nylplus_Breite", width, QRect(184, 24, 36, 18));
     (new QLabel(QStringLiteral("mm"), width))->setGeometry(222, 24, 30, 18);
-    RadioGroup_nylplus_analog = radio("RadioGroup_nylplus_analog", trMain("Analogausgang"),
-                                      {trMain("Spannung steigend"), trMain("Spannung fallend"), trMain("Strom steigend"),
-                                       trMain("Strom fallend")},
+    RadioGroup_nylplus_analog = radio("RadioGroup_nylplus_analog", QCoreApplication::translate("TMainDlg", "Analogausgang"),
+                                      {QCoreApplication::translate("TMainDlg", "Spannung steigend"), QCoreApplication::translate("TMainDlg", "Spannung fallend"), QCoreApplication::translate("TMainDlg", "Strom steigend"),
+                                       QCoreApplication::translate("TMainDlg", "Strom fallend")},
                                       page);
     RadioGroup_nylplus_analog->setGeometry(500, 4, 170, 130);
     Image_nylplus_Kennlinie = label("Image_nylplus_Kennlinie", page, QRect(680, 10, 70, 70));
@@ -219,12 +218,12 @@ void WebEdgePanels::buildNyl113(QWidget *area, QWidget *page, TempCompPanel *tem
 {
     QVBoxLayout *lay = column(area);
     QWidget *inner = lay->parentWidget();
-    SpinEdit_Filtertyp_nyl113 = spinInGroup("SpinEdit_Filtertyp_nyl113", trMain("Filtertyp"), 0, 2, inner, lay);
+    SpinEdit_Filtertyp_nyl113 = spinInGroup("SpinEdit_Filtertyp_nyl113", QCoreApplication::translate("TMainDlg", "Filtertyp"), 0, 2, inner, lay);
     SpinEdit_Filtertyp_nyl113->parentWidget()->setObjectName(QStringLiteral("GroupBox_Filtertyp"));
-    SpinEdit_Filter_Staerke = spinInGroup("SpinEdit_Filter_Staerke", trMain("Filterstärke"), 0, 9, inner, lay);
+    SpinEdit_Filter_Staerke = spinInGroup("SpinEdit_Filter_Staerke", QCoreApplication::translate("TMainDlg", "Filterstärke"), 0, 9, inner, lay);
     SpinEdit_Filter_Staerke->parentWidget()->setObjectName(QStringLiteral("GroupBox_Filterstaerke"));
-    CheckBox_LEDs = check("CheckBox_LEDs", trMain("LEDs aus 30 Sekunden nach letztem Tastendruck"), inner, lay);
-    auto *mux = new QGroupBox(trMain("Sync/Multiplex"), inner);
+    CheckBox_LEDs = check("CheckBox_LEDs", QCoreApplication::translate("TMainDlg", "LEDs aus 30 Sekunden nach letztem Tastendruck"), inner, lay);
+    auto *mux = new QGroupBox(QCoreApplication::translate("TMainDlg", "Sync/Multiplex"), inner);
     ComboBox_MuxAdresse_nyl113 = expert::named<QComboBox>("ComboBox_MuxAdresse_nyl113", mux);
     ComboBox_MuxAnzahl_nyl113 = expert::named<QComboBox>("ComboBox_MuxAnzahl_nyl113", mux);
     panels::fillMuxCombos(ComboBox_MuxAdresse_nyl113, ComboBox_MuxAnzahl_nyl113, true);
@@ -244,9 +243,9 @@ void WebEdgePanels::buildNyl113(QWidget *area, QWidget *page, TempCompPanel *tem
     analog->setObjectName(QStringLiteral("Panel_nyl113_analog"));
     auto *grid = new QGridLayout(analog);
     grid->setContentsMargins(0, 0, 0, 0);
-    RadioGroup_nyl113_IU = radio("RadioGroup_nyl113_IU", trMain("Ausgangstyp"), {trMain("Strom"), trMain("Spannung")}, analog);
-    RadioGroup_nyl113_charakteristik = radio("RadioGroup_nyl113_charakteristik", trMain("Charakteristik"),
-                                             {trMain("steigend"), trMain("fallend")}, analog);
+    RadioGroup_nyl113_IU = radio("RadioGroup_nyl113_IU", QCoreApplication::translate("TMainDlg", "Ausgangstyp"), {QCoreApplication::translate("TMainDlg", "Strom"), QCoreApplication::translate("TMainDlg", "Spannung")}, analog);
+    RadioGroup_nyl113_charakteristik = radio("RadioGroup_nyl113_charakteristik", QCoreApplication::translate("TMainDlg", "Charakteristik"),
+                                             {QCoreApplication::translate("TMainDlg", "steigend"), QCoreApplication::translate("TMainDlg", "fallend")}, analog);
     auto spinBox = [analog](const char *group, const char *name, const char *caption) {
         auto *g = expert::groupBox(group, QLatin1String(caption), analog);
         auto *s = expert::named<SpinEdit>(name, g);
@@ -297,10 +296,10 @@ void WebEdgePanels::buildNyl113(QWidget *area, QWidget *page, TempCompPanel *tem
 void WebEdgePanels::RadioGroup_AnalogausgangClick(bool byGroup)
 {
     const bool voltage = RadioGroup_Analogausgang->itemIndex() == 1;
-    const QString base = voltage ? trMain("Spannung") : trMain("Strom");
+    const QString base = voltage ? QCoreApplication::translate("TMainDlg", "Spannung") : QCoreApplication::translate("TMainDlg", "Strom");
     if (RadioGroup_nyl_Oeffner_Schliesser->count() == 2) {
-        RadioGroup_nyl_Oeffner_Schliesser->button(0)->setText(base + trMain(" fällt bei höherer Abdeckung"));
-        RadioGroup_nyl_Oeffner_Schliesser->button(1)->setText(base + trMain(" steigt bei höherer Abdeckung"));
+        RadioGroup_nyl_Oeffner_Schliesser->button(0)->setText(base + QCoreApplication::translate("TMainDlg", " fällt bei höherer Abdeckung"));
+        RadioGroup_nyl_Oeffner_Schliesser->button(1)->setText(base + QCoreApplication::translate("TMainDlg", " steigt bei höherer Abdeckung"));
     }
     editors::setFormBox("F1_0", !voltage);
     if (byGroup)
