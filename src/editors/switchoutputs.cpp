@@ -27,6 +27,10 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <vector>
 
 namespace editors {
 
@@ -485,6 +489,52 @@ void SwitchOutputs::Handle(int n, Point p, QObject *Edit)
         o.edit[size_t(pointIndex(p))]->selectAll();
     }
     Redraw(n);
+    keepEditsApart(o);
+}
+
+// Where a point's edit stands when nothing crowds it: beside its marker, the
+// hysteresis centred between its two points.
+int SwitchOutputs::homeOf(const Output &o, size_t i) const
+{
+    const ValueEdit *edit = o.edit[i];
+    if (!o.marker[i] || !o.shape[i])
+        return o.Pos[i] + o.page->panelInnen->x();
+    const Marker::Setup &s = o.marker[i]->setup();
+    switch (s.travel) {
+    case Marker::Setup::Travel::EndsAtMarker: return o.Pos[i] + s.travelOffset - edit->width();
+    case Marker::Setup::Travel::StartsAtMarker: return o.Pos[i] + s.travelOffset;
+    default: return edit->x();
+    }
+}
+
+// Close points would put their edits over each other: on each row the edits stand in
+// the points' order (X, Y, Y', X'), apart just enough, within the page, as near their
+// markers as that allows.
+void SwitchOutputs::keepEditsApart(Output &o)
+{
+    constexpr int kGap = 2;
+    std::map<int, std::vector<std::pair<int, ValueEdit *>>> rows;
+    for (size_t i = 0; i < o.edit.size(); ++i)
+        if (ValueEdit *e = o.edit[i]; e && !e->isHidden())
+            rows[e->y()].push_back({homeOf(o, i), e});
+    const int right = o.page->width() > 0 ? o.page->width() : std::numeric_limits<int>::max();
+    for (auto &[y, row] : rows) {
+        std::vector<int> x(row.size());
+        int end = std::numeric_limits<int>::min() / 2;
+        for (size_t k = 0; k < row.size(); ++k) {
+            x[k] = std::max(row[k].first, end + kGap);
+            end = x[k] + row[k].second->width();
+        }
+        int limit = right;
+        for (size_t k = row.size(); k-- > 0;) {
+            if (x[k] + row[k].second->width() > limit)
+                x[k] = limit - row[k].second->width();
+            limit = x[k] - kGap;
+        }
+        for (size_t k = 0; k < row.size(); ++k)
+            if (row[k].second->x() != x[k])
+                row[k].second->move(x[k], y);
+    }
 }
 
 void SwitchOutputs::Set_Pos(int n, Point p, QObject *Edit)

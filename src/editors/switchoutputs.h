@@ -93,6 +93,8 @@ private:
     void build(int n, OutputPage *page);
     bool fixed(const Output &o, Point p) const;
     void showHysteresis(Output &o, Point h);
+    int homeOf(const Output &o, size_t i) const;
+    void keepEditsApart(Output &o);
     void setFarVisible(Output &o, bool visible);
     void applyV5Rule(Output &o);
     bool coupled(const Output &o) const;

@@ -289,6 +289,43 @@ TEST_F(Outputs, WindowSetUpAtTheEndOfTheRange)
     EXPECT_EQ(writes, 0); // online programming is off
 }
 
+// The edits follow their markers; a narrow window would put them over each other, so
+// on each row they stand apart in the points' order, within the page.
+TEST_F(Outputs, EditsOfCloseWindowPointsStandApartInOrder)
+{
+    struct Case {
+        const char *what;
+        SwitchValues v;
+        bool crowded;
+    };
+    const Case cases[] = {
+        {"wide window: every edit beside its marker", {200, 210, 10, 790, 800, 10}, false},
+        {"narrow window", {500, 510, 10, 890, 900, 10}, true},
+        {"window at the end of the range", {960, 965, 5, 990, 995, 5}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        setUpOutput(2, c.v, false, true);
+        const OutputPage *p = page(2);
+        for (const std::vector<Point> &row : {std::vector<Point>{Point::X, Point::Y, Point::Y2, Point::X2},
+                                               std::vector<Point>{Point::H, Point::H2}}) {
+            for (size_t k = 0; k < row.size(); ++k) {
+                const QLineEdit *e = edit(2, row[k]);
+                EXPECT_GE(e->x(), 0);
+                EXPECT_LE(e->x() + e->width(), p->width());
+                if (k > 0)
+                    EXPECT_LT(edit(2, row[k - 1])->geometry().right(), e->x()) << pointName(2, row[k]).toStdString();
+            }
+        }
+        if (!c.crowded) {
+            // X's edit ends at its marker, Y's starts at it.
+            const MarkerShape *x = shape(2, Point::X), *y = shape(2, Point::Y);
+            EXPECT_NEAR(edit(2, Point::X)->geometry().right() + 1, x->x() + x->width() / 2 + p->panelInnen->x(), 2);
+            EXPECT_NEAR(edit(2, Point::Y)->x(), y->x() + y->width() / 2 + p->panelInnen->x(), 2);
+        }
+    }
+}
+
 TEST_F(Outputs, WindowOffParksTheFarPointsByFamily)
 {
     struct Case {

@@ -26,6 +26,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
@@ -501,6 +502,12 @@ TEST_F(Ssc, LayoutHookPlacesTheSetPointOfAChannelKind)
 // at 250 mm, SP2 400 mm, HY 5 mm, offset 5 %) read through the codec, then worked by the user.
 class SscEndToEnd : public SscBase {
 protected:
+    void SetUp() override
+    {
+        SscBase::SetUp();
+        // The edits show the program's decimal comma, whatever an earlier test chose.
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    }
     static void expectWindowAround(double sp)
     {
         EXPECT_NEAR(Wert_YA, sp * 0.95, 1e-9);
