@@ -82,6 +82,8 @@ void fill(const MapRow &r, const FillRules &rules)
         *r.word = quint16(v);
     if (r.number)
         *r.number = double(v);
+    if (r.integer)
+        *r.integer = int(v);
     QWidget *w = control(r);
     switch (r.kind) {
     case Kind::Number: setText(r, QString::number(v)); break;

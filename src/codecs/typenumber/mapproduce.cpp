@@ -142,6 +142,8 @@ void variable(const MapRow &r, Bytes out)
         v = *r.word;
     else if (r.number)
         v = std::nearbyint(*r.number);
+    else if (r.integer)
+        v = *r.integer;
     else
         return;
     spread(r, v, out, QString::number(v));

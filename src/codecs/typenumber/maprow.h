@@ -85,6 +85,7 @@ struct MapRow {
     quint8 *byte = nullptr;
     quint16 *word = nullptr;
     double *number = nullptr;
+    int *integer = nullptr;
 };
 
 // A control of `window` by its name; null while that window has none.
