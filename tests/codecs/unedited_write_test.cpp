@@ -18,7 +18,7 @@
 namespace {
 
 // How a fixture's block is read and written.
-enum class Kind { QelV3, Qel14, VrtPlus };
+enum class Kind { QelV3, Qel14, VrtPlus, Qelta };
 
 struct Fixture {
     const char *name;
@@ -45,6 +45,8 @@ const Fixture kFixtures[] = {
     {"vrt+ 20",       Kind::VrtPlus, "vrt+_20", 20, false},
     {"vrt+ 21 0.1mm", Kind::VrtPlus, "vrt+_21", 21, false},
     {"vrt+ 21 1mm",   Kind::VrtPlus, "vrt+_21", 21, true},
+    // One qelta fixture: its map is vrt+'s, which the vrt+ cases sweep at both units.
+    {"qelta",         Kind::Qelta,   "q_ta"},
 };
 // clang-format on
 
@@ -60,6 +62,8 @@ const AlikeRun kAlikeRuns[] = {
     {Kind::VrtPlus, 111, 142}, {Kind::VrtPlus, 149, 180}, {Kind::VrtPlus, 181, 212}, {Kind::VrtPlus, 213, 244},
     {Kind::VrtPlus, 245, 276}, {Kind::VrtPlus, 277, 308}, {Kind::VrtPlus, 324, 335}, {Kind::VrtPlus, 336, 347},
     {Kind::VrtPlus, 372, 403}, {Kind::VrtPlus, 404, 435}, {Kind::VrtPlus, 444, 499},
+    {Kind::Qelta, 111, 142}, {Kind::Qelta, 149, 180}, {Kind::Qelta, 181, 212}, {Kind::Qelta, 213, 244},
+    {Kind::Qelta, 245, 276}, {Kind::Qelta, 277, 308}, {Kind::Qelta, 315, 318}, {Kind::Qelta, 328, 499},
     {Kind::QelV3, 132, 142}, {Kind::QelV3, 159, 189}, {Kind::QelV3, 190, 221}, {Kind::QelV3, 238, 249},
 };
 
@@ -181,12 +185,16 @@ protected:
         case Kind::QelV3: decodeAs("V3", block, false); break;
         case Kind::Qel14: decodeAs("1.4 ", block, false); break;
         case Kind::VrtPlus: decodeAs("vrt+", block, false); break;
+        case Kind::Qelta: decodeAs("q_ta", block, false); break;
         }
     }
 
     static std::optional<QStringList> writeBlock(const Fixture &f)
     {
-        const std::optional<Codec> c = f.kind == Kind::Qel14 ? Codec::qel14 : f.kind == Kind::VrtPlus ? Codec::vrtplus : writeCodec();
+        const std::optional<Codec> c = f.kind == Kind::Qel14     ? Codec::qel14
+                                       : f.kind == Kind::VrtPlus ? Codec::vrtplus
+                                       : f.kind == Kind::Qelta   ? Codec::qelta
+                                                                 : writeCodec();
         if (!c || !runRoutine(familyRoutines(*c).writer))
             return std::nullopt;
         return params()->list();

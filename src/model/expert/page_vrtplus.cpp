@@ -164,11 +164,12 @@ void VrtPlusPage::buildMapControls()
 void VrtPlusPage::Edit_vrtplus_BZChange()
 {
     // One guarded block: the first text that does not convert ends it quietly.
-    double bz = 0;
-    if (!parseLocaleDouble(Edit_vrtplus_BZ->text(), &bz))
+    // The blind zone is a count of the distance unit, as the foreground suppression.
+    const std::optional<double> bz = ParamStrToMm_vrtplus(Edit_vrtplus_BZ->text());
+    if (!bz)
         return;
-    expert::setMainText("Label_bz_Wert", QStringLiteral("%1 mm").arg(QString::number(std::nearbyint(bz), 'f', 0)));
-    Wert_BZ = bz;
+    expert::setMainText("Label_bz_Wert", QStringLiteral("%1 mm").arg(QString::number(std::nearbyint(*bz), 'f', 0)));
+    Wert_BZ = *bz;
     const std::optional<double> fs = ParamStrToMm_vrtplus(Edit_vrtplus_FS->text());
     if (!fs)
         return;
