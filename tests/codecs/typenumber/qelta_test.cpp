@@ -67,10 +67,10 @@ TEST_F(QeltaTest, ReaderFillsFieldsAndKeepsTheSensorsOwnBytesOfAFile)
     EXPECT_EQ(Wert_Value_mittel, 25);
     EXPECT_EQ(Wert_Value_gering, 18);
     EXPECT_EQ(Empfindlichkeit, 3);
-    EXPECT_EQ(Wert_ST, 291);
+    EXPECT_EQ(Wert_ST, 2620);
     EXPECT_TRUE(ST_Flag);
     EXPECT_EQ(page()->SpinEdit_qelta_Value_hoch->value(), 40);
-    EXPECT_EQ(page()->SpinEdit_qelta_Strobetime->value(), 291);
+    EXPECT_EQ(page()->SpinEdit_qelta_Strobetime->value(), 2620);
 
     // A file with other identity, calibration and compensation bytes: the sensor's stay.
     QStringList file = block();
@@ -187,7 +187,11 @@ TEST_F(QeltaTest, RampStartAndRowMatch)
         EXPECT_EQ(panel()->SpinEdit_StrobeWay->value(), c.start) << c.st;
     }
 
-    decodeQelta(block());
+    // Ramp start 50 mm, beyond the foreground suppression (40 mm at 0.1 mm).
+    QStringList b = block();
+    set(b, 326, 291 & 0xFF);
+    set(b, 327, 291 >> 8);
+    decodeQelta(b);
     EXPECT_EQ(page()->ComboBox_qelta_Value->currentIndex(), 1);
     EXPECT_EQ(panel()->ComboBox_VH_End->currentText(), QStringLiteral("127"));
     EXPECT_EQ(panel()->ComboBox_Empfindlichkeit->currentIndex(), 2);
