@@ -7,6 +7,7 @@
 #include "codecs/typenumber/mapfill.h"
 #include "codecs/typenumber/mapproduce.h"
 #include "codecs/typenumber/state.h"
+#include "codecs/typenumber/vrtplus_edit.h"
 #include "codecs/typenumber/vrtplus_map.h"
 #include "codecs/typenumber/vrtplus_units.h"
 #include "codecs/typenumber/windowsetup.h"
@@ -124,27 +125,24 @@ QStringList memoParams() { return Form1->TabSheet_parameter->MemoParams->lines()
 
 constexpr double kStrobeUnitsPerMm = 5.822;
 
-const codecs::SwitchingFamily kFamily{
-    &ParamStrToMm_vrtplus,
-    &MmToWordStr_vrtplus,
-    -1, // no antivalent SSC2
-    {{"Edit_SSC1_SP1", "Edit_SSC1_SP2", "Edit_SSC1_HY"}, {"Edit_SSC2_SP1", "Edit_SSC2_SP2", "Edit_SSC2_HY"}},
-    "Edit_vrtplus_MBE",
-    "Edit_ASC_S1",
-    "Edit_ASC_S2",
-    "Edit_vrtplus_BZ",
-    "Edit_vrtplus_FS",
-    "Edit_vrtplus_KT",
-    "Edit_vrtplus_GT",
-    "Edit_vrtplus_DR",
-    "Edit_MFSE_MuxAdresse",
-    "Edit_MFSE_MuxAnzahl",
-    true,  // Wert_OM afresh
-    true,  // SP1/SP2 ordered in every mode
-    9998,  // SSC1's far point in mode 4
-    false, // the SSC2 list stays
-    true,  // the teach-pin switch goes back
-};
+// vrt+'s count edits with qelta's channel rules.
+codecs::SwitchingFamily qeltaFamily()
+{
+    codecs::SwitchingFamily f = vrtplus::switchingFamily();
+    f.antivalentType = -1;
+    f.resetOutputMode = true;
+    f.orderEveryMode = true;
+    f.ssc1OffsetFar = 9998;
+    f.rebuildSsc2List = false;
+    f.writesTeachPin = true;
+    return f;
+}
+
+const codecs::SwitchingFamily &family()
+{
+    static const codecs::SwitchingFamily f = qeltaFamily();
+    return f;
+}
 
 SensitivityPanel *panel() { return MainDlg->addon->vrtplusMain->sensitivity; }
 QeltaEmpfindlichkeitPage *page() { return Form1->TabSheet_qelta_Empfindlichkeit; }
@@ -197,8 +195,8 @@ void sensitivityAndRamp()
 // Far and near set point in millimetres at this block's unit.
 void setPoints()
 {
-    const double a = codecs::countEditMm(kFamily, kFamily.channel[0].sp1);
-    const double b = codecs::countEditMm(kFamily, kFamily.channel[1].sp1);
+    const double a = codecs::countEditMm(family(), family().channel[0].sp1);
+    const double b = codecs::countEditMm(family(), family().channel[1].sp1);
     SSC1_SP1 = qMin(a, b);
     SSC2_SP1 = qMax(a, b);
 }
@@ -286,14 +284,14 @@ void VarsToEdits_qelta()
     // foreground suppression and range that bound the ramp start from this block, not
     // from the set shown before (the set-up decodes them again, to the same values).
     qelta::setPoints();
-    Wert_FS = codecs::countEditMm(qelta::kFamily, qelta::kFamily.fs);
-    Wert_DR = codecs::countEditMm(qelta::kFamily, qelta::kFamily.dr);
+    Wert_FS = codecs::countEditMm(qelta::family(), qelta::family().fs);
+    Wert_DR = codecs::countEditMm(qelta::family(), qelta::family().dr);
     qelta::sensitivityAndRamp();
 }
 
-void Handle_SSC_Modus_qelta() { codecs::decodeSwitchingChannels(qelta::kFamily); }
+void Handle_SSC_Modus_qelta() { codecs::decodeSwitchingChannels(qelta::family()); }
 
-void EditsToVars_qelta() { codecs::editorsToFlags(qelta::kFamily); }
+void EditsToVars_qelta() { codecs::editorsToFlags(qelta::family()); }
 
 void EditToMemoParams_qelta()
 {

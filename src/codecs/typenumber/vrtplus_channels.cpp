@@ -92,6 +92,12 @@ const Pin2Item kPin2Items[] = {
 
 VrtPlusPage *page() { return Form1->TabSheet_vrtplus; }
 
+} // namespace
+
+const codecs::SwitchingFamily &vrtplus::switchingFamily() { return kFamily; }
+
+namespace {
+
 using editors::formBox;
 using editors::formEdit;
 

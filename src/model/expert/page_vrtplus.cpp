@@ -164,8 +164,14 @@ void VrtPlusPage::buildMapControls()
 void VrtPlusPage::Edit_vrtplus_BZChange()
 {
     // One guarded block: the first text that does not convert ends it quietly.
-    // The blind zone is a count of the distance unit, as the foreground suppression.
-    const std::optional<double> bz = ParamStrToMm_vrtplus(Edit_vrtplus_BZ->text());
+    // The blind zone is a count of the distance unit, as the foreground suppression;
+    // type 20 counts whole millimetres.
+    std::optional<double> bz;
+    double typed = 0;
+    if (Sensor_Typnummer != vrtplus::kShortLayoutType)
+        bz = ParamStrToMm_vrtplus(Edit_vrtplus_BZ->text());
+    else if (parseLocaleDouble(Edit_vrtplus_BZ->text(), &typed))
+        bz = typed;
     if (!bz)
         return;
     expert::setMainText("Label_bz_Wert", QStringLiteral("%1 mm").arg(QString::number(std::nearbyint(*bz), 'f', 0)));
