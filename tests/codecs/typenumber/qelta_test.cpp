@@ -81,6 +81,45 @@ TEST_F(QeltaTest, ReaderFillsFieldsAndKeepsTheSensorsOwnBytesOfAFile)
     EXPECT_EQ(formText("Edit_VH"), QStringLiteral("4012"));
     for (int a : {4, 8, 12, 47, 49, 80})
         EXPECT_NE(Parameter_Abbild[size_t(a)], 99) << a;
+    // Written after the file: the sensor's own identity, calibration and compensation.
+    const auto w = write();
+    ASSERT_TRUE(w);
+    const QStringList sensor = block();
+    for (const auto &[first, last] : {std::pair{4, 15}, std::pair{47, 50}, std::pair{77, 97}})
+        for (int a = first; a <= last; ++a)
+            EXPECT_EQ(at(*w, a), at(sensor, a)) << a;
+}
+
+TEST_F(QeltaTest, SerialNumbersAsSigned32)
+{
+    const struct {
+        quint32 bytes;
+        const char *shown;
+    } cases[] = {{1234, "1234"}, {0xFFFFFFFF, "-1"}};
+    for (const auto &c : cases) {
+        QStringList b = block();
+        for (int k = 0; k < 4; ++k)
+            set(b, 4 + k, int((c.bytes >> (8 * k)) & 0xFF));
+        decodeQelta(b);
+        EXPECT_EQ(formText("Edit_serial"), QLatin1String(c.shown));
+        const auto w = write();
+        ASSERT_TRUE(w);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(value(*w, 4 + k), int((c.bytes >> (8 * k)) & 0xFF)) << c.shown;
+    }
+}
+
+// Online programming on: a read or a file open writes nothing.
+TEST_F(QeltaTest, LoadingStartsNoWrite)
+{
+    int writes = 0;
+    expert::outside().PutPara = [&writes] { ++writes; };
+    Form1->AbColBitBtn_Online->setChecked(true);
+    decodeQelta(block());
+    decodeQelta(block(true, 2), true);
+    EXPECT_EQ(writes, 0);
+    EXPECT_FALSE(MainDlg->onlineWritePending);
+    Form1->AbColBitBtn_Online->setChecked(false);
 }
 
 TEST_F(QeltaTest, ReferenceTemperatureBytes)
