@@ -807,6 +807,14 @@ nor a V5 sensor has been read?</translation>
         <source>Strobezeitpunkt</source>
         <translation>Strobe time</translation>
     </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>mittel</source>
+        <translation>medium</translation>
+    </message>
 </context>
 <context>
     <name>QrvMaterialPanel</name>

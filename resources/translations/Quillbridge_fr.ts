@@ -807,6 +807,14 @@ ni un capteur V5 n&apos;a été lu ?</translation>
         <source>Strobezeitpunkt</source>
         <translation>Instant du strobe</translation>
     </message>
+    <message>
+        <source>hoch</source>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>mittel</source>
+        <translation>moyenne</translation>
+    </message>
 </context>
 <context>
     <name>QrvMaterialPanel</name>

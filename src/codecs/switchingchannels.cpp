@@ -8,12 +8,14 @@
 #include "editors/state.h"
 #include "editors/switchoutputs.h"
 #include "link/helpers.h"
+#include "model/expert/flageditor.h"
 #include "model/expert/form1.h"
 #include "model/expert/outside.h"
 #include "model/state.h"
 #include "shell/forms.h"
 #include "shell/mainwindow.h"
 #include "shell/panels/addonpanel.h"
+#include "shell/panels/panelcontrols.h"
 #include "shell/panels/vrtplusmainpage.h"
 
 #include <QCheckBox>
@@ -23,6 +25,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QAbstractButton>
+#include <bit>
 #include <cmath>
 #include <span>
 
@@ -96,6 +100,7 @@ const Row *rowOf(std::span<const Row> rows, int mode)
     return nullptr;
 }
 
+using editors::formBox;
 using editors::formChecked;
 using editors::formEdit;
 using editors::formText;
@@ -157,7 +162,11 @@ void decodeChannel(const SwitchingFamily &f, const ChannelRow &r, int m, double 
         ch.Panel_disabled->setVisible(true);
     const double mbe = countEditMm(f, f.mbe);
     const double hy = countEditMm(f, f.channel[r.channel - 1].hy);
-    const Points p = modePoints(*mode, a, b, hy, mbe, ch.SpinEdit_Offset->value());
+    Points p = modePoints(*mode, a, b, hy, mbe, ch.SpinEdit_Offset->value());
+    if (r.channel == 1 && mode->near == Near::Offset && f.ssc1OffsetFar >= 0) {
+        p.x2 = f.ssc1OffsetFar;
+        p.y2 = p.x2 - p.h2;
+    }
     *r.x = p.x;
     *r.y = p.y;
     *r.h = p.h;
@@ -173,7 +182,7 @@ void decodeChannel(const SwitchingFamily &f, const ChannelRow &r, int m, double 
 // The window points in order: SP1 and SP2 exchange their texts when SP1 lies farther.
 void orderWindow(const SwitchingFamily &f, const ChannelRow &r, int m, double a, double b)
 {
-    if (!(a > b && m == 2))
+    if (!(a > b && (m == 2 || f.orderEveryMode)))
         return;
     QLineEdit *sp1 = formEdit(f.channel[r.channel - 1].sp1);
     QLineEdit *sp2 = formEdit(f.channel[r.channel - 1].sp2);
@@ -240,6 +249,38 @@ QString countText(const SwitchingFamily &f, Source s, const ChannelRow &r)
     return {};
 }
 
+// Main-window distance edits: shown always (configuration 0) or for exactly one of
+// the output configurations of the mask (a byte with more bits set is none of them).
+struct DistanceEdit {
+    const char *edit;
+    const double *value;
+    int configurations;
+};
+const DistanceEdit kDistanceEdits[] = {
+    {"Edit_XC", &Wert_XC, 1},      {"Edit_YC", &Wert_YC, 1},      {"Edit_XD", &Wert_XD, 1},
+    {"Edit_YD", &Wert_YD, 1},      {"Edit_LO", &Wert_LO, 4 | 8},  {"Edit_HI", &Wert_HI, 4 | 8},
+    {"Edit_XA", &Wert_XA, 0},      {"Edit_YA", &Wert_YA, 0},      {"Edit_XB", &Wert_XB, 0},
+    {"Edit_YB", &Wert_YB, 0},      {"Edit_HA", &Hysterese_HA, 0}, {"Edit_HB", &Hysterese_HB, 0},
+    {"Edit_HC", &Hysterese_HC, 0}, {"Edit_HD", &Hysterese_HD, 0},
+};
+
+// One bit of a register set and the register's editor run with its box.
+void setBit(const char *editor, const char *box, bool on)
+{
+    QCheckBox *b = formBox(box);
+    expert::FlagByteEditor *e = Form1->flagEditor(editor);
+    if (!b || !e)
+        return;
+    b->setChecked(on);
+    e->run(b);
+}
+
+bool mainChecked(const char *name)
+{
+    const auto *b = qobject_cast<const QAbstractButton *>(expert::mainControl(name));
+    return b && b->isChecked();
+}
+
 } // namespace
 
 double countEditMm(const SwitchingFamily &f, const char *edit)
@@ -274,6 +315,8 @@ void decodeSwitchingChannels(const SwitchingFamily &f)
     const ChannelEdits &e1 = f.channel[0];
     const ChannelEdits &e2 = f.channel[1];
 
+    if (f.resetOutputMode)
+        Wert_OM = QStringLiteral("00000");
     const int m1 = MainDlg->ssc->channel(1).ComboBox_Modus->currentIndex();
     const double a1 = countEditMm(f, e1.sp1), b1 = countEditMm(f, e1.sp2);
     orderWindow(f, ssc1, m1, a1, b1);
@@ -281,7 +324,8 @@ void decodeSwitchingChannels(const SwitchingFamily &f)
     showLogic(ssc1);
 
     const double a2 = countEditMm(f, e2.sp1), b2 = countEditMm(f, e2.sp2);
-    rebuildSsc2List(f);
+    if (f.rebuildSsc2List)
+        rebuildSsc2List(f);
     const int m2 = MainDlg->ssc->channel(2).ComboBox_Modus->currentIndex();
     orderWindow(f, ssc2, m2, a2, b2);
     decodeChannel(f, ssc2, m2, a2, b2);
@@ -345,6 +389,47 @@ void encodeSwitchingChannels(const SwitchingFamily &f)
         s1->setText(f.toCount(farFirst ? Wert_HI : Wert_LO));
     if (s2)
         s2->setText(f.toCount(farFirst ? Wert_LO : Wert_HI));
+}
+
+void showDecodedDistances()
+{
+    for (const DistanceEdit &d : kDistanceEdits)
+        if (!d.configurations ||
+            (std::has_single_bit(unsigned(Ausgangskonfiguration)) && (d.configurations & Ausgangskonfiguration)))
+            expert::setMainText(d.edit, distanceText(*d.value, Nachkommastellen));
+}
+
+void fillFlagsFromCaption(const char *editor)
+{
+    expert::FlagByteEditor *e = Form1->flagEditor(editor);
+    if (!e)
+        return;
+    e->fill(quint32(codecs::integerOf(e->label()->text())));
+}
+
+
+void editorsToFlags(const SwitchingFamily &f)
+{
+    if (!Form1 || !MainDlg)
+        return;
+    encodeSwitchingChannels(f);
+    setBit("Set_ASC1_Flags", "CheckBox_ASC1_Flags_2", !mainChecked("RadioButton_steigend"));
+    setBit("Set_TK_Flags", "CheckBox_TK_Flags_1", MainDlg->addon->vrtplusMain->CheckBox_vrtplus_Tempkomp->isChecked());
+    // A set teach-in flag switches the teach input off.
+    if (f.writesTeachPin)
+        setBit("Set_TeachIn_Flags", "CheckBox_TeachIn_Flags_0", !MainDlg->addon->vrtplusMain->CheckBox_vrtplus_Teach_Pin5->isChecked());
+    const int muxItem = MainDlg->addon->vrtplusMain->ComboBox_MuxAdresse->currentIndex();
+    setBit("Set_MFSE_Flags", "CheckBox_MFSE_Flags_0", muxItem != 0);
+    formEdit("Edit_MFSE_MuxAdresse")->setText(QString::number(muxAddressOfItem(muxItem)));
+    formEdit("Edit_MFSE_MuxAnzahl")
+        ->setText(QString::number(MainDlg->addon->vrtplusMain->ComboBox_MuxAnzahl->currentIndex() + 2));
+    if (Sensor_Typnummer == f.antivalentType) {
+        QLabel *teach = Form1->flagEditor("Set_TeachIn_Flags")->label();
+        if (teach->text().trimmed() == QLatin1String("6"))
+            teach->setText(QStringLiteral("7"));
+    }
+    setBit("Set_SSC1_Flags", "CheckBox_SSC1_Flags_0", !mainChecked("RadioButton_D2Schliesser"));
+    setBit("Set_SSC2_Flags", "CheckBox_SSC2_Flags_0", !mainChecked("RadioButton_D1Schliesser"));
 }
 
 } // namespace codecs

@@ -25,6 +25,12 @@ struct SwitchingFamily {
     // blind zone, foreground suppression, KT, GT and detect range.
     const char *mbe, *ascS1, *ascS2, *bz, *fs, *kt, *gt, *dr;
     const char *muxAddress, *muxCount; // synchronisation edits of the expert form
+    // What sets a family's channels apart; the defaults are vrt+'s.
+    bool resetOutputMode = false; // Wert_OM starts from "00000"
+    bool orderEveryMode = false;  // SP1/SP2 put in order in every mode, not the window's alone
+    double ssc1OffsetFar = -1;    // SSC1's far point in mode 4; -1: the end of the range + 1
+    bool rebuildSsc2List = true;  // the SSC2 mode list built again from SSC1's
+    bool writesTeachPin = false;  // the writer's first step also takes the teach-pin switch back
 };
 
 // A count edit of the expert form in millimetres; ConversionError for a text that is
@@ -40,6 +46,16 @@ void decodeSwitchingChannels(const SwitchingFamily &f);
 // The decoded points of both channels by mode and the analog limits back into the
 // count edits (mode 6 of SSC2 shows D1's disabled panel).
 void encodeSwitchingChannels(const SwitchingFamily &f);
+
+// The writer's first step: the inverse above, then the main window's switches and
+// lists into the flag boxes and synchronisation edits of the expert form.
+void editorsToFlags(const SwitchingFamily &f);
+
+// The decoded distances into the main window's edits (C/D points for configuration
+// 1, the analog limits for 4 and 8, the A/B points and hystereses always).
+void showDecodedDistances();
+// A flag register filled from its label's caption, as the user's clicks would.
+void fillFlagsFromCaption(const char *editor);
 
 // The expert form's multiplex address of an item of ComboBox_MuxAdresse, and the
 // item of an address while synchronisation is on (an item the list lacks selects none).

@@ -1,10 +1,12 @@
 #include "editors/hooks.h"
 #include "codecs/qel/qelv3_setup.h"
+#include "codecs/typenumber/qelta.h"
 #include "codecs/typenumber/vrtplus_edit.h"
 #include "codecs/typenumber/vrtplus_units.h"
 #include "editors/fzazones.h"
 #include "editors/outputpages.h"
 #include "editors/sscchannels.h"
+#include "link/state.h"
 #include "model/dispatch.h"
 #include "model/expert/flageditor.h"
 #include "model/expert/outside.h"
@@ -41,7 +43,10 @@ Hooks defaults()
     h.Draw_Verstaerkungsband = &panels::Draw_Verstaerkungsband;
     h.ParamStrToMm_vrtplus = &ParamStrToMm_vrtplus;
     h.MmToWordStr_vrtplus = &MmToWordStr_vrtplus;
-    h.Handle_SSC_Modus_vrtplus = [] { runRoutine(&Handle_SSC_Modus_vrtplus); };
+    // The loaded kind's channel rules: qelta's sensors share the vrt+ windows.
+    h.Handle_SSC_Modus_vrtplus = [] {
+        runRoutine(Sensor_Typ == QLatin1String("q_ta") ? &Handle_SSC_Modus_qelta : &Handle_SSC_Modus_vrtplus);
+    };
     h.Handle_Value_Hold_rwm = &panels::Handle_Value_Hold_rwm;
     h.Draw_FZA = [] {
         if (MainDlg)

@@ -18,7 +18,7 @@
 namespace {
 
 // How a fixture's block is read and written.
-enum class Kind { QelV3, Qel14, VrtPlus };
+enum class Kind { QelV3, Qel14, VrtPlus, Qelta };
 
 struct Fixture {
     const char *name;
@@ -45,6 +45,8 @@ const Fixture kFixtures[] = {
     {"vrt+ 20",       Kind::VrtPlus, "vrt+_20", 20, false},
     {"vrt+ 21 0.1mm", Kind::VrtPlus, "vrt+_21", 21, false},
     {"vrt+ 21 1mm",   Kind::VrtPlus, "vrt+_21", 21, true},
+    // One qelta fixture: its map is vrt+'s, which the vrt+ cases sweep at both units.
+    {"qelta",         Kind::Qelta,   "q_ta"},
 };
 // clang-format on
 
@@ -60,6 +62,8 @@ const AlikeRun kAlikeRuns[] = {
     {Kind::VrtPlus, 111, 142}, {Kind::VrtPlus, 149, 180}, {Kind::VrtPlus, 181, 212}, {Kind::VrtPlus, 213, 244},
     {Kind::VrtPlus, 245, 276}, {Kind::VrtPlus, 277, 308}, {Kind::VrtPlus, 324, 335}, {Kind::VrtPlus, 336, 347},
     {Kind::VrtPlus, 372, 403}, {Kind::VrtPlus, 404, 435}, {Kind::VrtPlus, 444, 499},
+    {Kind::Qelta, 111, 142}, {Kind::Qelta, 149, 180}, {Kind::Qelta, 181, 212}, {Kind::Qelta, 213, 244},
+    {Kind::Qelta, 245, 276}, {Kind::Qelta, 277, 308}, {Kind::Qelta, 315, 318}, {Kind::Qelta, 328, 499},
     {Kind::QelV3, 132, 142}, {Kind::QelV3, 159, 189}, {Kind::QelV3, 190, 221}, {Kind::QelV3, 238, 249},
 };
 
@@ -131,18 +135,25 @@ const OneTimeChange kOneTimeChanges[] = {
     {"^vrt\\+ 21", 355, 368, 435, 443, 0, kWord65535, "the shortened blind zone and its KT (436 to 443) set the measuring range the zones are kept in"},
     {"^vrt\\+ (6|7|10|21)", 355, 368, 54, 67, 0, kWord65535, "the zones are kept within the measuring range, which the blind zone, the range end and the unit set"},
     {"^vrt\\+ (6|7|10|21)", 355, 368, 354, 369, 0, kWord65535, "a zone is kept within the measuring range and at least its least width"},
-    {"^vrt\\+ (6|7|8|10|21)", 20, 25, 19, 25, 0, kWord65535, "SSC1's set point and hysteresis are held within the distance editor's limits (hysteresis at least 1 mm)"},
-    {"^vrt\\+ (6|7|8|10|21)", 20, 25, 54, 65, 0, kWord65535, "SSC1's set point and hysteresis follow the editor's limits, which the blind zone and the range set"},
-    {"^vrt\\+ (6|7|8|10|21)", 31, 36, 30, 36, 0, kWord65535, "SSC2's window points are put in order and held within the editor's limits"},
-    {"^vrt\\+ (6|7|8|10|21)", 31, 36, 54, 65, 0, kWord65535, "SSC2's points follow the editor's limits, which the blind zone and the range set"},
-    {"^vrt\\+ (6|7|8|10|21)", 28, 28, 27, 28, 0, kWord65535, "the offset is 2 to 20 % (its spin edit)"},
-    {"^vrt\\+ (6|7|8|10|21)", 39, 39, 38, 39, 0, kWord65535, "the offset is 2 to 20 % (its spin edit)"},
-    {"^vrt\\+ (6|7|8|10|21)", 30, 30, 29, 30, 0, kWord65535, "a mode code the list lacks is shown and written as \"aus\""},
-    {"^vrt\\+ (6|7|8|10|21)", 41, 41, 40, 41, 0, kWord65535, "a mode code the list lacks is shown and written as \"aus\""},
+    {"^(vrt\\+ (6|7|8|10|21)|qelta)", 20, 25, 19, 25, 0, kWord65535, "SSC1's set point and hysteresis are held within the distance editor's limits (hysteresis at least 1 mm)"},
+    {"^(vrt\\+ (6|7|8|10|21)|qelta)", 20, 25, 54, 65, 0, kWord65535, "SSC1's set point and hysteresis follow the editor's limits, which the blind zone and the range set"},
+    {"^(vrt\\+ (6|7|8|10|21)|qelta)", 31, 36, 30, 36, 0, kWord65535, "SSC2's window points are put in order and held within the editor's limits"},
+    {"^(vrt\\+ (6|7|8|10|21)|qelta)", 31, 36, 54, 65, 0, kWord65535, "SSC2's points follow the editor's limits, which the blind zone and the range set"},
+    {"^(vrt\\+ (6|7|8|10|21)|qelta)", 28, 28, 27, 28, 0, kWord65535, "the offset is 2 to 20 % (its spin edit)"},
+    {"^(vrt\\+ (6|7|8|10|21)|qelta)", 39, 39, 38, 39, 0, kWord65535, "the offset is 2 to 20 % (its spin edit)"},
+    {"^(vrt\\+ (6|7|8|10|21)|qelta)", 30, 30, 29, 30, 0, kWord65535, "a mode code the list lacks is shown and written as \"aus\""},
+    {"^(vrt\\+ (6|7|8|10|21)|qelta)", 41, 41, 40, 41, 0, kWord65535, "a mode code the list lacks is shown and written as \"aus\""},
     {"^vrt\\+ (7|21)", 69, 69, 68, 69, 0, kWord65535, "an undefined filter is shown and written as F01"},
-    {"^vrt\\+ (6|7|8|10|21)", 75, 75, 75, 75, 0, kWord65535, "the reference temperature is -25 to 100 \u00b0C (its spin edit)"},
-    {"^vrt\\+ (6|7|8|10|21)", 102, 102, 101, 102, 0, kWord65535, "with synchronisation off the multiplex address is written 0"},
-    {"^vrt\\+ (6|7|8|10|21)", 103, 103, 102, 104, 0, kWord65535, "a subscriber count the list (2 to 10) lacks leaves it without a selection, written as 1"},
+    {"^(vrt\\+ (6|7|8|10|21)|qelta)", 75, 75, 75, 75, 0, kWord65535, "the reference temperature is -25 to 100 \u00b0C (its spin edit)"},
+    {"^(vrt\\+ (6|7|8|10|21)|qelta)", 102, 102, 101, 102, 0, kWord65535, "with synchronisation off the multiplex address is written 0"},
+    {"^(vrt\\+ (6|7|8|10|21)|qelta)", 103, 103, 102, 104, 0, kWord65535, "a subscriber count the list (2 to 10) lacks leaves it without a selection, written as 1"},
+    // qelta (its channel and analog rows are vrt+'s, listed above)
+    {"^qelta", 111, 308, -1, -1, 0, 0, "a text goes back without its zero bytes, filled up with zeros"},
+    {"^qelta", 102, 102, 103, 104, 0, kWord65535, "with synchronisation off the multiplex address is written 0"},
+    {"^qelta", 104, 104, 101, 103, 0, kWord65535, "a multiplex address the list lacks shows \"Aus\", which writes the synchronisation bit off"},
+    {"^qelta", 319, 324, 318, 324, 0, kWord65535, "the sensitivity values are 1 to 100 (their spin edits)"},
+    {"^qelta", 326, 327, 326, 327, 0, kWord65535, "the ramp start is held beyond the foreground suppression and within the detect range"},
+    {"^qelta", 326, 327, 56, 63, 0, kWord65535, "the ramp start follows the foreground suppression and the detect range it is held within"},
 };
 
 // A write refused for a set read unedited: nothing is sent, the sensor keeps its set.
@@ -181,12 +192,16 @@ protected:
         case Kind::QelV3: decodeAs("V3", block, false); break;
         case Kind::Qel14: decodeAs("1.4 ", block, false); break;
         case Kind::VrtPlus: decodeAs("vrt+", block, false); break;
+        case Kind::Qelta: decodeAs("q_ta", block, false); break;
         }
     }
 
     static std::optional<QStringList> writeBlock(const Fixture &f)
     {
-        const std::optional<Codec> c = f.kind == Kind::Qel14 ? Codec::qel14 : f.kind == Kind::VrtPlus ? Codec::vrtplus : writeCodec();
+        const std::optional<Codec> c = f.kind == Kind::Qel14     ? Codec::qel14
+                                       : f.kind == Kind::VrtPlus ? Codec::vrtplus
+                                       : f.kind == Kind::Qelta   ? Codec::qelta
+                                                                 : writeCodec();
         if (!c || !runRoutine(familyRoutines(*c).writer))
             return std::nullopt;
         return params()->list();

@@ -1,5 +1,6 @@
 #include "paramdir.h"
 
+#include "codecs/typenumber/qelta.h"
 #include "link/state.h"
 #include "model/expert/form1.h"
 #include "model/expert/page_parameter.h"
@@ -91,6 +92,14 @@ TEST_F(ParamFiles, RoundTripPerFamily)
     };
     for (const Case &c : cases) {
         const QString source = path(QLatin1String(c.file));
+        // A qelta file keeps the identity, calibration and compensation bytes of the
+        // sensor read last: here the one the file was saved from.
+        if (QLatin1String(c.file) == QLatin1String("69001.qel")) {
+            const QList<QByteArray> lines = bytesOf(source).split('\n');
+            for (const typenumber::KeepRange &k : qelta::keepSet())
+                for (int a = k.first; a <= k.last; ++a)
+                    Parameter_Abbild[size_t(a)] = quint8(lines.value(a + 1).mid(4, 3).toInt());
+        }
         openWithChooser(source);
         EXPECT_EQ(memoDatei()->list(), memoParams()->list()) << c.file;
         Typcode_vrt = QLatin1String(c.typcode);

@@ -1,6 +1,7 @@
 #include "codecs/qel/qelv3_setup.h"
 #include "codecs/qel/qelv3.h"
 #include "codecs/qelsetup.h"
+#include "codecs/sensitivity.h"
 
 #include "editors/analogpage.h"
 #include "editors/beampanel.h"
@@ -227,53 +228,10 @@ void setupStrobeWay()
     ST_Flag = V5_Protokoll || (is(Modellvariante, "qel+") && rampVersion);
 }
 
-void setupThirdItem()
-{
-    SensitivityPanel *s = sensitivity();
-    s->setRampItem(ST_Flag);
-    if (ST_Flag && Empfindlichkeit == 3) {
-        MainDlg->beam->Check_ST();
-        s->setRampVisible(true);
-        s->ComboBox_VH_End->setCurrentIndex(1);
-        for (QWidget *w : std::initializer_list<QWidget *>{s->SpinEdit_StrobeWay, s->ComboBox_VH_End, s->AbSpinButton_End})
-            w->setEnabled(true);
-    }
-}
-
 void selectSensitivity()
 {
     sensitivity()->setVisible(true);
-    sensitivity()->ComboBox_Empfindlichkeit->setCurrentIndex(Empfindlichkeit >= 1 && Empfindlichkeit <= 3 ? Empfindlichkeit - 1 : 1);
-}
-
-void rebuildRampList(bool copyRow)
-{
-    QelPlusPage *plus = Form1->TabSheet_qel_plus;
-    QComboBox *end = sensitivity()->ComboBox_VH_End;
-    const int start = sensitivity()->SpinEdit_StrobeWay->value();
-    const int rows = plus->ComboBox_Value->count();
-    bool matched = false;
-    while (end->count() > rows)
-        end->removeItem(end->count() - 1);
-    for (int i = 0; i < rows; ++i) {
-        const QString text = QString::number(plus->ComboBox_VH_length->itemText(i).toInt() + start);
-        if (i < end->count())
-            end->setItemText(i, text);
-        else
-            end->addItem(text);
-        if (plus->ComboBox_Value->itemText(i).toInt() == Wert_Value_gering
-            && plus->ComboBox_Hold->itemText(i).toInt() == Wert_Hold_gering) {
-            matched = true;
-            for (QComboBox *c : {plus->ComboBox_Value, plus->ComboBox_Hold, plus->ComboBox_VH_length, end})
-                c->setCurrentIndex(i);
-        }
-    }
-    // A pair the table does not hold stays the block's: the row shown before would
-    // replace the sensor's own values on the next write.
-    if (!copyRow || !matched)
-        return;
-    plus->SpinEdit_Value_gering->setValue(plus->ComboBox_Value->currentText().toInt());
-    plus->SpinEdit_Hold_gering->setValue(plus->ComboBox_Hold->currentText().toInt());
+    codecs::selectSensitivity(sensitivity());
 }
 
 // ---- the set-up of both models -----------------------------------------------------------------
@@ -509,8 +467,12 @@ void qelv3::gainRampSteps(bool copyRow)
 {
     qelv3::showSensitivityAndStrobe();
     setupStrobeWay();
-    setupThirdItem();
-    rebuildRampList(copyRow);
+    codecs::setupThirdItem(sensitivity(), ST_Flag);
+    QelPlusPage *plus = Form1->TabSheet_qel_plus;
+    codecs::rebuildRampList(sensitivity(),
+                            {plus->ComboBox_Value, plus->ComboBox_Hold, plus->ComboBox_VH_length,
+                             plus->SpinEdit_Value_gering, plus->SpinEdit_Hold_gering},
+                            copyRow);
 }
 
 void DoSettings4qelV3() { setup(Model::V3); }

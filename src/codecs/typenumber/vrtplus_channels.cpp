@@ -76,21 +76,6 @@ const ShortenedValue kShortened[] = {
     {&VrtPlusPage::Edit_KTW_in_BZ, &KTW_in_BZ},
 };
 
-// Main-window distance edits: shown always (configuration 0) or for exactly one of
-// the output configurations of the mask (a byte with more bits set is none of them).
-struct DistanceEdit {
-    const char *edit;
-    const double *value;
-    int configurations;
-};
-const DistanceEdit kDistanceEdits[] = {
-    {"Edit_XC", &Wert_XC, 1},      {"Edit_YC", &Wert_YC, 1},      {"Edit_XD", &Wert_XD, 1},
-    {"Edit_YD", &Wert_YD, 1},      {"Edit_LO", &Wert_LO, 4 | 8},  {"Edit_HI", &Wert_HI, 4 | 8},
-    {"Edit_XA", &Wert_XA, 0},      {"Edit_YA", &Wert_YA, 0},      {"Edit_XB", &Wert_XB, 0},
-    {"Edit_YB", &Wert_YB, 0},      {"Edit_HA", &Hysterese_HA, 0}, {"Edit_HB", &Hysterese_HB, 0},
-    {"Edit_HC", &Hysterese_HC, 0}, {"Edit_HD", &Hysterese_HD, 0},
-};
-
 constexpr int kAntivalentItem = 6;
 
 // Function of pin 2 by ASC1 bits 0 and 1.
@@ -107,6 +92,12 @@ const Pin2Item kPin2Items[] = {
 
 VrtPlusPage *page() { return Form1->TabSheet_vrtplus; }
 
+} // namespace
+
+const codecs::SwitchingFamily &vrtplus::switchingFamily() { return kFamily; }
+
+namespace {
+
 using editors::formBox;
 using editors::formEdit;
 
@@ -116,32 +107,6 @@ int itemOf(quint8 code, bool ssc2)
         if (m.code == code && (ssc2 || !m.ssc2Only))
             return m.item;
     return 0;
-}
-
-// A flag register filled from its label's caption, as the user's clicks would.
-void fillFromCaption(const char *editor)
-{
-    expert::FlagByteEditor *e = Form1->flagEditor(editor);
-    if (!e)
-        return;
-    e->fill(quint32(codecs::integerOf(e->label()->text())));
-}
-
-// One bit of a register set and the register's editor run with its box.
-void setBit(const char *editor, const char *box, bool on)
-{
-    QCheckBox *b = formBox(box);
-    expert::FlagByteEditor *e = Form1->flagEditor(editor);
-    if (!b || !e)
-        return;
-    b->setChecked(on);
-    e->run(b);
-}
-
-bool mainChecked(const char *name)
-{
-    const auto *b = qobject_cast<const QAbstractButton *>(expert::mainControl(name));
-    return b && b->isChecked();
 }
 
 // The smaller of a channel's two points in millimetres.
@@ -168,13 +133,10 @@ void VarsToEdits_vrtplus()
 
     Form1->Edit_OT->setText(QString::number(Ausgangskonfiguration));
     codecs::selectOutputItem(Ausgangskonfiguration);
-    for (const DistanceEdit &d : kDistanceEdits)
-        if (!d.configurations ||
-            (std::has_single_bit(unsigned(Ausgangskonfiguration)) && (d.configurations & Ausgangskonfiguration)))
-            expert::setMainText(d.edit, codecs::distanceText(*d.value, Nachkommastellen));
+    codecs::showDecodedDistances();
 
-    fillFromCaption("Set_SSC1_Flags");
-    fillFromCaption("Set_SSC2_Flags");
+    codecs::fillFlagsFromCaption("Set_SSC1_Flags");
+    codecs::fillFlagsFromCaption("Set_SSC2_Flags");
     MainDlg->ssc->channel(1).ComboBox_Modus->setCurrentIndex(itemOf(SSC1_Modus, false));
     QComboBox *ssc2 = MainDlg->ssc->channel(2).ComboBox_Modus;
     const int item2 = itemOf(SSC2_Modus, true);
@@ -183,7 +145,7 @@ void VarsToEdits_vrtplus()
         ssc2->addItem(QCoreApplication::translate("TMainDlg", "Antivalent"));
     ssc2->setCurrentIndex(item2);
 
-    fillFromCaption("Set_ASC1_Flags");
+    codecs::fillFlagsFromCaption("Set_ASC1_Flags");
     const bool bit0 = formBox("CheckBox_ASC1_Flags_0")->isChecked();
     const bool bit1 = formBox("CheckBox_ASC1_Flags_1")->isChecked();
     for (const Pin2Item &p : kPin2Items)
@@ -192,7 +154,7 @@ void VarsToEdits_vrtplus()
 
     for (const char *editor : {"Set_Messung_Flags", "Set_TK_Flags", "Set_TeachIn_Flags", "Set_MFSE_Flags",
                                "Set_MAX14827_Flags", "Set_Anzeige_Flags"})
-        fillFromCaption(editor);
+        codecs::fillFlagsFromCaption(editor);
     // Its click handler copies the state back into the display flags, which changes nothing.
     MainDlg->addon->vrtplusMain->CheckBox_LEDModus->setChecked(formBox("CheckBox_Anzeige_Flags_0")->isChecked());
 
@@ -208,23 +170,4 @@ void Handle_SSC_Modus_vrtplus()
     codecs::decodeSwitchingChannels(kFamily);
 }
 
-void EditsToVars_vrtplus()
-{
-    if (!Form1 || !MainDlg)
-        return;
-    codecs::encodeSwitchingChannels(kFamily);
-    setBit("Set_ASC1_Flags", "CheckBox_ASC1_Flags_2", !mainChecked("RadioButton_steigend"));
-    setBit("Set_TK_Flags", "CheckBox_TK_Flags_1", MainDlg->addon->vrtplusMain->CheckBox_vrtplus_Tempkomp->isChecked());
-    const int muxItem = MainDlg->addon->vrtplusMain->ComboBox_MuxAdresse->currentIndex();
-    setBit("Set_MFSE_Flags", "CheckBox_MFSE_Flags_0", muxItem != 0);
-    formEdit("Edit_MFSE_MuxAdresse")->setText(QString::number(codecs::muxAddressOfItem(muxItem)));
-    formEdit("Edit_MFSE_MuxAnzahl")
-        ->setText(QString::number(MainDlg->addon->vrtplusMain->ComboBox_MuxAnzahl->currentIndex() + 2));
-    if (Sensor_Typnummer == kAntivalentType) {
-        QLabel *teach = Form1->flagEditor("Set_TeachIn_Flags")->label();
-        if (teach->text().trimmed() == QLatin1String("6"))
-            teach->setText(QStringLiteral("7"));
-    }
-    setBit("Set_SSC1_Flags", "CheckBox_SSC1_Flags_0", !mainChecked("RadioButton_D2Schliesser"));
-    setBit("Set_SSC2_Flags", "CheckBox_SSC2_Flags_0", !mainChecked("RadioButton_D1Schliesser"));
-}
+void EditsToVars_vrtplus() { codecs::editorsToFlags(kFamily); }

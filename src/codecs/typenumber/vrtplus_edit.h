@@ -17,3 +17,11 @@ void EditsToVars_vrtplus();
 void DoSettings4vrtplus();
 // MemoParams rebuilt from the controls and decoded values, 500 address lines.
 void EditToMemoParams_vrtplus();
+
+namespace codecs {
+struct SwitchingFamily;
+}
+namespace vrtplus {
+// The count edits and channel rules of vrt+ (qelta's are these with its differences).
+const codecs::SwitchingFamily &switchingFamily();
+} // namespace vrtplus

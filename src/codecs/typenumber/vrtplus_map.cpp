@@ -192,13 +192,4 @@ std::span<const MapRow> layoutFor(int type) { return type == kShortLayoutType ? 
 
 std::span<const ModeCode> modeCodes() { return kModeCodes; }
 
-QWidget *control(Window window, const char *name)
-{
-    if (!name)
-        return nullptr;
-    if (window == Window::Main)
-        return expert::mainControl(name);
-    return Form1 ? Form1->findChild<QWidget *>(QLatin1String(name)) : nullptr;
-}
-
 } // namespace vrtplus

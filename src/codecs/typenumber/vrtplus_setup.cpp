@@ -6,6 +6,7 @@
 #include "codecs/typenumber/state.h"
 #include "codecs/typenumber/vrtplus_map.h"
 #include "codecs/typenumber/vrtplus_units.h"
+#include "codecs/typenumber/windowsetup.h"
 #include "editors/analogpage.h"
 #include "editors/beampanel.h"
 #include "editors/fzazones.h"
@@ -41,11 +42,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <climits>
 #include <cmath>
 
 namespace {
@@ -87,32 +86,6 @@ const char *const kZdrRowNames[] = {
     QT_TRANSLATE_NOOP("TMainDlg", "versorgung Pfad"),
 };
 
-// ---- the switching channels' spin edits -------------------------------------------------
-
-using Channel = SscChannels::Channel;
-
-struct HysteresisCopy {
-    int channel;
-    QLineEdit *VrtPlusPage::*count;
-};
-const HysteresisCopy kHystereses[] = {
-    {1, &VrtPlusPage::Edit_SSC1_HY},
-    {2, &VrtPlusPage::Edit_SSC2_HY},
-};
-
-// Tenths of a second in the block, seconds on the main window.
-struct DelayCopy {
-    int channel;
-    SpinEdit *Channel::*spin;
-    const char *tenths; // expert-form edit
-};
-const DelayCopy kDelays[] = {
-    {1, &Channel::SpinEdit_OnDelay, "Edit_SSC1_OnDelay"},
-    {1, &Channel::SpinEdit_OFFDelay, "Edit_SSC1_OffDelay"},
-    {2, &Channel::SpinEdit_OnDelay, "Edit_SSC2_OnDelay"},
-    {2, &Channel::SpinEdit_OFFDelay, "Edit_SSC2_OffDelay"},
-};
-
 // ---- interference-echo zones -------------------------------------------------------------
 
 constexpr double kZoneDefaultWidth = 30; // mm; also the distance of a default start
@@ -138,52 +111,14 @@ const ZoneRow kZones[] = {
 
 using editors::formText;
 using codecs::integerOf;
-using codecs::numberOf;
 
 // ---- the steps ---------------------------------------------------------------------------
 
-void setVisible(std::initializer_list<QWidget *> widgets, bool on)
-{
-    for (QWidget *w : widgets)
-        w->setVisible(on);
-}
 
 using typenumber::selectItem;
 
-void buttonsAndLocks()
-{
-    codecs::applyButtonLocks();
-    if (Sperren)
-        Sperren->Do_Sperren();
-    MainDlg->BitBtn_Messen->setEnabled(true);
-    MainDlg->BitBtn_Temp->setEnabled(false);
-}
 
-void commonPart()
-{
-    TMainDlg *m = MainDlg;
-    buttonsAndLocks();
-    Default_wird_geladen = false;
-    BeamPanel *b = m->beam;
-    setVisible({b->Label_bz, b->Label_bz_Wert, b->Label_FS, b->Edit_FS, b->Bevel_FS, b->Shape_FS, b->Label11,
-                b->Edit_DR, m->Button_ADDON},
-               true);
-    Form1->AbColBitBtn_Online->setVisible(false);
-    m->measurement->Panel_Alert->setVisible(false);
-    b->Berechne_Zykluszeit();
-    m->addon->PageControl_ADDON_vrtplus->setVisible(true);
-    setVisible({m->analog->RadioGroup_IU, m->analog->CheckBox_MP}, false);
-}
 
-// A version text that is no integer leaves both numbers as they were.
-void takeVersion()
-{
-    qint64 n = 0;
-    if (!expert::parseInt(Form1->Edit_VS->text(), &n) || n < INT_MIN || n > INT_MAX)
-        return;
-    VS_Nummer = int(n);
-    VS_Nummer_Sensor = VS_Nummer;
-}
 
 void diagnosticsGrid()
 {
@@ -198,7 +133,7 @@ void diagnosticsGrid()
 
 void diagnosticsType()
 {
-    takeVersion();
+    typenumber::takeVersion();
     Form1->Label_gelSensor->setText(QStringLiteral("vrt+"));
     MainDlg->Button_ADDON->setVisible(false);
     Ausgangskonfiguration = 0;
@@ -227,70 +162,13 @@ void addonSwitches(const TypeLook &look)
     page->CheckBox_vrtplus_Teach_Taster->setVisible(look.teachButton);
 }
 
-void channelModes()
-{
-    Handle_SSC_Modus_vrtplus();
-    MainDlg->ssc->ModusChange(1);
-    MainDlg->ssc->ModusChange(2);
-}
 
-void analogSlope()
-{
-    AnalogPage *a = MainDlg->analog;
-    const bool falling = editors::formChecked("CheckBox_ASC1_Flags_2");
-    // An exclusive pair: checking one unchecks the other.
-    a->RadioButton_steigend->setChecked(!falling);
-    a->RadioButton_fallend->setChecked(falling);
-    a->Handle_steigendfallend();
-}
 
-void hysteresisSpins()
-{
-    for (const HysteresisCopy &h : kHystereses) {
-        const double mm = numberOf((Form1->TabSheet_vrtplus->*h.count)->text()) * codecs::distanceUnit_vrtplus();
-        typenumber::setSpinValue(MainDlg->ssc->channel(h.channel).SpinEdit_Hy, int(std::nearbyint(mm)));
-    }
-}
 
-void repetitionRate()
-{
-    const double f = editors::formChecked("CheckBox_Messung_Flags_1") ? 0.4 : 0.1;
-    const double ms = numberOf(formText("Edit_vrtplus_RR")) * f;
-    MainDlg->beam->Label_RR1->setText(codecs::generalText(ms) + QStringLiteral(" ms"));
-}
 
-void referenceTemperature()
-{
-    VrtplusMainPage *page = MainDlg->addon->vrtplusMain;
-    const bool shown = !page->CheckBox_vrtplus_Tempkomp->isChecked();
-    setVisible({page->SpinEdit_RefTemp, page->Label_RefTemp}, shown);
-}
 
-void openerD2()
-{
-    const SwitchOutputs::Output &d2 = MainDlg->outputs->output(2);
-    // An exclusive pair: the closer takes the check the opener gives up.
-    if (editors::formChecked("CheckBox_SSC1_Flags_0"))
-        d2.Oeffner->setChecked(true);
-    else
-        d2.Schliesser->setChecked(true);
-}
 
-void delaySpins()
-{
-    for (const DelayCopy &d : kDelays) {
-        const qint64 tenths = integerOf(formText(d.tenths));
-        typenumber::setSpinValue(MainDlg->ssc->channel(d.channel).*d.spin, int(std::nearbyint(double(tenths) / 10.0)));
-    }
-}
 
-void delayTabs()
-{
-    for (int n = 1; n <= 4; ++n) {
-        const SwitchOutputs::Output &o = MainDlg->outputs->output(n);
-        o.modeColumn->setTabVisible(o.modeColumn->indexOf(o.TabSheet_EVAV), true);
-    }
-}
 
 // The zones from the counts the reader left in the image: a second set-up gives the
 // same millimetres, where the decoded variables would be scaled twice.
@@ -324,17 +202,18 @@ void measuringType(const TypeLook &look)
     addonSwitches(look);
     m->analog->CheckBox_MP->setVisible(false);
     m->analog->CheckBox_MP->setChecked(false);
-    channelModes();
-    analogSlope();
-    takeVersion();
+    typenumber::channelModes(Handle_SSC_Modus_vrtplus);
+    typenumber::analogSlope();
+    typenumber::takeVersion();
     Form1->Label_gelSensor->setText(QStringLiteral("vrt+"));
-    hysteresisSpins();
-    repetitionRate();
-    referenceTemperature();
-    openerD2();
-    delaySpins();
+    typenumber::hysteresisSpins();
+    // A count of 0.4 ms at the 1 mm unit, 0.1 ms at 0.1 mm.
+    typenumber::repetitionRate(editors::formChecked("CheckBox_Messung_Flags_1") ? 0.4 : 0.1);
+    typenumber::referenceTemperature();
+    typenumber::openerD2();
+    typenumber::delaySpins();
     m->filter->ComboBox_vrtplus_FiltertypChange();
-    delayTabs();
+    typenumber::delayTabs();
     Form1->TabSheet_vrtplus->ComboBox_LCtrl_1_MessdatensatzChange();
     selectItem(m->addon->rwm->ComboBox_rwm_Empfindlichkeit, integerOf(formText("Edit_strobe_modus")));
     m->outputs->CheckBox_Mute->setVisible(look.mute);
@@ -347,15 +226,12 @@ void measuringType(const TypeLook &look)
 
 void DoSettings4vrtplus()
 {
-    // The locks hold whichever way the set-up ends: a conversion that fails ends it
-    // early, and what it has enabled by then must not undo a lock.
-    const auto locks = qScopeGuard([] {
-        if (Sperren)
-            Sperren->disableLocked();
+    typenumber::keepingLocks([] {
+        typenumber::commonSetup();
+        MainDlg->measurement->Panel_Alert->setVisible(false);
+        if (Sensor_Typnummer == vrtplus::kShortLayoutType)
+            diagnosticsType();
+        else
+            measuringType(lookOf(Sensor_Typnummer));
     });
-    commonPart();
-    if (Sensor_Typnummer == vrtplus::kShortLayoutType)
-        diagnosticsType();
-    else
-        measuringType(lookOf(Sensor_Typnummer));
 }

@@ -10,6 +10,10 @@ class QeltaEmpfindlichkeitPage : public QWidget {
 public:
     explicit QeltaEmpfindlichkeitPage(QWidget *parent = nullptr);
 
+    SpinEdit *SpinEdit_qelta_Hold_hoch;
+    SpinEdit *SpinEdit_qelta_Value_hoch;
+    SpinEdit *SpinEdit_qelta_Hold_mittel;
+    SpinEdit *SpinEdit_qelta_Value_mittel;
     SpinEdit *SpinEdit_qelta_Value_gering;
     SpinEdit *SpinEdit_qelta_Hold_gering;
     QComboBox *ComboBox_qelta_Value;

@@ -164,11 +164,18 @@ void VrtPlusPage::buildMapControls()
 void VrtPlusPage::Edit_vrtplus_BZChange()
 {
     // One guarded block: the first text that does not convert ends it quietly.
-    double bz = 0;
-    if (!parseLocaleDouble(Edit_vrtplus_BZ->text(), &bz))
+    // The blind zone is a count of the distance unit, as the foreground suppression;
+    // type 20 counts whole millimetres.
+    std::optional<double> bz;
+    double typed = 0;
+    if (Sensor_Typnummer != vrtplus::kShortLayoutType)
+        bz = ParamStrToMm_vrtplus(Edit_vrtplus_BZ->text());
+    else if (parseLocaleDouble(Edit_vrtplus_BZ->text(), &typed))
+        bz = typed;
+    if (!bz)
         return;
-    expert::setMainText("Label_bz_Wert", QStringLiteral("%1 mm").arg(QString::number(std::nearbyint(bz), 'f', 0)));
-    Wert_BZ = bz;
+    expert::setMainText("Label_bz_Wert", QStringLiteral("%1 mm").arg(QString::number(std::nearbyint(*bz), 'f', 0)));
+    Wert_BZ = *bz;
     const std::optional<double> fs = ParamStrToMm_vrtplus(Edit_vrtplus_FS->text());
     if (!fs)
         return;

@@ -298,14 +298,19 @@ TEST_F(ExpertForm, VrtPlusBlindZoneForegroundAndHysteresis)
 
     unit->setChecked(true); // counts of 1 mm
     p->Edit_vrtplus_FS->setText(QStringLiteral("250"));
-    p->Edit_vrtplus_BZ->setText(QStringLiteral("12,5"));
-    EXPECT_EQ(Label_bz_Wert->text(), QStringLiteral("12 mm")); // halves to even
-    EXPECT_DOUBLE_EQ(Wert_BZ, 12.5);
+    p->Edit_vrtplus_BZ->setText(QStringLiteral("125"));
+    EXPECT_EQ(Label_bz_Wert->text(), QStringLiteral("125 mm"));
+    EXPECT_DOUBLE_EQ(Wert_BZ, 125);
     EXPECT_DOUBLE_EQ(Wert_FS, 250);
     EXPECT_EQ(Edit_FS->text(), QStringLiteral("250,0"));
 
-    // The foreground suppression's own change, at 0.1 mm.
+    // The foreground suppression's own change, at 0.1 mm; the blind zone is a count of
+    // that unit as well.
     unit->setChecked(false);
+    p->Edit_vrtplus_BZ->setText(QStringLiteral("12"));
+    p->Edit_vrtplus_BZ->setText(QStringLiteral("125"));
+    EXPECT_DOUBLE_EQ(Wert_BZ, 12.5);
+    EXPECT_EQ(Label_bz_Wert->text(), QStringLiteral("12 mm")); // halves to even
     p->Edit_vrtplus_FS->setText(QStringLiteral("1205"));
     EXPECT_DOUBLE_EQ(Wert_FS, 120.5);
     EXPECT_EQ(Edit_FS->text(), QStringLiteral("120,5"));
