@@ -41,10 +41,11 @@ INSTANTIATE_TEST_SUITE_P(Sets, VrtRoundTrip, ::testing::Values(
     RoundTrip{"shortAnalog", "vrt", {{63, 0xE0}, {48, 0x2C}, {34, 44}, {35, 1}, {36, 0x3A}, {37, 0x0B}, {38, 0x02}, {39, 0x33}}, kDashed000},
     RoundTrip{"pic", "pic", {}, kDashed000},
     RoundTrip{"ssi", "ssi", {}, kDashedSsi},
-    // Blind-zone words on which the two constants of the older writer drifted apart.
+    // Blind-zone words on which the two constants of the older writer drifted apart;
+    // 539 is a blind zone of 224 mm, so D2 starts beyond it (273 mm).
     RoundTrip{"shortBzw104", "vrt", {{50, 104}}, kDashed000},
-    RoundTrip{"shortBzw539", "vrt", {{50, 27}, {51, 2}}, kDashed000},
-    RoundTrip{"picBzw539", "pic", {{50, 27}, {51, 2}}, kDashed000},
+    RoundTrip{"shortBzw539", "vrt", {{50, 27}, {51, 2}, {40, 160}, {41, 15}, {42, 4}, {43, 16}}, kDashed000},
+    RoundTrip{"picBzw539", "pic", {{50, 27}, {51, 2}, {40, 160}, {41, 15}, {42, 4}, {43, 16}}, kDashed000},
     RoundTrip{"ssiBzw539", "ssi", {{50, 27}, {51, 2}}, kDashedSsi}
 ), [](const ::testing::TestParamInfo<RoundTrip> &i) { return std::string(i.param.name); });
 // clang-format on

@@ -208,7 +208,7 @@ TEST_F(VrtTest, RateCodeAndRmEditsThatDoNotFit)
 TEST_F(VrtTest, D2InNormalModeKeepsItsPointsFar)
 {
     // F1 bit 3 clear: D2 in normal mode; 44/45 and 46/47 hold its points.
-    const int near = 14600, far = 14750;
+    const int near = 5000, far = 5150;
     decode("vrt", block("vrt", {{48, 0x30}, {44, near & 255}, {45, near >> 8}, {46, far & 255}, {47, far >> 8}}));
     EXPECT_NEAR(Wert_XA, near * 0.0686844 - 1.518, 1e-9);
     EXPECT_NEAR(Wert_YA, far * 0.0686844 - 1.518, 1e-9);
@@ -220,7 +220,7 @@ TEST_F(VrtTest, D2InNormalModeKeepsItsPointsFar)
     QStringList got;
     for (int a = 40; a <= 47; ++a)
         got << valueAt(*w, a);
-    EXPECT_EQ(got, (QStringList{"000", "000", "000", "000", "008", "057", "158", "057"}));
+    EXPECT_EQ(got, (QStringList{"000", "000", "000", "000", "136", "019", "030", "020"}));
 }
 
 TEST_F(VrtTest, HoldTimesOfTheFilterWithoutBit6)
