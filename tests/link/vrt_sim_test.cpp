@@ -84,9 +84,9 @@ TEST_F(VrtSim, DetectReadEditWriteSaveAndReopen)
             ASSERT_LT(std::abs(Wert_XA - 250), 15.0) << Wert_XA;
         }
         MainDlg->beam->Edit_DR->clear();
-        QTest::keyClicks(MainDlg->beam->Edit_DR, QStringLiteral("400"));
+        QTest::keyClicks(MainDlg->beam->Edit_DR, QStringLiteral("430"));
         QTest::keyClick(MainDlg->beam->Edit_DR, Qt::Key_Return);
-        ASSERT_EQ(Wert_DR, 400.0);
+        ASSERT_EQ(Wert_DR, 430.0);
         EXPECT_EQ(changedSince(before, image()), QList<int>{});
 
         ASSERT_NO_FATAL_FAILURE(openInterlock());
@@ -98,7 +98,7 @@ TEST_F(VrtSim, DetectReadEditWriteSaveAndReopen)
             << "nothing was written: " << dialogs.messages().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(changedSince(before, image()), c.changed);
         EXPECT_EQ(sensor->image().value(63), before.at(63));
-        EXPECT_EQ(sensor->image().value(52) + 256 * sensor->image().value(53), std::lrint((400 + 1.518) / 0.0686844));
+        EXPECT_EQ(sensor->image().value(52) + 256 * sensor->image().value(53), std::lrint((430 + 1.518) / 0.0686844));
 
         // Saved and reopened: the same block under the codec's tag.
         const QString file = tmp.filePath(QStringLiteral("%1.QE1").arg(QLatin1String(c.personality)));
