@@ -2250,6 +2250,162 @@ nor a V5 sensor has been read?</translation>
         <source>Schaltausgang 1: 0: Öffner / 1: Schließer</source>
         <translation>Switching output 1: 0: NC / 1: NO</translation>
     </message>
+    <message>
+        <source>0=Tempkomp aus / 1=Tempkomp ein</source>
+        <translation>0=temp. comp. off / 1=temp. comp. on</translation>
+    </message>
+    <message>
+        <source>0=a/2a | 1=a Filter</source>
+        <translation>0=a/2a | 1=a filter</translation>
+    </message>
+    <message>
+        <source>0=Filter aus qel | 1= Toleranzbandfilter</source>
+        <translation>0=filter from qel | 1= tolerance band filter</translation>
+    </message>
+    <message>
+        <source>0=kein Filter | 1= a bzw. a/2a-Filter</source>
+        <translation>0=no filter | 1= a or a/2a filter</translation>
+    </message>
+    <message>
+        <source>0=Analog+Schalt / 1=nur Analog</source>
+        <translation>0=analog+switching / 1=analog only</translation>
+    </message>
+    <message>
+        <source>0=D / 1=DD</source>
+        <translation>0=D / 1=DD</translation>
+    </message>
+    <message>
+        <source>0=D2-normal mode | 1=D2-window mode</source>
+        <translation>0=D2 normal mode | 1=D2 window mode</translation>
+    </message>
+    <message>
+        <source>0=0-10V / 1=2-10V</source>
+        <translation>0=0-10V / 1=2-10V</translation>
+    </message>
+    <message>
+        <source>0=D1-normal mode / 1=D1-window mode</source>
+        <translation>0=D1 normal mode / 1=D1 window mode</translation>
+    </message>
+    <message>
+        <source>0=D2-Schließer | 1=D2-Öffner</source>
+        <translation>0=D2 NO | 1=D2 NC</translation>
+    </message>
+    <message>
+        <source>0=steigende Kennlinie / 1=fallende Kennlinie</source>
+        <translation>0=rising characteristic / 1=falling characteristic</translation>
+    </message>
+    <message>
+        <source>0=D1-Schließer / 1=D1-Öffner</source>
+        <translation>0=D1 NO / 1=D1 NC</translation>
+    </message>
+    <message>
+        <source>Parametrisierung: 0=2400bd / 1=19200bd</source>
+        <translation>Parameterisation: 0=2400bd / 1=19200bd</translation>
+    </message>
+    <message>
+        <source>1=Messwertausgbe gefiltert</source>
+        <translation>1=measured value output filtered</translation>
+    </message>
+    <message>
+        <source>Messwertausgabe: 0=2400bd / 1=19200bd</source>
+        <translation>Measured value output: 0=2400bd / 1=19200bd</translation>
+    </message>
+    <message>
+        <source>1=Messwertausgabe ungefiltert</source>
+        <translation>1=measured value output unfiltered</translation>
+    </message>
+    <message>
+        <source>1=Ausgabe Mittelwert</source>
+        <translation>1=output mean value</translation>
+    </message>
+    <message>
+        <source>Wertausgabe Baudrate 2</source>
+        <translation>Value output baud rate 2</translation>
+    </message>
+    <message>
+        <source>1=Ausgabe Filterwert</source>
+        <translation>1=output filter value</translation>
+    </message>
+    <message>
+        <source>Parametrisierung Baudrate 2</source>
+        <translation>Parameterisation baud rate 2</translation>
+    </message>
+    <message>
+        <source>1=Ausgabe Temperatur</source>
+        <translation>1=output temperature</translation>
+    </message>
+    <message>
+        <source>Parametrisierung Baudrate 1</source>
+        <translation>Parameterisation baud rate 1</translation>
+    </message>
+    <message>
+        <source>1=Ausgabe Temp-Entfernungswert</source>
+        <translation>1=output temp. distance value</translation>
+    </message>
+    <message>
+        <source>1=Ausgabe Entfernungswert</source>
+        <translation>1=output distance value</translation>
+    </message>
+    <message>
+        <source>1=doppelter Fensterbetrieb auf Schaltausgang 1</source>
+        <translation>1=double window mode on switching output 1</translation>
+    </message>
+    <message>
+        <source>0=Teachbetrieb / 1=Syncbetrieb</source>
+        <translation>0=teach mode / 1=sync mode</translation>
+    </message>
+    <message>
+        <source>0=MW bei Ablauf des Off-Delays inkrementieren / 1=nicht inkrementieren</source>
+        <translation>0=increment MV when the off delay expires / 1=do not increment</translation>
+    </message>
+    <message>
+        <source>1=Teach-in gesperrt</source>
+        <translation>1=teach-in locked</translation>
+    </message>
+    <message>
+        <source>1=keine Mittelwertbildung, wenn Messwert außerhalb Toleranzband</source>
+        <translation>1=no averaging when the value is outside the tolerance band</translation>
+    </message>
+    <message>
+        <source>bit4 -</source>
+        <translation>bit4 -</translation>
+    </message>
+    <message>
+        <source>bit3 -</source>
+        <translation>bit3 -</translation>
+    </message>
+    <message>
+        <source>bit2 -</source>
+        <translation>bit2 -</translation>
+    </message>
+    <message>
+        <source>bit1 -</source>
+        <translation>bit1 -</translation>
+    </message>
+    <message>
+        <source>bit0 -</source>
+        <translation>bit0 -</translation>
+    </message>
+    <message>
+        <source>0=MSB first / LSB first</source>
+        <translation>0=MSB first / LSB first</translation>
+    </message>
+    <message>
+        <source>0=&quot;Bereich frei&quot; ausgeben; 1=letzten Messwert ausgeben</source>
+        <translation>0=output &quot;range clear&quot;; 1=output last value</translation>
+    </message>
+    <message>
+        <source>0=Störung (0) ausgeben; 1=letzten Messwert ausgeben</source>
+        <translation>0=output fault (0); 1=output last value</translation>
+    </message>
+    <message>
+        <source>Ext.Teach</source>
+        <translation>Ext.Teach</translation>
+    </message>
+    <message>
+        <source>EIN/AUS</source>
+        <translation>ON/OFF</translation>
+    </message>
 </context>
 <context>
     <name>TFormBootloader</name>

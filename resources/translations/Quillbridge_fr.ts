@@ -2250,6 +2250,162 @@ ni un capteur V5 n&apos;a été lu ?</translation>
         <source>Schaltausgang 1: 0: Öffner / 1: Schließer</source>
         <translation>Sortie de commutation 1 : 0 : NF / 1 : NO</translation>
     </message>
+    <message>
+        <source>0=Tempkomp aus / 1=Tempkomp ein</source>
+        <translation>0=comp. temp. arrêt / 1=comp. temp. marche</translation>
+    </message>
+    <message>
+        <source>0=a/2a | 1=a Filter</source>
+        <translation>0=a/2a | 1=filtre a</translation>
+    </message>
+    <message>
+        <source>0=Filter aus qel | 1= Toleranzbandfilter</source>
+        <translation>0=filtre de qel | 1= filtre à bande de tolérance</translation>
+    </message>
+    <message>
+        <source>0=kein Filter | 1= a bzw. a/2a-Filter</source>
+        <translation>0=pas de filtre | 1= filtre a ou a/2a</translation>
+    </message>
+    <message>
+        <source>0=Analog+Schalt / 1=nur Analog</source>
+        <translation>0=analog.+commut. / 1=analog. seule</translation>
+    </message>
+    <message>
+        <source>0=D / 1=DD</source>
+        <translation>0=D / 1=DD</translation>
+    </message>
+    <message>
+        <source>0=D2-normal mode | 1=D2-window mode</source>
+        <translation>0=D2 mode normal | 1=D2 mode fenêtre</translation>
+    </message>
+    <message>
+        <source>0=0-10V / 1=2-10V</source>
+        <translation>0=0-10V / 1=2-10V</translation>
+    </message>
+    <message>
+        <source>0=D1-normal mode / 1=D1-window mode</source>
+        <translation>0=D1 mode normal / 1=D1 mode fenêtre</translation>
+    </message>
+    <message>
+        <source>0=D2-Schließer | 1=D2-Öffner</source>
+        <translation>0=D2 NO | 1=D2 NF</translation>
+    </message>
+    <message>
+        <source>0=steigende Kennlinie / 1=fallende Kennlinie</source>
+        <translation>0=caractéristique montante / 1=caractéristique descendante</translation>
+    </message>
+    <message>
+        <source>0=D1-Schließer / 1=D1-Öffner</source>
+        <translation>0=D1 NO / 1=D1 NF</translation>
+    </message>
+    <message>
+        <source>Parametrisierung: 0=2400bd / 1=19200bd</source>
+        <translation>Paramétrage : 0=2400bd / 1=19200bd</translation>
+    </message>
+    <message>
+        <source>1=Messwertausgbe gefiltert</source>
+        <translation>1=sortie des mesures filtrée</translation>
+    </message>
+    <message>
+        <source>Messwertausgabe: 0=2400bd / 1=19200bd</source>
+        <translation>Sortie des mesures : 0=2400bd / 1=19200bd</translation>
+    </message>
+    <message>
+        <source>1=Messwertausgabe ungefiltert</source>
+        <translation>1=sortie des mesures non filtrée</translation>
+    </message>
+    <message>
+        <source>1=Ausgabe Mittelwert</source>
+        <translation>1=sortie valeur moyenne</translation>
+    </message>
+    <message>
+        <source>Wertausgabe Baudrate 2</source>
+        <translation>Sortie des valeurs débit 2</translation>
+    </message>
+    <message>
+        <source>1=Ausgabe Filterwert</source>
+        <translation>1=sortie valeur filtrée</translation>
+    </message>
+    <message>
+        <source>Parametrisierung Baudrate 2</source>
+        <translation>Paramétrage débit 2</translation>
+    </message>
+    <message>
+        <source>1=Ausgabe Temperatur</source>
+        <translation>1=sortie température</translation>
+    </message>
+    <message>
+        <source>Parametrisierung Baudrate 1</source>
+        <translation>Paramétrage débit 1</translation>
+    </message>
+    <message>
+        <source>1=Ausgabe Temp-Entfernungswert</source>
+        <translation>1=sortie distance temp.</translation>
+    </message>
+    <message>
+        <source>1=Ausgabe Entfernungswert</source>
+        <translation>1=sortie distance</translation>
+    </message>
+    <message>
+        <source>1=doppelter Fensterbetrieb auf Schaltausgang 1</source>
+        <translation>1=double mode fenêtre sur la sortie 1</translation>
+    </message>
+    <message>
+        <source>0=Teachbetrieb / 1=Syncbetrieb</source>
+        <translation>0=mode apprentissage / 1=mode synchro</translation>
+    </message>
+    <message>
+        <source>0=MW bei Ablauf des Off-Delays inkrementieren / 1=nicht inkrementieren</source>
+        <translation>0=incrémenter la VM à la fin du retard / 1=ne pas incrémenter</translation>
+    </message>
+    <message>
+        <source>1=Teach-in gesperrt</source>
+        <translation>1=apprentissage verrouillé</translation>
+    </message>
+    <message>
+        <source>1=keine Mittelwertbildung, wenn Messwert außerhalb Toleranzband</source>
+        <translation>1=pas de moyenne hors bande de tolérance</translation>
+    </message>
+    <message>
+        <source>bit4 -</source>
+        <translation>bit4 -</translation>
+    </message>
+    <message>
+        <source>bit3 -</source>
+        <translation>bit3 -</translation>
+    </message>
+    <message>
+        <source>bit2 -</source>
+        <translation>bit2 -</translation>
+    </message>
+    <message>
+        <source>bit1 -</source>
+        <translation>bit1 -</translation>
+    </message>
+    <message>
+        <source>bit0 -</source>
+        <translation>bit0 -</translation>
+    </message>
+    <message>
+        <source>0=MSB first / LSB first</source>
+        <translation>0=MSB d'abord / LSB d'abord</translation>
+    </message>
+    <message>
+        <source>0=&quot;Bereich frei&quot; ausgeben; 1=letzten Messwert ausgeben</source>
+        <translation>0=sortir &quot;zone libre&quot; ; 1=sortir la dernière mesure</translation>
+    </message>
+    <message>
+        <source>0=Störung (0) ausgeben; 1=letzten Messwert ausgeben</source>
+        <translation>0=sortir défaut (0) ; 1=sortir la dernière mesure</translation>
+    </message>
+    <message>
+        <source>Ext.Teach</source>
+        <translation>Apprent. ext.</translation>
+    </message>
+    <message>
+        <source>EIN/AUS</source>
+        <translation>MARCHE/ARRÊT</translation>
+    </message>
 </context>
 <context>
     <name>TFormBootloader</name>

@@ -3,6 +3,7 @@
 #include "codecs/qel/qel14.h"
 #include "codecs/qel/qelv3.h"
 #include "codecs/typenumber/qelta.h"
+#include "codecs/typecode/typecode.h"
 #include "codecs/typenumber/vrtplus.h"
 
 namespace codecs {
@@ -15,6 +16,9 @@ std::span<const BuiltCodec> builtCodecs()
         {Codec::kzr, qelv3::kzrRoutines},
         {Codec::vrtplus, vrtplus::routines},
         {Codec::qelta, qelta::routines},
+        {Codec::vrt, vrt::identityRoutines},
+        {Codec::vrt000, vrt::vrt000Routines},
+        {Codec::ssi, vrt::ssiRoutines},
     };
     return kBuilt;
 }

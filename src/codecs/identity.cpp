@@ -2,6 +2,9 @@
 #include "codecs/qel/conversion.h"
 #include "codecs/qel/qel14.h"
 #include "codecs/typenumber/state.h"
+#include "codecs/values.h"
+
+#include <QCoreApplication>
 
 namespace codecs {
 
@@ -38,12 +41,21 @@ SensorIdentity &sensorIdentity()
     return identity;
 }
 
+QString identityMissingText()
+{
+    return QCoreApplication::translate("Codec", "Die Kenndaten des Sensors wurden nicht vollständig "
+                                                "gelesen. Bitte den Sensor erneut auslesen.");
+}
+
 void reset()
 {
     sensorIdentity().clear();
     typenumber::resetState();
     Wert_DN = Wert_LV = 0;
     Wert_SU = Wert_MD = 0;
+    Wert_DI = 0;
+    Wert_NT = Wert_MS = 0;
+    Wert_RM = 0;
     Konv_Abbild = {};
 }
 

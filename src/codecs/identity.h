@@ -26,6 +26,10 @@ private:
 
 SensorIdentity &sensorIdentity();
 
+// The refusal of a write that lacks the record of the sensor's identity: the edits
+// may still show another sensor's.
+QString identityMissingText();
+
 // The codecs' program-wide state back to its start (test fixtures).
 void reset();
 

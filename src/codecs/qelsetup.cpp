@@ -1,6 +1,8 @@
 #include "codecs/qelsetup.h"
 
+#include "editors/analogpage.h"
 #include "editors/state.h"
+#include "editors/switchoutputs.h"
 #include "link/helpers.h"
 #include "model/expert/flageditor.h"
 #include "model/expert/form1.h"
@@ -13,6 +15,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <algorithm>
 
 namespace codecs {
 
@@ -69,7 +74,41 @@ const MainDistanceEdit kHysteresisEdits[] = {
     {"Edit_HE", &Hysterese_HE}, {"Edit_HF", &Hysterese_HF}, {"Edit_HG", &Hysterese_HG}, {"Edit_HH", &Hysterese_HH},
 };
 
+const char *const kFarPoints[] = {
+    "Edit_XB", "Edit_YB", "Edit_HB", "Shape_XB", "Shape_YB", "Edit_XD", "Edit_YD", "Edit_HD", "Shape_XD", "Shape_YD",
+};
+
+void setRadio(QRadioButton *b, bool on)
+{
+    // An exclusive pair unchecks only with its exclusion off.
+    b->setAutoExclusive(false);
+    b->setChecked(on);
+    b->setAutoExclusive(true);
+}
+
 } // namespace
+
+std::span<const char *const> farPointControls() { return kFarPoints; }
+
+void showAnalogSlope()
+{
+    AnalogPage *a = MainDlg->analog;
+    setRadio(a->RadioButton_steigend, false);
+    setRadio(a->RadioButton_fallend, false);
+    if (Wert_AI == 0)
+        a->RadioButton_steigend->setChecked(true);
+    else if (Wert_AI == 1)
+        a->RadioButton_fallend->setChecked(true);
+    a->Handle_steigendfallend();
+}
+
+void hideDelayTabs()
+{
+    for (int n = 1; n <= 4; ++n) {
+        const SwitchOutputs::Output &o = MainDlg->outputs->output(n);
+        o.modeColumn->setTabVisible(o.modeColumn->indexOf(o.TabSheet_EVAV), false);
+    }
+}
 
 std::span<const MainDistanceEdit> hysteresisEdits() { return kHysteresisEdits; }
 
@@ -87,10 +126,10 @@ void applyButtonLocks()
     MainDlg->Speichernunter->setEnabled(lockAllows("_Filesave"));
 }
 
-void chooseBaudItem(quint8 code)
+void chooseBaudItem(quint8 code, std::span<const quint8> hidden)
 {
     for (const BaudItem &b : kBaudItems)
-        (MainDlg->*b.item)->setVisible(true);
+        (MainDlg->*b.item)->setVisible(std::find(hidden.begin(), hidden.end(), b.code) == hidden.end());
     for (const BaudItem &b : kBaudItems)
         if (b.code == code)
             MainDlg->Menu_BDClick(MainDlg->*b.item);

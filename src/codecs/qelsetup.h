@@ -14,8 +14,9 @@ namespace codecs {
 bool lockAllows(const char *box);
 // SetButtons, then the buttons the input locks allow (Print and Temp enabled).
 void applyButtonLocks();
-// Shows the baud menu items BD5 to BD9 and runs the item of `code`, when it has one.
-void chooseBaudItem(quint8 code);
+// Shows the baud menu items BD5 to BD9 but the `hidden` codes and runs the item of
+// `code`, when it has one.
+void chooseBaudItem(quint8 code, std::span<const quint8> hidden = {});
 // Item of ComboBox_OT for an output configuration; others leave it unchanged.
 void selectOutputItem(quint8 configuration);
 // Menu_PC0Click with the unit item of the first character of Edit_PC.
@@ -33,6 +34,14 @@ struct MainDistanceEdit {
 };
 // The eight hysteresis edits, HA to HH.
 std::span<const MainDistanceEdit> hysteresisEdits();
+
+// The far-point controls of D2 and D1 on the main window, which a family with one
+// point per output hides.
+std::span<const char *const> farPointControls();
+// The rising/falling buttons from Wert_AI, then their handler.
+void showAnalogSlope();
+// The delay tabs of the four outputs (TabSheet_D1B ... TabSheet_D4B) hidden.
+void hideDelayTabs();
 
 // The eight hysteresis values from the switch points, as the qel readers decode them.
 void hysteresisFromPoints();

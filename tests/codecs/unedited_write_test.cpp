@@ -12,13 +12,14 @@
 
 #include <QRegularExpression>
 #include <functional>
+#include <map>
 #include <set>
 #include <vector>
 
 namespace {
 
 // How a fixture's block is read and written.
-enum class Kind { QelV3, Qel14, VrtPlus, Qelta };
+enum class Kind { QelV3, Qel14, VrtPlus, Qelta, Vrt };
 
 struct Fixture {
     const char *name;
@@ -47,6 +48,9 @@ const Fixture kFixtures[] = {
     {"vrt+ 21 1mm",   Kind::VrtPlus, "vrt+_21", 21, true},
     // One qelta fixture: its map is vrt+'s, which the vrt+ cases sweep at both units.
     {"qelta",         Kind::Qelta,   "q_ta"},
+    {"vrt short",     Kind::Vrt,     "vrt"},
+    {"vrt pic",       Kind::Vrt,     "pic"},
+    {"vrt ssi",       Kind::Vrt,     "ssi"},
 };
 // clang-format on
 
@@ -154,6 +158,19 @@ const OneTimeChange kOneTimeChanges[] = {
     {"^qelta", 319, 324, 318, 324, 0, kWord65535, "the sensitivity values are 1 to 100 (their spin edits)"},
     {"^qelta", 326, 327, 326, 327, 0, kWord65535, "the ramp start is held beyond the foreground suppression and within the detect range"},
     {"^qelta", 326, 327, 56, 63, 0, kWord65535, "the ramp start follows the foreground suppression and the detect range it is held within"},
+    // vrt group
+    {"^vrt (short|pic|ssi)", 27, 29, -1, -1, 0, 0, "outside the production mode the serial number is not written (\"-\")"},
+    {"^vrt (short|pic)", 49, 49, -1, -1, 0, 0, "outside the production mode the trim value is not written (\"-\")"},
+    {"^vrt (short|pic|ssi)", 72, 79, -1, -1, 0, 0, "no writer emits a line for the unused addresses 72 to 79"},
+    {"^vrt (short|pic|ssi)", 32, 53, 31, 53, kWord0, kWord0, "a distance under 22 counts reads 0 mm and goes back as 22 counts"},
+    {"^vrt short", 32, 35, 31, 35, 0, kWord65535, "D1 in normal mode writes 000 into its near pair"},
+    {"^vrt (short|pic)", 32, 47, 31, 53, 0, kWord65535, "the switch points are held in order within the distance editor's limits, which the blind zone and the detect range set"},
+    {"^vrt pic", 48, 48, 67, 68, 0, kWord65535, "the temperature compensation box follows bit 1 of F2 into the pic's F1 bit 7"},
+    {"^vrt (short|pic)", 48, 48, 47, 48, 0, kWord65535, "the filter bits of F1 follow the filter that hold times, mean value and tolerance band give"},
+    {"^vrt (short|pic|ssi)", 56, 59, 55, 59, 0, kWord65535, "a hold time is at most its scroll bar's maximum (1000)"},
+    {"^vrt (short|pic)", 56, 59, 63, 65, 0, kWord65535, "with a mean value (AT) the filter has no hold times"},
+    {"^vrt (short|pic)", 64, 65, 64, 66, 0, kWord65535, "the mean-value damping AT is at most 255 (its scroll bar)"},
+    {"^vrt (short|pic)", 66, 67, 65, 67, 0, kWord65535, "the tolerance band TB counts only with the tolerance-band filter (F1 bit 6)"},
 };
 
 // A write refused for a set read unedited: nothing is sent, the sensor keeps its set.
@@ -164,13 +181,34 @@ struct KnownRefusal {
 };
 const KnownRefusal kKnownRefusals[] = {
     {"^vrt\\+ (6|7|10|21)", 357, 358, "zone 1 wider than the measuring range starts before 0, which its register cannot hold"},
+    {"^vrt (short|pic)", 50, 52, "a blind zone beyond 13 m pushes the switch points beyond what their registers hold"},
+    {"^vrt short", 63, 63, "a type byte the output table lacks keeps the parked points of the set before, which no register holds"},
 };
 // clang-format on
 
 class UneditedWrite : public CodecTest, public ::testing::WithParamInterface<Fixture> {
 protected:
-    static void set(QStringList &block, int address, int v) { block[address + 1] = QString::asprintf("%.3d:%.3d", address, v); }
-    static int value(const QStringList &block, int address) { return block.value(address + 1).mid(4).toInt(); }
+    // The line of `address`: line address + 1 in a block from 000, else searched.
+    static int lineOf(const QStringList &block, int address)
+    {
+        const QString head = QString::asprintf("%.3d:", address);
+        if (block.value(address + 1).startsWith(head))
+            return address + 1;
+        for (int i = 1; i < block.size(); ++i)
+            if (block.at(i).startsWith(head))
+                return i;
+        return -1;
+    }
+    static void set(QStringList &block, int address, int v) { block[lineOf(block, address)] = QString::asprintf("%.3d:%.3d", address, v); }
+    static int value(const QStringList &block, int address) { return block.value(lineOf(block, address)).mid(4).toInt(); }
+    // The addresses of a block's lines, in order.
+    static QList<int> addresses(const QStringList &block)
+    {
+        QList<int> out;
+        for (int i = 1; i < block.size(); ++i)
+            out << block.at(i).left(3).toInt();
+        return out;
+    }
 
     QStringList readBlock() const
     {
@@ -193,6 +231,18 @@ protected:
         case Kind::Qel14: decodeAs("1.4 ", block, false); break;
         case Kind::VrtPlus: decodeAs("vrt+", block, false); break;
         case Kind::Qelta: decodeAs("q_ta", block, false); break;
+        case Kind::Vrt: {
+            const bool ssi = qstrcmp(f.block, "ssi") == 0;
+            Sensor_Familie = QStringLiteral("vrt");
+            Sensor_Typ = QStringLiteral("000");
+            Typcode_vrt = ssi ? QStringLiteral("003") : QStringLiteral("000");
+            Flag_pic = qstrcmp(f.block, "pic") == 0;
+            Sensor_Bezeichnung = ssi ? QStringLiteral("ssi") : Flag_pic ? QStringLiteral("langer vrt") : QStringLiteral("kurzer vrt");
+            params()->setList(block);
+            const QScopedValueRollback<bool> file(aus_Datei, false);
+            Handle_Parameter();
+            break;
+        }
         }
     }
 
@@ -223,15 +273,30 @@ protected:
             m_refusals.push_back(QRegularExpression(QLatin1String(r.fixtures)).match(name).hasMatch());
     }
 
+    // The value text of each address of a block.
+    static std::map<int, QString> byAddress(const QStringList &block)
+    {
+        std::map<int, QString> m;
+        for (int i = 1; i < block.size(); ++i)
+            m[block.at(i).left(3).toInt()] = block.at(i).mid(4);
+        return m;
+    }
+
     // The addresses where `written` differs from `read` and no listed change covers.
     QStringList unexplained(const Case &c, const QStringList &read, const QStringList &written)
     {
         QStringList out;
-        const int n = qMax(read.size(), written.size());
-        for (int i = 1; i < n; ++i) {
-            if (read.value(i) == written.value(i))
+        const std::map<int, QString> r = byAddress(read), w = byAddress(written);
+        std::set<int> all;
+        for (const auto &[a, v] : r)
+            all.insert(a);
+        for (const auto &[a, v] : w)
+            all.insert(a);
+        for (const int address : all) {
+            const QString rv = r.count(address) ? r.at(address) : QString();
+            const QString wv = w.count(address) ? w.at(address) : QString();
+            if (rv == wv)
                 continue;
-            const int address = i - 1;
             bool covered = false;
             for (size_t k = 0; k < std::size(kOneTimeChanges); ++k) {
                 const OneTimeChange &r = kOneTimeChanges[k];
@@ -246,7 +311,7 @@ protected:
                 break;
             }
             if (!covered)
-                out << QStringLiteral("%1 read %2 written %3").arg(address).arg(read.value(i).mid(4), written.value(i).mid(4));
+                out << QStringLiteral("%1 read %2 written %3").arg(address).arg(rv, wv);
         }
         return out;
     }
@@ -269,14 +334,14 @@ TEST_P(UneditedWrite, GivesTheBlockReadBack)
     if (f.kind == Kind::Qel14)
         Nachkommastellen = 2;
     const QStringList base = readBlock();
-    const int count = base.size() - 1;
+    const QList<int> swept = addresses(base);
 
     // A byte at values across its range; a word (this address and the next) at its
     // extremes, marked as values 256 (0) and 511 (65535).
     QList<std::pair<Case, QStringList>> cases{{Case{}, base}};
     static const int kBytes[] = {0, 1, 128, 254, 255};
-    for (int a = 18; a < count; ++a) {
-        if (insideARun(f.kind, a))
+    for (const int a : swept) {
+        if (a < 18 || insideARun(f.kind, a))
             continue;
         for (int v : kBytes) {
             if (v == value(base, a))
@@ -286,7 +351,7 @@ TEST_P(UneditedWrite, GivesTheBlockReadBack)
             cases.append({Case{a, v}, b});
         }
         for (int v : {0, 255}) {
-            if (a + 1 >= count || (value(base, a) == v && value(base, a + 1) == v))
+            if (!swept.contains(a + 1) || (value(base, a) == v && value(base, a + 1) == v))
                 continue;
             QStringList b = base;
             set(b, a, v);

@@ -319,6 +319,19 @@ class RegisterRead : public Read {
 protected:
     QString family() const override { return QStringLiteral("vrt"); }
 
+    // The read is under test here, not the vrt codecs that decode it.
+    void SetUp() override
+    {
+        Read::SetUp();
+        for (Codec c : {Codec::vrt, Codec::vrt000, Codec::ssi})
+            registerCodec(c, {});
+    }
+    void TearDown() override
+    {
+        resetCodecs();
+        Read::TearDown();
+    }
+
     QByteArrayList registerCommands() const
     {
         QByteArrayList out;

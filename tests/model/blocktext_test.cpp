@@ -66,7 +66,8 @@ TEST(BlockText, ValuesDashesAndWideNumbers)
     EXPECT_TRUE(vrt.lines.first().isSkip());
     EXPECT_EQ(vrt.number(28, -1), 0); // "-" reads as 0
     EXPECT_FALSE(vrt.find(30)->isSkip());
-    EXPECT_EQ(vrt.number(30), (30 * 37 + 23) % 256);
+    EXPECT_EQ(vrt.number(30), 2); // its device ID in the sensor list
+    EXPECT_EQ(vrt.number(32), (32 * 37 + 23) % 256);
     EXPECT_EQ(vrt.find(26), nullptr);
 
     const BlockText pef = BlockText::parse(fixture("41001.QEL"));

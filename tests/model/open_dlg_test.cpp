@@ -65,8 +65,9 @@ TEST_F(Chooser, ListViewOffersOnlyUsableEntriesAndOpensByDoubleClick)
         EXPECT_TRUE(Open_Dlg->RadioGroupSort->isVisible());
         EXPECT_EQ(items(Open_Dlg->ListBox_Sensoren),
                   (QStringList{"84999    Grenze oben", "34001    kibo 600 D2", "41001    pef 60",
-                               "12001    qel V3 350 D", "69001    qelta 500 D", "71001    qrv++ 1000",
-                               "23001    ssi 200 A", "14001    vrt 130 IU", "12002    zzz alter vrt"}));
+                               "64001    pic 600 DD", "12001    qel V3 350 D", "69001    qelta 500 D",
+                               "71001    qrv++ 1000", "23001    ssi 200 A", "14001    vrt 130 IU",
+                               "17001    vrt 300 DD", "12002    zzz alter vrt"}));
         EXPECT_EQ(items(Open_Dlg->ListBox_DI).first(), QLatin1String("011"));
         // A real double click on the qelta entry; its file lies on disk as 69001.qel.
         QListWidget *l = Open_Dlg->ListBox_Sensoren;

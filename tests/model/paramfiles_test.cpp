@@ -154,7 +154,8 @@ TEST_F(ParamFiles, SavedQeltaQrvPlusAndSsiFilesOpenAgain)
         const char *group;
         const char *typ;
     };
-    const Case cases[] = {{"69001.qel", "qel", "q_ta"}, {"71001.QEL", "qel", "vqe"}, {"23001.QEL", "vrt", "000"}};
+    // The ssi reader keeps the type byte (0) as the kind.
+    const Case cases[] = {{"69001.qel", "qel", "q_ta"}, {"71001.QEL", "qel", "vqe"}, {"23001.QEL", "vrt", "0"}};
     for (const Case &c : cases) {
         openWithChooser(path(QLatin1String(c.file)));
         dialogs.clearShown();
@@ -337,7 +338,7 @@ TEST_F(ParamFiles, SensorListFillsTheExpertCombosAndGivesTypeCodes)
 {
     ASSERT_TRUE(Open_Dlg->GetQuilb_lst());
     // One item per non-empty line, in file order, "0" entries included.
-    ASSERT_EQ(Form1->ComboBox_DI->count(), 13);
+    ASSERT_EQ(Form1->ComboBox_DI->count(), 15);
     EXPECT_EQ(Form1->ComboBox_DI->itemText(2), QLatin1String("vrt 130 IU"));
     EXPECT_EQ(Form1->ComboBox_Art->itemText(2), QLatin1String("14001"));
     EXPECT_EQ(Form1->ComboBox_DI->itemText(9), QLatin1String("ausgelistet"));

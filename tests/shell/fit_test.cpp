@@ -67,6 +67,22 @@ protected:
                 }};
     }
 
+    // A set of the vrt group's type code 000 (pic: its long variant) or 003 (ssi).
+    fit::Layout decodedVrt(const char *name, const char *fixtureName, QStringList lines)
+    {
+        return {QLatin1String(name), [this, fixtureName, lines] {
+                    Parameter_Path = folder() + QLatin1Char('/');
+                    ASSERT_TRUE(Open_Dlg->GetQuilb_lst());
+                    const bool ssi = qstrcmp(fixtureName, "ssi") == 0;
+                    Sensor_Familie = QStringLiteral("vrt");
+                    Sensor_Typ = QStringLiteral("000");
+                    Typcode_vrt = ssi ? QStringLiteral("003") : QStringLiteral("000");
+                    Flag_pic = qstrcmp(fixtureName, "pic") == 0;
+                    params()->setList(lines);
+                    Handle_Parameter();
+                }};
+    }
+
     // The landed family layouts, each once.
     std::vector<fit::Layout> landedLayouts()
     {
@@ -84,6 +100,9 @@ protected:
             panels("nyl+ panels", "Panel_ADDON_nylplus", {"TabSheet_nylplus"}),
             panels("nyl113 panels", "PageControl_nyl113", {"TabSheet_nyl113"}),
             panels("qrv panels", "Panel_ADDON_qrv", {"TabSheet_qrv"}),
+            decodedVrt("short vrt", "vrt", block("vrt")),
+            decodedVrt("pic", "pic", block("pic")),
+            decodedVrt("ssi", "ssi", block("ssi")),
             decoded("vrt+ 6", "vrt+", block("vrt+")),
             decoded("vrt+ 7", "vrt+", block("vrt+_7")),
             decoded("vrt+ 8", "vrt+", block("vrt+", {{2, 8}})),

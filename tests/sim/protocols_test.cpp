@@ -164,8 +164,8 @@ TEST_F(SimLine, VrtSensorAnswersTypeVariantAndRegisters)
     start(QStringLiteral("vrt"), 2400);
     EXPECT_EQ(exchange("000\r", 2400, 8), QByteArray("000\r000\r"));
     EXPECT_EQ(exchange("078\r", 2400, 8), QByteArray("078\r000\r"));
-    // Line 027 of the vrt fixture is "027:242".
-    EXPECT_EQ(exchange("027\r", 2400, 8), QByteArray("027\r242\r"));
+    // Line 027 of the vrt fixture is "027:012".
+    EXPECT_EQ(exchange("027\r", 2400, 8), QByteArray("027\r012\r"));
     EXPECT_EQ(exchange("027:123\r", 2400, 10), QByteArray("027:123\r!\r"));
     EXPECT_EQ(exchange("027\r", 2400, 8), QByteArray("027\r123\r"));
     EXPECT_EQ(exchange("\x1b", 2400, 2), QByteArray("!\r"));
@@ -236,7 +236,7 @@ TEST(SimFixtures, EveryFixtureLoadsAndNamesItsFamily)
 {
     for (const QString &name : {QStringLiteral("qelV3"), QStringLiteral("nyl+"), QStringLiteral("qel"),
                                 QStringLiteral("vrt"), QStringLiteral("welo"), QStringLiteral("vrt+"),
-                                QStringLiteral("pef")}) {
+                                QStringLiteral("pef"), QStringLiteral("pic"), QStringLiteral("ssi")}) {
         SCOPED_TRACE(name.toStdString());
         sim::RegisterImage image;
         QString tag;

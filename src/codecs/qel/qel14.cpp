@@ -3,6 +3,7 @@
 #include "codecs/format.h"
 #include "codecs/identity.h"
 #include "codecs/qelsetup.h"
+#include "codecs/registermap.h"
 #include "editors/state.h"
 #include "link/helpers.h"
 #include "link/state.h"
@@ -24,16 +25,14 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <cmath>
 
-quint8 Wert_DN = 0;
 quint8 Wert_LV = 0;
 double Wert_SU = 0;
-double Wert_MD = 0;
 
 namespace {
 
-constexpr double kCounts = 5.822; // echo-time counts per millimetre
+// Echo-time counts, 5.822 per millimetre.
+constexpr codecs::DistanceScale kScale{5.822, false, 0.0, codecs::DistanceScale::Negative::Keep};
 constexpr int kSpare = 255;       // outside the decoded range: the line is ignored
 constexpr int kLastDecoded = 98;  // the line of 099 is only the high byte of MD
 constexpr int kLastWritten = 100; // 100 has no source and yields no line
@@ -221,17 +220,15 @@ void recordSerial(codecs::SensorIdentity &identity, const QStringList &lines, in
 template <class Act>
 void walk(const QStringList &lines, Act act)
 {
-    for (int i = 1; i <= kLastWritten; ++i) {
-        const codecs::AddressLine l = codecs::addressLine(lines, i, kSpare);
-        if (l.address > kLastDecoded)
-            continue;
-        act(i, l.address, l.value, codecs::lineField(lines, i, 2));
-    }
+    codecs::walkLines(lines, kLastWritten, kSpare, [&](const codecs::WalkedLine &l) {
+        if (l.address <= kLastDecoded)
+            act(l.index, l.address, l.value, l.word);
+    });
 }
 
 // ---- writing -----------------------------------------------------------------------
 
-long countsOf(double mm) { return std::lrint(mm * kCounts); } // halves to even, no clamp
+long countsOf(double mm) { return kScale.toCounts(mm); } // halves to even, no clamp
 
 using codecs::integerOf;
 using codecs::numberOf;
@@ -246,7 +243,7 @@ QString typedByte(const QLineEdit &e)
     return fmt3(n);
 }
 
-QString half(long counts, int k) { return fmt3((quint32(counts) >> (8 * k)) & 0xFFu); }
+QString half(long counts, int k) { return codecs::wordByte(counts, k); }
 
 // The field's name in a refusal: "Edit_SI" -> "SI".
 QString fieldOf(const QLineEdit &e) { return e.objectName().mid(5); }
@@ -419,7 +416,7 @@ void showCalibration()
 
 // ---- converters --------------------------------------------------------------------
 
-double RawToMm_qel14(quint8 lo, quint8 hi) { return (lo + 256.0 * hi) / kCounts; }
+double RawToMm_qel14(quint8 lo, quint8 hi) { return kScale.toMm(lo + 256u * hi); }
 
 QString MmToLo_qel14(const QString &mm) { return half(countsOf(numberOf(mm)), 0); }
 QString MmToHi_qel14(const QString &mm) { return half(countsOf(numberOf(mm)), 1); }
@@ -504,23 +501,12 @@ void EditToMemoParams_qel14()
     // Outside the per-line guard: a hold time that is no integer ends the writer.
     Haltezeit_groesser = quint32(integerOf(Form1->TabSheet_divs->Edit_HU->text()) / 2);
     Haltezeit_kleiner = quint32(integerOf(Form1->TabSheet_divs->Edit_HD->text()) / 2);
-    QStringList out{QStringLiteral("qel")};
     try {
-        for (int a = 0; a <= kLastWritten; ++a) {
-            QString value;
-            try {
-                value = addressValue(a);
-            } catch (const ConversionError &) {
-                value.clear();
-            }
-            if (!value.isEmpty())
-                out << fmt3(a) + QLatin1Char(':') + value;
-        }
+        memo->setList(codecs::writeAddresses(QStringLiteral("qel"), 0, kLastWritten, addressValue));
     } catch (const CodecError &) {
         memo->setList(before); // a refused set stays as it was
         throw;
     }
-    memo->setList(out);
 }
 
 namespace qel14 {

@@ -2,16 +2,15 @@
 // The codec of the classic qel sensors (firmware generation "1.4 ") and of the pym
 // sensors: between the block text in the expert form's MemoParams (addresses 000 to
 // 099, read and written register by register), the decoded values and the controls.
+#include "codecs/values.h"
 #include "model/dispatch.h"
 
 #include <QString>
 #include <QtGlobal>
 
 // Values only this family carries.
-extern quint8 Wert_DN; // PairCopy
 extern quint8 Wert_LV;
 extern double Wert_SU;
-extern double Wert_MD; // difference limit of the filter, counts
 
 // Converters of the family: echo-time counts, 5.822 per millimetre. The writers'
 // converters take a text in the user's number format, raise ConversionError for a

@@ -43,11 +43,6 @@
 
 namespace {
 
-// The far points of D2 and D1.
-const char *const kFarPoints[] = {
-    "Edit_XB", "Edit_YB", "Edit_HB", "Shape_XB", "Shape_YB", "Edit_XD", "Edit_YD", "Edit_HD", "Shape_XD", "Shape_YD",
-};
-
 // Item of ComboBox_EM by the filter method EM.
 struct MethodItem {
     quint8 method;
@@ -63,14 +58,6 @@ const char *const kEnBoxes[] = {
 };
 
 bool analogConfig() { return Ausgangskonfiguration == 4 || Ausgangskonfiguration == 8 || Ausgangskonfiguration == 16; }
-
-void setRadio(QRadioButton *b, bool on)
-{
-    // An exclusive pair unchecks only with its exclusion off.
-    b->setAutoExclusive(false);
-    b->setChecked(on);
-    b->setAutoExclusive(true);
-}
 
 void enBoxes()
 {
@@ -109,7 +96,7 @@ void DoSettings4qel14()
     m->outputs->output(2).Fenster->setChecked(false);
     m->outputs->output(1).Fenster->setChecked(false);
     m->analog->CheckBox_MP->setChecked(false);
-    for (const char *n : kFarPoints)
+    for (const char *n : codecs::farPointControls())
         expert::setMainVisible(n, false);
     // 2. Buttons
     m->SetButtons();
@@ -146,13 +133,7 @@ void DoSettings4qel14()
     // 11. Analog slope
     if (analogConfig()) {
         m->analog->CheckBox_MP->setChecked(Wert_MP < Wert_DR);
-        setRadio(m->analog->RadioButton_steigend, false);
-        setRadio(m->analog->RadioButton_fallend, false);
-        if (Wert_AI == 0)
-            m->analog->RadioButton_steigend->setChecked(true);
-        else if (Wert_AI == 1)
-            m->analog->RadioButton_fallend->setChecked(true);
-        m->analog->Handle_steigendfallend();
+        codecs::showAnalogSlope();
     }
     // 12. NO/NC text
     const QString om = Form1->Edit_OM->text();
@@ -200,9 +181,6 @@ void DoSettings4qel14()
     }
     // 25. Model label, delay tabs, start screen
     Form1->Label_gelSensor->setText(QStringLiteral("1.4 "));
-    for (int n = 1; n <= 4; ++n) {
-        const SwitchOutputs::Output &o = m->outputs->output(n);
-        o.modeColumn->setTabVisible(o.modeColumn->indexOf(o.TabSheet_EVAV), false);
-    }
+    codecs::hideDelayTabs();
     m->startScreen->setVisible(false);
 }

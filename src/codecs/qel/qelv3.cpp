@@ -621,8 +621,7 @@ public:
             if (const std::optional<quint8> b = codecs::sensorIdentity().byte(QStringLiteral("qelV3"), a))
                 return fmt3(*b);
             // The edits may still show another sensor's identity.
-            throw CodecError(QCoreApplication::translate("Codec", "Die Kenndaten des Sensors wurden nicht vollständig "
-                                                                  "gelesen. Bitte den Sensor erneut auslesen."));
+            throw CodecError(codecs::identityMissingText());
         }
         if (a > 254)
             return imageText(a);

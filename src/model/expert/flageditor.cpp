@@ -654,6 +654,23 @@ void FlagByteEditor::afterStore(quint32 value)
 }
 
 
+namespace {
+// The group boxes that the codecs show and hide by name.
+struct NamedGroup {
+    const char *editor;
+    const char *name;
+};
+const NamedGroup kNamedGroups[] = {{"Set_F2", "GroupBoxF2"}, {"Set_F3", "GroupBoxF3"}};
+
+QString groupName(const char *editor)
+{
+    for (const NamedGroup &g : kNamedGroups)
+        if (qstrcmp(g.editor, editor) == 0)
+            return QLatin1String(g.name);
+    return {};
+}
+} // namespace
+
 void buildFlagEditors(TForm1 *form)
 {
     constexpr int kColumns = 2;
@@ -677,6 +694,7 @@ void buildFlagEditors(TForm1 *form)
                 ui::addToArea(area, scroll);
             }
             group = new QGroupBox(translated(row.group), grid->parentWidget());
+            group->setObjectName(groupName(row.editor));
             const int n = grid->count();
             grid->addWidget(group, n / kColumns, n % kColumns);
         }

@@ -1,10 +1,13 @@
 #include "model/expert/outside.h"
+#include "codecs/typecode/typecode.h"
 #include "editors/beampanel.h"
 #include "editors/outputlayout.h"
 #include "editors/switchoutputs.h"
 #include "link/commport.h"
 #include "link/state.h"
 #include "model/expert/form1.h"
+#include "model/expert/page_divs.h"
+#include "link/helpers.h"
 #include "model/expert/page_vrtfilter.h"
 #include "shell/mainwindow.h"
 #include "shell/panels/filterpanel.h"
@@ -84,6 +87,18 @@ OutsideHooks defaults()
         if (MainDlg && MainDlg->filter)
             MainDlg->filter->ComboBox_EMChange();
     };
+    // Leaving Edit_BZ shows the word; a text that is no number leaves the label as it is.
+    auto blindzone = [](int (*word)()) {
+        return [word] {
+            try {
+                return word();
+            } catch (const ConversionError &) {
+                return Form1 ? Form1->TabSheet_divs->Label_BZ->text().toInt() : 0;
+            }
+        };
+    };
+    h.BlindzoneToRegister_vrt000 = blindzone(BlindzoneToRegister_vrt000);
+    h.BlindzoneToRegister_ssi = blindzone(BlindzoneToRegister_ssi);
     h.Set_old_vrt_Filter = [](QObject *Sender) {
         if (Form1)
             Form1->TabSheet_vrtFilter->Set_old_vrt_Filter(Sender);

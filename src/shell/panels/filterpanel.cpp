@@ -187,6 +187,13 @@ void FilterPanel::buildPanelFilter(QWidget *area)
     ComboBox_Einschaltverzoegerung->addItems(numbered("t", 21));
     grid->addWidget(ComboBox_Einschaltverzoegerung, 0, 5, 2, 1);
     grid->setColumnStretch(6, 1);
+    // The families hide and show the switch-on delay: the panel keeps its width, so
+    // that showing it again finds the room its texts need.
+    for (QWidget *w : std::initializer_list<QWidget *>{Label_EV1, Label_EV2, ComboBox_Einschaltverzoegerung}) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(p);
+    }
     ui::addToArea(area, Panel_Filter);
 
     connect(ComboBox_Filtertyp, &QComboBox::activated, this, [this] { ComboBox_FiltertypChange(ComboBox_Filtertyp); });

@@ -124,7 +124,7 @@ protected:
         // A classic sensor of its own in the list, so that both names differ.
         QStringList list;
         ASSERT_TRUE(textfile::readLines(Parameter_Path + QStringLiteral("QUILB.LST"), &list));
-        list << QStringLiteral("qel 1.4 130 DD\t12100\t13");
+        list << QStringLiteral("qel 1.4 130 DD\t12100\t15");
         ASSERT_TRUE(textfile::writeLines(Parameter_Path + QStringLiteral("QUILB.LST"), list));
         ASSERT_TRUE(Open_Dlg->GetQuilb_lst());
         ASSERT_TRUE(sensor->loadBlockFile(sim::fixtureBlockPath(QStringLiteral("qelV3"))));
@@ -135,7 +135,7 @@ protected:
     void openClassic(const std::map<int, int> &changes = {})
     {
         std::map<int, int> c = changes;
-        c.emplace(28, 13);
+        c.emplace(28, 15);
         const QString file = tmp.filePath(QStringLiteral("classic.QE1"));
         ASSERT_TRUE(textfile::writeLines(file, Qel14Test::block(c)));
         ASSERT_TRUE(openCommandLineFile(file));

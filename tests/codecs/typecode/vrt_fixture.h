@@ -1,0 +1,73 @@
+#pragma once
+// The codecs of the vrt group's type codes 000 and 003 over the shared fixture blocks
+// vrt (short vrt, type byte 164), pic and ssi.
+#include "support/codecfixture.h"
+
+#include "codecs/identity.h"
+#include "link/state.h"
+#include "shell/state.h"
+
+#include <map>
+#include <optional>
+
+class VrtTest : public CodecTest {
+protected:
+    void TearDown() override
+    {
+        setModusWort(QString());
+        CodecTest::TearDown();
+    }
+
+    // Fixture `name` ("vrt", "pic", "ssi") with single registers changed; -1 drops the line.
+    static QStringList block(const char *name, const std::map<int, int> &changes = {})
+    {
+        QStringList out;
+        for (const QString &line : fixture(QLatin1String(name))) {
+            const int a = out.isEmpty() ? -1 : line.left(3).toInt();
+            const auto it = changes.find(a);
+            if (it == changes.end())
+                out << line;
+            else if (it->second >= 0)
+                out << QStringLiteral("%1:%2").arg(a, 3, 10, QLatin1Char('0')).arg(it->second, 3, 10, QLatin1Char('0'));
+        }
+        return out;
+    }
+
+    // The type code of a fixture: pic is the long variant of 000.
+    static void identify(const char *name)
+    {
+        Sensor_Familie = QStringLiteral("vrt");
+        Sensor_Typ = QStringLiteral("000");
+        const bool ssi = qstrcmp(name, "ssi") == 0;
+        Typcode_vrt = ssi ? QStringLiteral("003") : QStringLiteral("000");
+        Flag_pic = qstrcmp(name, "pic") == 0;
+        Sensor_Bezeichnung = ssi ? QStringLiteral("ssi") : Flag_pic ? QStringLiteral("langer vrt") : QStringLiteral("kurzer vrt");
+    }
+
+    // The set decoded as the dispatch does after a read (or, fromFile, an open).
+    static void decode(const char *name, const QStringList &lines, bool fromFile = false)
+    {
+        identify(name);
+        params()->setList(lines);
+        const QScopedValueRollback<bool> file(aus_Datei, fromFile);
+        Handle_Parameter();
+    }
+
+    // The writer of the connected sensor; nothing when it refused.
+    static std::optional<QStringList> write()
+    {
+        const std::optional<Codec> c = writeCodec();
+        if (!c || !runRoutine(familyRoutines(*c).writer))
+            return std::nullopt;
+        return params()->list();
+    }
+
+    // The value text of `address` in a block; empty without its line.
+    static QString valueAt(const QStringList &lines, int address)
+    {
+        for (int i = 1; i < lines.size(); ++i)
+            if (lines.at(i).left(4) == QStringLiteral("%1:").arg(address, 3, 10, QLatin1Char('0')))
+                return lines.at(i).mid(4);
+        return {};
+    }
+};
