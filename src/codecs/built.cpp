@@ -2,6 +2,7 @@
 
 #include "codecs/qel/qel14.h"
 #include "codecs/qel/qelv3.h"
+#include "codecs/typenumber/kibo.h"
 #include "codecs/typenumber/vrtplus.h"
 
 namespace codecs {
@@ -13,6 +14,7 @@ std::span<const BuiltCodec> builtCodecs()
         {Codec::qelV3, qelv3::qelV3Routines},
         {Codec::kzr, qelv3::kzrRoutines},
         {Codec::vrtplus, vrtplus::routines},
+        {Codec::kibo, kibo::routines},
     };
     return kBuilt;
 }
