@@ -437,6 +437,46 @@
         <source>TKF45</source>
         <translation>TKF45</translation>
     </message>
+    <message>
+        <source>AST</source>
+        <translation>AST</translation>
+    </message>
+    <message>
+        <source>Produktname</source>
+        <translation>Nom du produit</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation>ID appareil</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>ID produit</translation>
+    </message>
+    <message>
+        <source>T_Offset</source>
+        <translation>T_Offset</translation>
+    </message>
+    <message>
+        <source>TKF9Ref</source>
+        <translation>TKF9Ref</translation>
+    </message>
+    <message>
+        <source>TKF0Ref</source>
+        <translation>TKF0Ref</translation>
+    </message>
+    <message>
+        <source>TKF9</source>
+        <translation>TKF9</translation>
+    </message>
+    <message>
+        <source>TKF0</source>
+        <translation>TKF0</translation>
+    </message>
+    <message>
+        <source>Tau</source>
+        <translation>Tau</translation>
+    </message>
 </context>
 <context>
     <name>MeasureWindow</name>
@@ -2579,8 +2619,16 @@ ni un capteur V5 n&apos;a été lu ?</translation>
 <context>
     <name>TForm_kibo</name>
     <message>
-        <source>kibo</source>
-        <translation>kibo</translation>
+        <source>kibo+</source>
+        <translation>kibo+</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Copier dans le presse-papiers</translation>
     </message>
 </context>
 <context>
@@ -5010,6 +5058,25 @@ Ouvrez la page dans un navigateur :
     <message>
         <source>TKF9</source>
         <translation>TKF9</translation>
+    </message>
+</context>
+<context>
+    <name>codecs::SideTable</name>
+    <message>
+        <source>Adresse</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation>Capteur</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>ungleich</source>
+        <translation>différent</translation>
     </message>
 </context>
 <context>
