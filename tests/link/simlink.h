@@ -101,6 +101,21 @@ protected:
         }
     }
 
+    // `p` plugged in, holding the fixture block of its family and type number.
+    void plugWithFixture(const sim::Personality &p)
+    {
+        ASSERT_NO_FATAL_FAILURE(plug(p));
+        ASSERT_TRUE(sensor->loadBlockFile(sim::fixtureBlockPath(p.fixtureName())));
+    }
+
+    // A detection or transfer still runs, or its progress dialog is up.
+    static bool transferBusy()
+    {
+        const TForm_Kommunikation *k = Form_Kommunikation;
+        return k->detectionPending() || k->Timer_Get->isActive() || k->Timer_send_HR->isActive()
+               || MainDlg->Timer_GetParams->isActive() || FormGetPut->isVisible();
+    }
+
     Lines *comm() { return MainDlg->MemoCOMM->lines(); }
 
     // The shipped parameter files copied into a folder of `tmp`, which becomes the

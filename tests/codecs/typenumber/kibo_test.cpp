@@ -9,6 +9,7 @@
 #include "codecs/typenumber/state.h"
 #include "editors/state.h"
 #include "link/state.h"
+#include "measure/decode.h"
 #include "measure/measurement.h"
 #include "model/expert/page_kibo.h"
 #include "model/expert/page_prod.h"
@@ -201,7 +202,9 @@ TEST_F(KiboTest, WeloReaderTakesCalibrationAndCompensation)
     EXPECT_NEAR(Wert_KT, 874 * kOld, 1e-9);
     EXPECT_NEAR(Wert_BZ, 874 * kOld, 1e-9);
     // The measurement lines decode with this block's offset.
-    EXPECT_EQ(measure::currentDecodeContext().Wert_LT, 10);
+    const measure::DecodedLine line = measure::decodeLine(u"01466 01466 00512", measure::currentDecodeContext(), {});
+    EXPECT_TRUE(line.decoded);
+    EXPECT_NEAR(line.values.Messwert, 1456 * kOld, 1e-6);
 }
 
 // The tag places the layout; relative byte 0 only picks factor and branches.
