@@ -2622,14 +2622,6 @@ nor a V5 sensor has been read?</translation>
         <source>kibo+</source>
         <translation>kibo+</translation>
     </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Refresh</translation>
-    </message>
-    <message>
-        <source>Copy to Clipboard</source>
-        <translation>Copy to Clipboard</translation>
-    </message>
 </context>
 <context>
     <name>TForm_nylplus</name>
@@ -5058,25 +5050,6 @@ Open the page in a browser:
     <message>
         <source>TKF9</source>
         <translation>TKF9</translation>
-    </message>
-</context>
-<context>
-    <name>codecs::SideTable</name>
-    <message>
-        <source>Adresse</source>
-        <translation>Address</translation>
-    </message>
-    <message>
-        <source>Sensor</source>
-        <translation>Sensor</translation>
-    </message>
-    <message>
-        <source>Datei</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>ungleich</source>
-        <translation>different</translation>
     </message>
 </context>
 <context>

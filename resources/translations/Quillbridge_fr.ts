@@ -2622,14 +2622,6 @@ ni un capteur V5 n&apos;a été lu ?</translation>
         <source>kibo+</source>
         <translation>kibo+</translation>
     </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Actualiser</translation>
-    </message>
-    <message>
-        <source>Copy to Clipboard</source>
-        <translation>Copier dans le presse-papiers</translation>
-    </message>
 </context>
 <context>
     <name>TForm_nylplus</name>
@@ -5058,25 +5050,6 @@ Ouvrez la page dans un navigateur :
     <message>
         <source>TKF9</source>
         <translation>TKF9</translation>
-    </message>
-</context>
-<context>
-    <name>codecs::SideTable</name>
-    <message>
-        <source>Adresse</source>
-        <translation>Adresse</translation>
-    </message>
-    <message>
-        <source>Sensor</source>
-        <translation>Capteur</translation>
-    </message>
-    <message>
-        <source>Datei</source>
-        <translation>Fichier</translation>
-    </message>
-    <message>
-        <source>ungleich</source>
-        <translation>différent</translation>
     </message>
 </context>
 <context>

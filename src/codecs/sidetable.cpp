@@ -2,7 +2,6 @@
 
 #include "shell/state.h"
 #include "ui/memo.h"
-#include "ui/retranslate.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -27,7 +26,7 @@ SideTable::SideTable(const char *name, QWidget *parent) : QTableWidget(parent)
     for (int c = 0; c < columnCount(); ++c)
         setColumnWidth(c, kColumnWidths[c]);
     setRowCount(1);
-    ui::keepTranslated(this, [this] { setHeader(); });
+    setHeader();
 }
 
 void SideTable::setCell(int row, int column, const QString &text)
@@ -41,10 +40,11 @@ void SideTable::setHeader()
     if (rowCount() < 1)
         return;
     setCell(0, 0, QString());
-    setCell(0, 1, tr("Adresse"));
-    setCell(0, 2, tr("Sensor"));
-    setCell(0, 3, tr("Datei"));
-    setCell(0, 4, tr("ungleich"));
+    // The header is also the first line of the copy, which keeps its form in every language.
+    setCell(0, 1, QStringLiteral("Adresse"));
+    setCell(0, 2, QStringLiteral("Sensor"));
+    setCell(0, 3, QStringLiteral("Datei"));
+    setCell(0, 4, QStringLiteral("ungleich"));
     for (int c = 0; c < columnCount(); ++c)
         item(0, c)->setBackground(palette().button());
 }

@@ -25,21 +25,8 @@ namespace {
 constexpr double kOld = 0.0686844;
 constexpr double kNew = 0.056152344;
 
-class KiboSim : public SimLinkTest {
+class KiboSim : public ParameterSimTest {
 protected:
-    void SetUp() override
-    {
-        SimLinkTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(useParameterFolder(tmp));
-    }
-
-    void TearDown() override
-    {
-        for (QTimer *t : {MainDlg->Timer_GetParams, MainDlg->Timer_Set_Kommu, MainDlg->measurement->Timer_Refresh})
-            t->stop();
-        SimLinkTest::TearDown();
-    }
-
     // A sensor of `family` reporting `typeNumber` (register kinds: none), with its block.
     void plugKind(const char *family, int typeNumber = -1)
     {
@@ -48,8 +35,6 @@ protected:
             p.typeNumber = typeNumber;
         plugWithFixture(p);
     }
-
-    void pressRead() { pressReadUntil([] { return !transferBusy(); }); }
 
     int writes() const
     {
@@ -86,8 +71,6 @@ protected:
                 rows << r - 1;
         return rows;
     }
-
-    QTemporaryDir tmp;
 };
 
 TEST_F(KiboSim, SensorsOfEachKindAreReadAndShown)

@@ -7,6 +7,7 @@
 #include "link/formgetput.h"
 #include "link/pending.h"
 #include "link/state.h"
+#include "measure/measurementpanel.h"
 #include "model/expert/form1.h"
 #include "model/expert/page_abgleich_kibo.h"
 #include "model/expert/page_abgleich_qel.h"
@@ -233,4 +234,26 @@ protected:
     }
 
     std::unique_ptr<sim::Sensor> sensor;
+};
+
+// A sim test over the shipped parameter files in a folder of its own; the main
+// window's timers stop at its end.
+class ParameterSimTest : public SimLinkTest {
+protected:
+    void SetUp() override
+    {
+        SimLinkTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(useParameterFolder(tmp));
+    }
+
+    void TearDown() override
+    {
+        for (QTimer *t : {MainDlg->Timer_GetParams, MainDlg->Timer_Set_Kommu, MainDlg->measurement->Timer_Refresh})
+            t->stop();
+        SimLinkTest::TearDown();
+    }
+
+    void pressRead() { pressReadUntil([] { return !transferBusy(); }); }
+
+    QTemporaryDir tmp;
 };

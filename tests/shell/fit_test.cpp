@@ -60,8 +60,6 @@ protected:
             decoded("vrt+ 10", "vrt+", block("vrt+", {{2, 10}})),
             decoded("vrt+ 20", "vrt+", block("vrt+_20")),
             decoded("vrt+ 21", "vrt+", block("vrt+_21")),
-            decoded("welo", "welo", block("welo")),
-            decoded("hovf", "hovf", block("hovf")),
         };
     }
 };

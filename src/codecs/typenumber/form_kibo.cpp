@@ -42,9 +42,10 @@ TForm_kibo::TForm_kibo(QWidget *parent) : QDialog(parent)
     Panel3 = new QWidget(Panel2);
     Panel3->setObjectName(QStringLiteral("Panel3"));
     auto *buttons = new QHBoxLayout(Panel3);
-    Button1 = new QPushButton(tr("Refresh"), Panel3);
+    // A service window: its captions are the same in every language.
+    Button1 = new QPushButton(QStringLiteral("Refresh"), Panel3);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button_Copy_kibo = new QPushButton(tr("Copy to Clipboard"), Panel3);
+    Button_Copy_kibo = new QPushButton(QStringLiteral("Copy to Clipboard"), Panel3);
     Button_Copy_kibo->setObjectName(QStringLiteral("Button_Copy_kibo"));
     buttons->addWidget(Button1);
     buttons->addWidget(Button_Copy_kibo);
