@@ -437,6 +437,46 @@
         <source>TKF45</source>
         <translation>TKF45</translation>
     </message>
+    <message>
+        <source>AST</source>
+        <translation>AST</translation>
+    </message>
+    <message>
+        <source>Produktname</source>
+        <translation>Product name</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation>Device ID</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>Product ID</translation>
+    </message>
+    <message>
+        <source>T_Offset</source>
+        <translation>T_Offset</translation>
+    </message>
+    <message>
+        <source>TKF9Ref</source>
+        <translation>TKF9Ref</translation>
+    </message>
+    <message>
+        <source>TKF0Ref</source>
+        <translation>TKF0Ref</translation>
+    </message>
+    <message>
+        <source>TKF9</source>
+        <translation>TKF9</translation>
+    </message>
+    <message>
+        <source>TKF0</source>
+        <translation>TKF0</translation>
+    </message>
+    <message>
+        <source>Tau</source>
+        <translation>Tau</translation>
+    </message>
 </context>
 <context>
     <name>MeasureWindow</name>
@@ -2743,8 +2783,8 @@ nor a V5 sensor has been read?</translation>
 <context>
     <name>TForm_kibo</name>
     <message>
-        <source>kibo</source>
-        <translation>kibo</translation>
+        <source>kibo+</source>
+        <translation>kibo+</translation>
     </message>
 </context>
 <context>

@@ -437,6 +437,46 @@
         <source>TKF45</source>
         <translation>TKF45</translation>
     </message>
+    <message>
+        <source>AST</source>
+        <translation>AST</translation>
+    </message>
+    <message>
+        <source>Produktname</source>
+        <translation>Nom du produit</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation>ID appareil</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>ID produit</translation>
+    </message>
+    <message>
+        <source>T_Offset</source>
+        <translation>T_Offset</translation>
+    </message>
+    <message>
+        <source>TKF9Ref</source>
+        <translation>TKF9Ref</translation>
+    </message>
+    <message>
+        <source>TKF0Ref</source>
+        <translation>TKF0Ref</translation>
+    </message>
+    <message>
+        <source>TKF9</source>
+        <translation>TKF9</translation>
+    </message>
+    <message>
+        <source>TKF0</source>
+        <translation>TKF0</translation>
+    </message>
+    <message>
+        <source>Tau</source>
+        <translation>Tau</translation>
+    </message>
 </context>
 <context>
     <name>MeasureWindow</name>
@@ -2743,8 +2783,8 @@ ni un capteur V5 n&apos;a été lu ?</translation>
 <context>
     <name>TForm_kibo</name>
     <message>
-        <source>kibo</source>
-        <translation>kibo</translation>
+        <source>kibo+</source>
+        <translation>kibo+</translation>
     </message>
 </context>
 <context>

@@ -2,8 +2,9 @@
 
 #include "codecs/qel/qel14.h"
 #include "codecs/qel/qelv3.h"
-#include "codecs/typenumber/qelta.h"
 #include "codecs/typecode/typecode.h"
+#include "codecs/typenumber/kibo.h"
+#include "codecs/typenumber/qelta.h"
 #include "codecs/typenumber/vrtplus.h"
 
 namespace codecs {
@@ -19,6 +20,7 @@ std::span<const BuiltCodec> builtCodecs()
         {Codec::vrt, vrt::identityRoutines},
         {Codec::vrt000, vrt::vrt000Routines},
         {Codec::ssi, vrt::ssiRoutines},
+        {Codec::kibo, kibo::routines},
     };
     return kBuilt;
 }

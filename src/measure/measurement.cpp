@@ -122,8 +122,9 @@ DecodeContext currentDecodeContext()
         ctx.ComboBox_LCtrl_1_Messdatensatz = Form1->TabSheet_vrtplus->ComboBox_LCtrl_1_Messdatensatz->currentIndex();
         ctx.Edit1_Umrechnung_Messwert = Form1->TabSheet_vrtplus->Edit1_Umrechnung_Messwert->text();
     }
-    // Placeholder: Wert_LT and the gavx factor of the expert form have no owner in the
-    // program yet; the neutral values of DecodeContext stand in for them.
+    ctx.Wert_LT = Wert_LT; // the kibo group's transit-time offset, as its reader set it
+    // Placeholder: the gavx factor of the expert form has no owner in the program yet;
+    // the neutral value of DecodeContext stands in for it.
     return ctx;
 }
 

@@ -88,6 +88,7 @@ TEST_F(Read, BlockReplyFillsBothMemosLineByLine)
     // The read is under test, not the decoding (which would look the sensor up in a
     // list these tests do not load).
     registerCodec(Codec::vrtplus, {});
+    registerCodec(Codec::kibo, {});
     for (const Case &c : cases) {
         SCOPED_TRACE(c.personality);
         sim::Personality p = sim::Personality::forFamily(QLatin1String(c.personality));
@@ -157,6 +158,7 @@ TEST_F(Read, IdentityOnlyReadLeavesTheDecodedControlsAlone)
     // The family dispatch moves the notes after the block to the notes memo; an
     // identity re-read for a write must not run it.
     ParamList->Memo_Head->lines()->setList({QStringLiteral("user's notes")});
+    registerCodec(Codec::kibo, {}); // the decoding would look the welo up in a list not loaded
     {
         TransferJob write;
         nur_auslesen = true;
@@ -170,6 +172,7 @@ TEST_F(Read, IdentityOnlyReadLeavesTheDecodedControlsAlone)
 
     Abfrage_Sensor_einlesen = false;
     read();
+    resetCodecs();
     EXPECT_TRUE(ParamList->Memo_Head->lines()->isEmpty());
 }
 

@@ -7,6 +7,7 @@
 #include "link/formgetput.h"
 #include "link/pending.h"
 #include "link/state.h"
+#include "measure/measurementpanel.h"
 #include "model/expert/form1.h"
 #include "model/expert/page_abgleich_kibo.h"
 #include "model/expert/page_abgleich_qel.h"
@@ -99,6 +100,21 @@ protected:
         if (wasOpen) {
             ASSERT_TRUE(Form_Comm->CommOpen());
         }
+    }
+
+    // `p` plugged in, holding the fixture block of its family and type number.
+    void plugWithFixture(const sim::Personality &p)
+    {
+        ASSERT_NO_FATAL_FAILURE(plug(p));
+        ASSERT_TRUE(sensor->loadBlockFile(sim::fixtureBlockPath(p.fixtureName())));
+    }
+
+    // A detection or transfer still runs, or its progress dialog is up.
+    static bool transferBusy()
+    {
+        const TForm_Kommunikation *k = Form_Kommunikation;
+        return k->detectionPending() || k->Timer_Get->isActive() || k->Timer_send_HR->isActive()
+               || MainDlg->Timer_GetParams->isActive() || FormGetPut->isVisible();
     }
 
     Lines *comm() { return MainDlg->MemoCOMM->lines(); }
@@ -218,4 +234,26 @@ protected:
     }
 
     std::unique_ptr<sim::Sensor> sensor;
+};
+
+// A sim test over the shipped parameter files in a folder of its own; the main
+// window's timers stop at its end.
+class ParameterSimTest : public SimLinkTest {
+protected:
+    void SetUp() override
+    {
+        SimLinkTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(useParameterFolder(tmp));
+    }
+
+    void TearDown() override
+    {
+        for (QTimer *t : {MainDlg->Timer_GetParams, MainDlg->Timer_Set_Kommu, MainDlg->measurement->Timer_Refresh})
+            t->stop();
+        SimLinkTest::TearDown();
+    }
+
+    void pressRead() { pressReadUntil([] { return !transferBusy(); }); }
+
+    QTemporaryDir tmp;
 };

@@ -24,38 +24,15 @@
 
 namespace {
 
-class VrtPlusSim : public SimLinkTest {
+class VrtPlusSim : public ParameterSimTest {
 protected:
-    void SetUp() override
-    {
-        SimLinkTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(useParameterFolder(tmp));
-    }
-
-    void TearDown() override
-    {
-        for (QTimer *t : {MainDlg->Timer_GetParams, MainDlg->Timer_Set_Kommu, MainDlg->measurement->Timer_Refresh})
-            t->stop();
-        SimLinkTest::TearDown();
-    }
-
     // A vrt+ sensor reporting `typeNumber`, with the block of that type.
     void plugType(int typeNumber)
     {
         sim::Personality p = sim::Personality::forFamily(QStringLiteral("vrt+"));
         p.typeNumber = typeNumber;
-        ASSERT_NO_FATAL_FAILURE(plug(p));
-        ASSERT_TRUE(sensor->loadBlockFile(sim::fixtureBlockPath(p.fixtureName())));
+        plugWithFixture(p);
     }
-
-    static bool busy()
-    {
-        const TForm_Kommunikation *k = Form_Kommunikation;
-        return k->detectionPending() || k->Timer_Get->isActive() || k->Timer_send_HR->isActive()
-               || MainDlg->Timer_GetParams->isActive() || FormGetPut->isVisible();
-    }
-
-    void pressRead() { pressReadUntil([] { return !busy(); }); }
 
     static QString formText(const char *name)
     {
@@ -70,8 +47,6 @@ protected:
             return l->text();
         return QStringLiteral("<missing>");
     }
-
-    QTemporaryDir tmp;
 };
 
 // The simulated sensor carries the block of the type number it reports.
@@ -169,7 +144,7 @@ TEST_F(VrtPlusSim, DecliningASecondSensorTakesItsIdentity)
     dialogs.answer(ui::Answer::No);
     Form_Kommunikation->ErkenneSensor();
     ASSERT_TRUE(eventually([this] {
-        return !dialogs.messages().isEmpty() && !busy() && Form_Comm->Comm->isConnected();
+        return !dialogs.messages().isEmpty() && !transferBusy() && Form_Comm->Comm->isConnected();
     }, 30000));
     ASSERT_EQ(dialogs.messages(),
               QStringList{"Ein Sensor ist zugeschaltet worden, wollen Sie die Parameter auslesen?"});
@@ -201,7 +176,7 @@ TEST_F(VrtPlusSim, WriteKeepsTheLongProductionNumber)
     dialogs.clearShown();
     dialogs.answer(ui::Answer::Yes);
     MainDlg->BitBtn_PutPara->click();
-    const bool ended = eventually([] { return !busy() && !TransferJob::running(); }, 30000);
+    const bool ended = eventually([] { return !transferBusy() && !TransferJob::running(); }, 30000);
     resetCodecs();
     ASSERT_TRUE(ended) << "the write never ended";
     EXPECT_EQ(seenByWriter, QStringLiteral("123456789"));
@@ -255,7 +230,7 @@ TEST_F(VrtPlusCommissioning, SwitchPointEndToEnd)
         QList<int> before = image();
         dialogs.answer(ui::Answer::Yes);
         MainDlg->BitBtn_PutPara->click();
-        ASSERT_TRUE(eventually([&] { return writes() > 0 && !busy(); }, 30000)) << "the write never ended";
+        ASSERT_TRUE(eventually([&] { return writes() > 0 && !transferBusy(); }, 30000)) << "the write never ended";
         const auto settled = [](int a) { return (a >= 111 && a <= 142) || (a >= 149 && a <= 308) || (a >= 355 && a <= 369) || (a >= 372 && a <= 435); };
         for (int a : changedSince(before, image()))
             EXPECT_TRUE(settled(a)) << "address " << a << ": " << before.at(a) << " -> " << image().at(a);
@@ -267,7 +242,7 @@ TEST_F(VrtPlusCommissioning, SwitchPointEndToEnd)
         before = image();
         dragD2(300);
         ASSERT_LT(std::abs(Wert_XA - 300), 10.0) << Wert_XA;
-        ASSERT_TRUE(eventually([&] { return writes() > 0 && !busy() && !MainDlg->Timer_Putpara->isActive(); }, 30000))
+        ASSERT_TRUE(eventually([&] { return writes() > 0 && !transferBusy() && !MainDlg->Timer_Putpara->isActive(); }, 30000))
             << "nothing was written";
         EXPECT_EQ(writes(), 1);
         QList<int> changed = changedSince(before, image());
@@ -278,7 +253,7 @@ TEST_F(VrtPlusCommissioning, SwitchPointEndToEnd)
 
         // By the button.
         Form1->AbColBitBtn_Online->setChecked(false);
-        ASSERT_TRUE(eventually([] { return !busy(); }, 30000));
+        ASSERT_TRUE(eventually([] { return !transferBusy(); }, 30000));
         ASSERT_NO_FATAL_FAILURE(openInterlock());
         before = image();
         dragD2(400);
@@ -286,7 +261,7 @@ TEST_F(VrtPlusCommissioning, SwitchPointEndToEnd)
         EXPECT_EQ(changedSince(before, image()), QList<int>{});
         dialogs.answer(ui::Answer::Yes);
         MainDlg->BitBtn_PutPara->click();
-        ASSERT_TRUE(eventually([&] { return !changedSince(before, image()).isEmpty() && !busy(); }, 30000));
+        ASSERT_TRUE(eventually([&] { return !changedSince(before, image()).isEmpty() && !transferBusy(); }, 30000));
         changed = changedSince(before, image());
         for (int a : changed)
             EXPECT_TRUE(a == 20 || a == 21) << "address " << a;
@@ -322,7 +297,7 @@ TEST_F(VrtPlusCommissioning, ReadWithOnlineProgrammingWritesNothing)
         const QList<int> before = image();
         sensor->clearReceived();
         ASSERT_NO_FATAL_FAILURE(pressRead());
-        ASSERT_TRUE(eventually([] { return !busy() && !MainDlg->Timer_Putpara->isActive(); }, 30000));
+        ASSERT_TRUE(eventually([] { return !transferBusy() && !MainDlg->Timer_Putpara->isActive(); }, 30000));
         EXPECT_EQ(writes(), 0);
         EXPECT_EQ(image(), before);
         Form1->AbColBitBtn_Online->setChecked(false);

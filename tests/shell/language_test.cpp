@@ -167,8 +167,8 @@ TEST_F(Language, MenuSwitchRetranslatesEveryWindowButTheNoticeAndRebuildsTheStar
                 continue;
             const std::string now = textsOf(it.value()).join(QLatin1Char('|')).toStdString();
             const std::string before = german.value(it.key()).join(QLatin1Char('|')).toStdString();
-            // The family side forms show family names only; the file viewer its fixed
-            // developer's names.
+            // The family side forms show family names and fixed service captions only;
+            // the file viewer its fixed developer's names.
             static const QStringList kFamilyForms = {"Form_kibo", "Form_nylplus", "Form_gavm",
                                                      "Form_show_measurements"};
             const bool sameInEveryLanguage = kFamilyForms.contains(it.key());

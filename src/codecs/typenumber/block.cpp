@@ -93,14 +93,19 @@ ParsedLine parseLine(const QString &line, const BlockLayout &layout)
     return {element, quint8(value & 0xFF)};
 }
 
+void walkBlock(const QStringList &memo, const BlockLayout &layout, std::span<quint8> image, std::span<const KeepRange> keep)
+{
+    for (int i = 1; i <= layout.count; ++i) {
+        const ParsedLine l = parseLine(memo.value(i), layout);
+        if (!kept(l.element, keep) && size_t(l.element) < image.size())
+            image[size_t(l.element)] = l.value;
+    }
+}
+
 QStringList readBlock(const QStringList &memo, const BlockLayout &layout, std::span<const KeepRange> keep)
 {
     Anzahl_Adressen = layout.count;
-    for (int i = 1; i <= layout.count; ++i) {
-        const ParsedLine l = parseLine(memo.value(i), layout);
-        if (!kept(l.element, keep))
-            codecs::Abbild(l.element) = l.value;
-    }
+    walkBlock(memo, layout, Parameter_Abbild, keep);
     return memo.mid(layout.count + 1);
 }
 
@@ -109,6 +114,15 @@ quint32 imageValue(int address, int bytes)
     quint32 v = 0;
     for (int k = 0; k < bytes; ++k)
         v |= quint32(codecs::Abbild(address + k)) << (8 * k);
+    return v;
+}
+
+quint32 imageValue(std::span<const quint8> image, int address, int bytes)
+{
+    quint32 v = 0;
+    for (int k = 0; k < bytes; ++k)
+        if (address + k >= 0 && size_t(address + k) < image.size())
+            v |= quint32(image[size_t(address + k)]) << (8 * k);
     return v;
 }
 
@@ -203,18 +217,23 @@ void selectItem(QComboBox *combo, qint64 item)
 }
 
 namespace {
-QByteArray nonZeroBytes(int first, int count)
+QByteArray nonZeroBytes(std::span<const quint8> image, int first, int count)
 {
     QByteArray bytes;
     for (int a = first; a < first + count; ++a)
-        if (const quint8 b = codecs::Abbild(a))
-            bytes.append(char(b));
+        if (a >= 0 && size_t(a) < image.size() && image[size_t(a)] != 0)
+            bytes.append(char(image[size_t(a)]));
     return bytes;
 }
 } // namespace
 
-QString latin1Text(int first, int count) { return QString::fromLatin1(nonZeroBytes(first, count)); }
+QString latin1Text(int first, int count) { return latin1Text(Parameter_Abbild, first, count); }
 
-QString utf8Text(int first, int count) { return QString::fromUtf8(nonZeroBytes(first, count)); }
+QString latin1Text(std::span<const quint8> image, int first, int count)
+{
+    return QString::fromLatin1(nonZeroBytes(image, first, count));
+}
+
+QString utf8Text(int first, int count) { return QString::fromUtf8(nonZeroBytes(Parameter_Abbild, first, count)); }
 
 } // namespace typenumber

@@ -60,9 +60,16 @@ ParsedLine parseLine(const QString &line, const BlockLayout &layout);
 // Parameter_Abbild, the keep set holding back file bytes while aus_Datei is set.
 // Returns the free text after the block (lines count + 1 on).
 QStringList readBlock(const QStringList &memo, const BlockLayout &layout, std::span<const KeepRange> keep = {});
+// The same walk into a caller's image (at least spare + 1 elements), so that a step
+// that only looks at a block leaves Parameter_Abbild as the set in work has it.
+// Anzahl_Adressen is left alone.
+void walkBlock(const QStringList &memo, const BlockLayout &layout, std::span<quint8> image,
+               std::span<const KeepRange> keep = {});
 
 // The image bytes from `address` on, low byte first (up to four).
 quint32 imageValue(int address, int bytes);
+// The same from a caller's image; an address outside it reads 0.
+quint32 imageValue(std::span<const quint8> image, int address, int bytes);
 // The same, big-endian.
 quint32 imageValueBigEndian(int address, int bytes);
 
@@ -108,6 +115,7 @@ void selectItem(QComboBox *combo, qint64 item);
 // A byte text (ISO 8859-1) and a UTF-8 text from `count` image bytes; zero bytes
 // drop out wherever they stand and the following bytes still count.
 QString latin1Text(int first, int count);
+QString latin1Text(std::span<const quint8> image, int first, int count);
 QString utf8Text(int first, int count);
 
 } // namespace typenumber

@@ -12,6 +12,15 @@ extern double FZA3_Start, FZA3_Breite, FZA3_Staerke;
 // Settings of the shortened blind zone (counts).
 extern quint16 Blindzone_in_BZ, VGA_in_BZ, Umschaltpunkt_in_BZ, KTW_in_BZ;
 
+// The kibo group's own values (welo, fyrf, hovf and kibo blocks).
+extern quint8 Wert_TKF9Ref, Wert_TKF0Ref, Wert_TKF45, Wert_TOFF, Wert_TKF9, Wert_TKF0; // temperature compensation
+extern quint16 Wert_TAU;
+extern quint8 Wert_Frei51;
+extern quint32 FAN1_Nummer, FAN2_Nummer; // production order numbers
+// Output 2 of the hovf sensors holds other values than switch points.
+extern quint16 hovf_Wort10, hovf_Wort12;
+extern quint8 hovf_Byte14;
+
 namespace typenumber {
 void resetState();
 }

@@ -51,12 +51,40 @@ KiboPage::KiboPage(QWidget *parent) : QWidget(parent)
     Edit_kibo_TM = value("GroupBox_kibo_TM", tr("Temp.offset (TM)"), "Edit_kibo_TM");
     Edit_kibo_LT = value("GroupBox_kibo_LT", tr("Laufzeitoff (LT)"), "Edit_kibo_LT");
     kiboPage->layout()->addWidget(values);
+
+    // One labelled edit per cell of `grid`, row by row, `perRow` to a row.
+    auto cell = [](QWidget *box, QGridLayout *g, int index, int perRow, const char *group, const QString &title,
+                   const char *name) {
+        QGroupBox *gb = expert::groupBox(group, title, box);
+        QLineEdit *e = expert::named<QLineEdit>(name, gb);
+        (new QVBoxLayout(gb))->addWidget(e);
+        g->addWidget(gb, index / perRow, index % perRow);
+        return e;
+    };
+    auto *identity = new QWidget(kiboPage);
+    auto *identityGrid = new QGridLayout(identity);
+    identityGrid->setContentsMargins(0, 0, 0, 0);
+    Edit_AST_hov = cell(identity, identityGrid, 0, 2, "GroupBox_AST_hov", tr("AST"), "Edit_AST_hov");
+    Edit_AST_hov->setMaxLength(32);
+    Edit_Produktname_hov =
+        cell(identity, identityGrid, 1, 2, "GroupBox_Produktname_hov", tr("Produktname"), "Edit_Produktname_hov");
+    Edit_Device_ID_hov = cell(identity, identityGrid, 2, 2, "GroupBox_Device_ID_hov", tr("Device ID"), "Edit_Device_ID_hov");
+    MaskEdit_Product_ID = cell(identity, identityGrid, 3, 2, "GroupBox_Product_ID", tr("Product ID"), "MaskEdit_Product_ID");
+    kiboPage->layout()->addWidget(identity);
     static_cast<QVBoxLayout *>(kiboPage->layout())->addStretch();
 
-    QGroupBox *tkf45 = expert::groupBox("GroupBox_TKF45", tr("TKF45"), tempKompPage);
-    Edit_TKF45 = expert::named<QLineEdit>("Edit_TKF45", tkf45);
-    (new QVBoxLayout(tkf45))->addWidget(Edit_TKF45);
-    tempKompPage->layout()->addWidget(tkf45);
+    auto *temperature = new QWidget(tempKompPage);
+    auto *temperatureGrid = new QGridLayout(temperature);
+    temperatureGrid->setContentsMargins(0, 0, 0, 0);
+    int t = 0;
+    Edit_TKF45 = cell(temperature, temperatureGrid, t++, 4, "GroupBox_TKF45", tr("TKF45"), "Edit_TKF45");
+    Edit_TOFF = cell(temperature, temperatureGrid, t++, 4, "GroupBox_TOFF", tr("T_Offset"), "Edit_TOFF");
+    Edit_TKF9Ref = cell(temperature, temperatureGrid, t++, 4, "GroupBox_TKF9Ref", tr("TKF9Ref"), "Edit_TKF9Ref");
+    Edit_TKF0Ref = cell(temperature, temperatureGrid, t++, 4, "GroupBox_TKF0Ref", tr("TKF0Ref"), "Edit_TKF0Ref");
+    Edit_TKF9 = cell(temperature, temperatureGrid, t++, 4, "GroupBox_TKF9", tr("TKF9"), "Edit_TKF9");
+    Edit_TKF0 = cell(temperature, temperatureGrid, t++, 4, "GroupBox_TKF0", tr("TKF0"), "Edit_TKF0");
+    Edit_TAU = cell(temperature, temperatureGrid, t++, 4, "GroupBox_TAU", tr("Tau"), "Edit_TAU");
+    tempKompPage->layout()->addWidget(temperature);
     static_cast<QVBoxLayout *>(tempKompPage->layout())->addStretch();
 
     QGroupBox *poti = expert::groupBox("GroupBox_Poti", tr("Poti"), ioLinkPage);
