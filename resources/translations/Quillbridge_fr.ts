@@ -2428,7 +2428,7 @@ ni un capteur V5 n&apos;a été lu ?</translation>
     </message>
     <message>
         <source>0=MSB first / LSB first</source>
-        <translation>0=MSB d'abord / LSB d'abord</translation>
+        <translation>0=MSB d&apos;abord / LSB d&apos;abord</translation>
     </message>
     <message>
         <source>0=&quot;Bereich frei&quot; ausgeben; 1=letzten Messwert ausgeben</source>
