@@ -35,6 +35,7 @@ int main(int argc, char **argv)
     sensor.personality().colonDelayMs = kAnswerMs;
     if (!plugPaced(sensor, "Voll-Abgleich"))
         return 1;
+    dialogs.clearShown(); // what the start showed
     dialogs.answer(ui::Answer::Ok); // the prompt
     dialogs.answer(ui::Answer::Ok); // the outcome
 
