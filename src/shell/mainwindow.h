@@ -165,7 +165,9 @@ public:
     QTimer *Timer_Putpara;   // 200 ms: the write after a confirmed conversion
 
     // Colon command mode and the special writes of the gak/gav teach-in
-    // (link/commandmode.cpp). The four buttons are hidden: code clicks them.
+    // (link/commandmode.cpp). The four buttons are hidden: code clicks them. A caller
+    // holds one TransferJob from gavm_start to gavm_stop, so that no online write or
+    // banner detection comes between.
     QPushButton *LbButton_gak_setC1 = nullptr; // "set C1": special write 3
     QPushButton *LbButton_gak_relC1 = nullptr; // "rel C1": special write 4
     QPushButton *B_34 = nullptr;               // special write 5 (the threshold)

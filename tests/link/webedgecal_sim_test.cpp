@@ -6,6 +6,7 @@
 #include "link/job.h"
 #include "measure/measurementpanel.h"
 #include "model/expert/page_nyl113.h"
+#include "shell/help.h"
 #include "shell/mainwindow.h"
 #include "shell/panels/webedgecalib.h"
 
@@ -210,6 +211,7 @@ TEST_F(WebEdgeCalibrationSim, ClearCalibrationEndToEnd)
     dialogs.answer(ui::Answer::Ok);
     dialogs.answer(ui::Answer::Ok);
     EXPECT_EQ(cal()->LbButton_0Abgleich->toolTip(), QStringLiteral("Abgleich bei freigeräumter Sensorgabel"));
+    EXPECT_EQ(helpContext(cal()->LbButton_0Abgleich), 39);
     cal()->LbButton_0Abgleich->click();
     EXPECT_EQ(commandsAfterDetection(), (QList<QByteArray>{"TM\r", ":VERSTA:ABGL0\r", "NM\r"}));
     EXPECT_EQ(dialogs.messages().last(), QStringLiteral("Frei-Abgleich erfolgreich durchgeführt"));
