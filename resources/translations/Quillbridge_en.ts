@@ -557,6 +557,10 @@
         <source>LEDs aus</source>
         <translation>LEDs off</translation>
     </message>
+    <message>
+        <source>Gehäuse</source>
+        <translation>Housing</translation>
+    </message>
 </context>
 <context>
     <name>ParameterPage</name>
@@ -4186,6 +4190,78 @@ Open the page in a browser:
     <message>
         <source> steigt bei höherer Abdeckung</source>
         <translation> rises with higher coverage</translation>
+    </message>
+    <message>
+        <source>set C1</source>
+        <translation>set C1</translation>
+    </message>
+    <message>
+        <source>rel C1</source>
+        <translation>release C1</translation>
+    </message>
+    <message>
+        <source>gak send</source>
+        <translation>gak send</translation>
+    </message>
+    <message>
+        <source>Bitte räumen Sie die Sensorgabel frei und bestätigen mit OK</source>
+        <translation>Please clear the sensor fork and confirm with OK</translation>
+    </message>
+    <message>
+        <source>Bitte bringen Sie das Material vollständig in die Sensorgabel und bestätigen mit OK</source>
+        <translation>Please place the material fully in the sensor fork and confirm with OK</translation>
+    </message>
+    <message>
+        <source>Bitte bringen Sie die Bahnkante mittig in die Sensorgabel.</source>
+        <translation>Please place the web edge in the middle of the sensor fork.</translation>
+    </message>
+    <message>
+        <source>Abgleich bei freigeräumter Sensorgabel</source>
+        <translation>Calibration with the sensor fork clear</translation>
+    </message>
+    <message>
+        <source>Abgleich bei 100% abgedeckter Sensorgabel</source>
+        <translation>Calibration with the sensor fork 100% covered</translation>
+    </message>
+    <message>
+        <source>Abgleich bei 50% abgedeckter Sensorgabel</source>
+        <translation>Calibration with the sensor fork 50% covered</translation>
+    </message>
+    <message>
+        <source>Frei-Abgleich erfolgreich durchgeführt</source>
+        <translation>Clear calibration completed successfully</translation>
+    </message>
+    <message>
+        <source>Voll-Abgleich erfolgreich durchgeführt</source>
+        <translation>Full calibration completed successfully</translation>
+    </message>
+    <message>
+        <source>50%-Abgleich erfolgreich durchgeführt</source>
+        <translation>50% calibration completed successfully</translation>
+    </message>
+    <message>
+        <source>Fehler beim Frei-Abgleich!</source>
+        <translation>Error in the clear calibration!</translation>
+    </message>
+    <message>
+        <source>Fehler beim Voll-Abgleich!</source>
+        <translation>Error in the full calibration!</translation>
+    </message>
+    <message>
+        <source>Fehler beim 50%-Abgleich!</source>
+        <translation>Error in the 50% calibration!</translation>
+    </message>
+    <message>
+        <source>Frei-Abgleich</source>
+        <translation>Clear calibration</translation>
+    </message>
+    <message>
+        <source>Voll-Abgleich</source>
+        <translation>Full calibration</translation>
+    </message>
+    <message>
+        <source>50%-Abgleich</source>
+        <translation>50% calibration</translation>
     </message>
 </context>
 <context>

@@ -557,6 +557,10 @@
         <source>LEDs aus</source>
         <translation>LED éteintes</translation>
     </message>
+    <message>
+        <source>Gehäuse</source>
+        <translation>Boîtier</translation>
+    </message>
 </context>
 <context>
     <name>ParameterPage</name>
@@ -4186,6 +4190,78 @@ Ouvrez la page dans un navigateur :
     <message>
         <source> steigt bei höherer Abdeckung</source>
         <translation> augmente avec un recouvrement plus élevé</translation>
+    </message>
+    <message>
+        <source>set C1</source>
+        <translation>activer C1</translation>
+    </message>
+    <message>
+        <source>rel C1</source>
+        <translation>relâcher C1</translation>
+    </message>
+    <message>
+        <source>gak send</source>
+        <translation>envoi gak</translation>
+    </message>
+    <message>
+        <source>Bitte räumen Sie die Sensorgabel frei und bestätigen mit OK</source>
+        <translation>Veuillez dégager la fourche du capteur et confirmer avec OK</translation>
+    </message>
+    <message>
+        <source>Bitte bringen Sie das Material vollständig in die Sensorgabel und bestätigen mit OK</source>
+        <translation>Veuillez placer entièrement le matériau dans la fourche du capteur et confirmer avec OK</translation>
+    </message>
+    <message>
+        <source>Bitte bringen Sie die Bahnkante mittig in die Sensorgabel.</source>
+        <translation>Veuillez placer le bord de la bande au milieu de la fourche du capteur.</translation>
+    </message>
+    <message>
+        <source>Abgleich bei freigeräumter Sensorgabel</source>
+        <translation>Calibrage avec la fourche du capteur dégagée</translation>
+    </message>
+    <message>
+        <source>Abgleich bei 100% abgedeckter Sensorgabel</source>
+        <translation>Calibrage avec la fourche du capteur couverte à 100%</translation>
+    </message>
+    <message>
+        <source>Abgleich bei 50% abgedeckter Sensorgabel</source>
+        <translation>Calibrage avec la fourche du capteur couverte à 50%</translation>
+    </message>
+    <message>
+        <source>Frei-Abgleich erfolgreich durchgeführt</source>
+        <translation>Calibrage à vide réussi</translation>
+    </message>
+    <message>
+        <source>Voll-Abgleich erfolgreich durchgeführt</source>
+        <translation>Calibrage plein réussi</translation>
+    </message>
+    <message>
+        <source>50%-Abgleich erfolgreich durchgeführt</source>
+        <translation>Calibrage à 50% réussi</translation>
+    </message>
+    <message>
+        <source>Fehler beim Frei-Abgleich!</source>
+        <translation>Erreur lors du calibrage à vide !</translation>
+    </message>
+    <message>
+        <source>Fehler beim Voll-Abgleich!</source>
+        <translation>Erreur lors du calibrage plein !</translation>
+    </message>
+    <message>
+        <source>Fehler beim 50%-Abgleich!</source>
+        <translation>Erreur lors du calibrage à 50% !</translation>
+    </message>
+    <message>
+        <source>Frei-Abgleich</source>
+        <translation>Calibrage à vide</translation>
+    </message>
+    <message>
+        <source>Voll-Abgleich</source>
+        <translation>Calibrage plein</translation>
+    </message>
+    <message>
+        <source>50%-Abgleich</source>
+        <translation>Calibrage à 50%</translation>
     </message>
 </context>
 <context>

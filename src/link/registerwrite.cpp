@@ -12,6 +12,7 @@
 #include "link/statuslamp.h"
 #include "model/dispatch.h"
 #include "model/expert/form1.h"
+#include "model/expert/outside.h"
 #include "model/expert/page_parameter.h"
 #include "model/expert/page_qel_family.h"
 #include "model/expert/page_zefa_plus.h"
@@ -27,6 +28,7 @@
 #include "ui/memo.h"
 #include "ui/wait.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -421,6 +423,40 @@ void TMainDlg::Verify_Adresse(const QString &Adresse, const QString &Wert)
 }
 
 namespace registerwrite {
+bool specialWrite(int code)
+{
+    const QPointer<TMainDlg> self(MainDlg);
+    if (!self || !FormGetPut)
+        return false;
+    const auto ordinaryNext = qScopeGuard([self] {
+        if (self)
+            self->BK_tempo = 0;
+    });
+    // PutPara drops a write while the interlock is closed (2 s after every transfer),
+    // and a teach-in step sends its commands one right after the other.
+    if (!WaitUntil([] { return Kommu && !TransferJob::running(); }, TransferJob::kSettleMs) || !self) {
+        if (!Abbruch && Form_Kommunikation)
+            Form_Kommunikation->Error = QStringLiteral("Schnittstelle belegt");
+        return false;
+    }
+    if (Form_Kommunikation)
+        Form_Kommunikation->Error.clear();
+    self->BK_tempo = code;
+    Abfrage_Sensor_einlesen = false;
+    expert::call(expert::outside().PutPara);
+    if (!self)
+        return false;
+    WaitUntil([] { return !FormGetPut || !FormGetPut->isVisible(); }, TransferJob::kSettleMs);
+    Wait_ms(100);
+    Senden = false;
+    Abfrage_Sensor_einlesen = true;
+    const bool ok = (!Form_Kommunikation || Form_Kommunikation->Error.isEmpty()) && !Abbruch;
+    if (ok && self)
+        if (auto *comm = self->findChild<QCheckBox *>(QStringLiteral("CheckBox_Comm")))
+            comm->setChecked(true);
+    return ok;
+}
+
 void sendAsJob(bool blockKind)
 {
     const QPointer<TMainDlg> self(MainDlg);

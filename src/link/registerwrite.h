@@ -23,6 +23,13 @@ void detectThenWrite();
 // qrv (material teach or loop C) and gak/gav (special writes or loop C).
 void detectThenCommands();
 
+// A special write of the gak/gav and qrv sensors (BK_tempo `code`: 1/2 the qrv material
+// slot, 3/4 set or release C1, 5 the threshold, 6 the whole block) through PutPara, once
+// the transfer interlock is open and no job runs. True when it went through: no
+// detection or write error and no abort. BK_tempo is 0 again on every way out; after
+// success the port box of the debug page is ticked.
+bool specialWrite(int code);
+
 // MemoParams sent as it stands, as a job: the block kinds at once, the others only
 // while nothing talks on the line (else the hint to reset the adapter).
 void sendAsJob(bool blockKind);

@@ -1,5 +1,5 @@
 #include "link/terminaldlg.h"
-#include "ui/retranslate.h"
+#include "link/commandmode.h"
 #include "link/commport.h"
 #include "link/form_comm.h"
 #include "link/form_kommunikation.h"
@@ -8,9 +8,11 @@
 #include "shell/forms.h"
 #include "shell/help.h"
 #include "ui/controls.h"
+#include "ui/cursor.h"
 #include "ui/dialogs.h"
 #include "ui/memo.h"
 #include "ui/wait.h"
+#include "ui/retranslate.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -42,19 +44,6 @@ void setRawRate(int rate)
 {
     if (Form_Comm && Form_Comm->Comm)
         Form_Comm->Comm->setBaudRate(rate);
-}
-
-// The hourglass for the length of a scope.
-struct BusyCursor {
-    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor &) = delete;
-    BusyCursor &operator=(const BusyCursor &) = delete;
-};
-
-bool takesTM(const QString &kind)
-{
-    return kind == QLatin1String("nyl+") || kind == QLatin1String("hub+") || kind == QLatin1String("gavm");
 }
 
 } // namespace
@@ -162,7 +151,7 @@ void TTerminalDlg::Button3Click()
         return;
     // Only the dump sensors take "TM"; any other sensor would be sent a stale
     // parameter telegram in its place.
-    if (!takesTM(Sensor_Typ) && !takesTM(Sensor_Bezeichnung)) {
+    if (!commandmode::takesTM(Sensor_Typ) && !commandmode::takesTM(Sensor_Bezeichnung)) {
         ui::showMessage(tr("Der Befehl TM ist nur für nyl+, hub+ und gavm Sensoren vorgesehen. "
                            "Es wurde nichts gesendet."));
         return;
@@ -171,21 +160,11 @@ void TTerminalDlg::Button3Click()
         return;
     const QPointer<TTerminalDlg> self(this);
     {
-        BusyCursor busy;
-        // The job ends with its detection; its end clears Do_TM and Senden, also
-        // when the detection never sent "TM".
-        TransferJob job;
-        Do_TM = true;
-        Senden = true;
-        Form_Kommunikation->setTmOnly(true);
-        Form_Kommunikation->ErkenneSensor();
-        job.settle();
-        if (Form_Kommunikation)
-            Form_Kommunikation->setTmOnly(false);
+        const ui::HourglassGuard hourglass;
+        commandmode::start();
     }
     if (!self || !Form_Comm)
         return;
-    Form_Comm->SetBaudrate(38400);
     BaudRateRG->setItemIndex(kItem38400);
 }
 

@@ -27,6 +27,7 @@
 #include "editors/beamanimation.h"
 #include "shell/panels/labelpanels.h"
 #include "shell/panels/tempcomppanel.h"
+#include "shell/panels/webedgecalib.h"
 #include "shell/panels/webedgepanels.h"
 #include "shell/panels/qrvsheet.h"
 #include "shell/panels/startscreen.h"
@@ -435,6 +436,8 @@ void TMainDlg::buildPages()
     tempcomp = new TempCompPanel(betriebsart);
     labels = new LabelPanels(addon, PageControl_Main, tempcomp, this);
     webedge = new WebEdgePanels(addon, PageControl_Main, tempcomp, this);
+    webedgeCal = new WebEdgeCalibration(PageControl_Main, this);
+    buildCommandButtons();
     qrv->buildAddon(addon->Panel_ADDON_qrv);
     beamAnimation = new editors::BeamAnimation(this);
 }

@@ -16,6 +16,7 @@ namespace editors {
 class BeamAnimation;
 }
 class WebEdgePanels;
+class WebEdgeCalibration;
 class BeamPanel;
 class OutputPages;
 class SwitchOutputs;
@@ -149,6 +150,7 @@ public:
     TempCompPanel *tempcomp = nullptr; // temperature compensation and touch key
     LabelPanels *labels = nullptr;     // gak/gav, gavm and gavx panels and pages
     WebEdgePanels *webedge = nullptr;  // nyl, nyl+ and nyl113 panels and pages
+    WebEdgeCalibration *webedgeCal = nullptr; // the calibration buttons of the nyl+ and nyl113 pages
     editors::BeamAnimation *beamAnimation = nullptr; // the pulse on PaintBox_Beam, the web pictures
     // The touch key box and the families' touch-key bits in step, both ways.
     void Handle_TapSense(QObject *Sender);
@@ -161,6 +163,25 @@ public:
     QTimer *Timer_ErkenneSensordaserstemal;
     QTimer *Timer_Strobecolor;
     QTimer *Timer_Putpara;   // 200 ms: the write after a confirmed conversion
+
+    // Colon command mode and the special writes of the gak/gav teach-in
+    // (link/commandmode.cpp). The four buttons are hidden: code clicks them. A caller
+    // holds one TransferJob from gavm_start to gavm_stop, so that no online write or
+    // banner detection comes between.
+    QPushButton *LbButton_gak_setC1 = nullptr; // "set C1": special write 3
+    QPushButton *LbButton_gak_relC1 = nullptr; // "rel C1": special write 4
+    QPushButton *B_34 = nullptr;               // special write 5 (the threshold)
+    QPushButton *Button_gak_send = nullptr;    // "gak send": the whole block (6)
+    void gavm_start();
+    void gavm_send_keine_Antwort(const QString &Befehl, quint16 timeout);
+    // True when the sensor answered "OK".
+    bool gavm_send_mit_Antwort(const QString &Befehl, const QString &Erfolg, const QString &Fehler, quint16 timeout);
+    void gavm_stop();
+    // True when the special write went through (see registerwrite::specialWrite).
+    bool SendCommand(QObject *Sender);
+    // Calibration runs of the web-edge sensors (shell/panels/webedgecalib.cpp).
+    void nylplus_Abgleich(const QString &Befehl, const QString &Erfolg, const QString &Fehler, quint16 timeout);
+    void nyl113_Abgleich(const QString &Befehl, const QString &Erfolg, const QString &Fehler, quint16 timeout);
 
     // Read and write of the sensor (model/workflow.cpp).
     void GetPara();
@@ -248,6 +269,7 @@ public:
     void Button_Cursor2Click();
     void Button_Cursor_defaultClick();
     void Timer_OpenFileTimer();
+    void buildCommandButtons();
     void Timer_ErkenneSensordaserstemalTimer();
 
     // Path of a system folder with a trailing separator; empty when unknown.

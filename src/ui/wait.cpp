@@ -83,13 +83,15 @@ bool WaitUntilEvenOnAbort(const std::function<bool()> &cond, int timeout_ms)
     return waitFor(cond, timeout_ms, false);
 }
 
-bool WaitForLine(const Lines &log, qint64 mark, const QString &needle, int timeout_ms, QString *found)
+namespace {
+bool waitForMatch(const Lines &log, qint64 mark, const std::function<bool(const QString &)> &match,
+                  int timeout_ms, QString *found)
 {
     QString hit;
     const bool ok = WaitUntil([&] {
         const QStringList fresh = log.linesSince(mark);
         for (const QString &l : fresh) {
-            if (l.contains(needle)) {
+            if (match(l)) {
                 hit = l;
                 return true;
             }
@@ -99,6 +101,17 @@ bool WaitForLine(const Lines &log, qint64 mark, const QString &needle, int timeo
     if (ok && found)
         *found = hit;
     return ok;
+}
+} // namespace
+
+bool WaitForLine(const Lines &log, qint64 mark, const QString &needle, int timeout_ms, QString *found)
+{
+    return waitForMatch(log, mark, [&](const QString &l) { return l.contains(needle); }, timeout_ms, found);
+}
+
+bool WaitForExactLine(const Lines &log, qint64 mark, const QStringList &lines, int timeout_ms, QString *found)
+{
+    return waitForMatch(log, mark, [&](const QString &l) { return lines.contains(l); }, timeout_ms, found);
 }
 
 namespace ui {

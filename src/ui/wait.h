@@ -1,4 +1,5 @@
 #pragma once
+#include <QStringList>
 #include <QtGlobal>
 #include <functional>
 
@@ -24,6 +25,10 @@ bool WaitUntilEvenOnAbort(const std::function<bool()> &cond, int timeout_ms);
 // waited for like WaitUntil. Lines from before the mark never answer.
 bool WaitForLine(const Lines &log, qint64 mark, const QString &needle, int timeout_ms,
                  QString *found = nullptr);
+// As WaitForLine, but the line must equal one of `lines` exactly: an acknowledge such
+// as "OK" must not be taken from "nOK" or from a longer line.
+bool WaitForExactLine(const Lines &log, qint64 mark, const QStringList &lines, int timeout_ms,
+                      QString *found = nullptr);
 
 namespace ui {
 // Test-only shortening of long waits and timers: every wait and timer helper

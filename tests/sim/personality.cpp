@@ -3,6 +3,8 @@
 #include "sim/sensor.h"
 
 #include <QFile>
+#include <QPointer>
+#include <QTimer>
 
 namespace sim {
 
@@ -69,6 +71,30 @@ Response writeFrame(Sensor &s, const Command &c)
         for (int i = 0; i < count; ++i)
             s.image().set((start + i) & 0xFFFF, static_cast<quint8>(data[i]));
     return checked(statusReply(forced >= 0 ? forced : status), 2, 16);
+}
+
+// nyl113: a calibration command to A000 runs for calibrationMs, its status byte
+// reading 1 meanwhile, then calibrationResult.
+constexpr int kCalibrationStatus = 0xA000;
+
+Response calibrationCommand(Sensor &s, const Command &c)
+{
+    const QByteArray body = c.line.left(c.line.size() - 2);
+    const bool valid = c.line.right(2).toInt(nullptr, 16) == xorCheck(body)
+                       && body.size() - 10 == 2 * c.line.mid(6, 4).toInt(nullptr, 16);
+    Response r = writeFrame(s, c);
+    if (!valid || s.personality().forcedStatus > 0)
+        return r; // refused: nothing runs
+    s.image().set(kCalibrationStatus, 1);
+    const int run = s.state().value(QStringLiteral("calibrationRun")).toInt() + 1;
+    s.state().insert(QStringLiteral("calibrationRun"), run);
+    QPointer<Sensor> self(&s);
+    QTimer::singleShot(qMax(0, s.personality().calibrationMs), &s, [self, run] {
+        // A newer command restarts the run.
+        if (self && self->state().value(QStringLiteral("calibrationRun")).toInt() == run)
+            self->image().set(kCalibrationStatus, self->personality().calibrationResult);
+    });
+    return r;
 }
 
 // ---- dump protocol (decimal dumps, 38400; type query at 2400) -------------------
@@ -151,6 +177,16 @@ Response testMode(Sensor &s, const Command &c)
 {
     s.state().insert(QStringLiteral("testMode"), c.line == "TM");
     return answer("OK");
+}
+
+// A colon command is taken only in test mode; the answer is the test's to choose.
+Response colonCommand(Sensor &s, const Command &)
+{
+    if (!s.state().value(QStringLiteral("testMode")).toBool() || s.personality().colonAnswer.isEmpty())
+        return Response::echoOnly();
+    Response r = answer(s.personality().colonAnswer);
+    r.delayMs = s.personality().colonDelayMs;
+    return r;
 }
 
 // ---- register protocol (2400, one register per line) ----------------------------
@@ -280,6 +316,8 @@ Personality blockPersonality(const BlockKind &k)
         makeRule("RD", QStringLiteral("^RD[0-9A-F]{10}$"), kFast, readFrame),
         makeRule("WR", QStringLiteral("^WR[0-9A-F]{10,}$"), kFast, writeFrame),
     };
+    if (p.name == QLatin1String("nyl113"))
+        p.addRule(makeRule("calibration", QStringLiteral("^WRA000[0-9A-F]{6,}$"), kFast, calibrationCommand));
     return p;
 }
 
@@ -308,6 +346,7 @@ Personality dumpPersonality(const DumpKind &k)
     if (k.testMode) {
         p.rules.append(makeRule("TM", QStringLiteral("^TM$"), kFast, testMode));
         p.rules.append(makeRule("NM", QStringLiteral("^NM$"), kFast, testMode));
+        p.rules.append(makeRule("colon", QStringLiteral("^:?[A-Z][A-Z0-9_]*:.*$"), kFast, colonCommand));
     }
     return p;
 }

@@ -13,6 +13,9 @@
 //    [WR]     WR telegram        -> status reply: 0000 stored, 0001 check wrong,
 //                                   0002 data length differs from the count;
 //                                   forcedStatus answers instead (stores only at 0)
+//    [calibration] (nyl113) WR telegram to A000 -> as [WR]; the status byte at A000
+//                                   reads 1 (running), calibrationMs later
+//                                   calibrationResult
 //  Dump protocol (qelV3 kzr nyl+ hub+ gavm; kzr answers the type query as qelV3):
 //    [type]   "000" at 2400      -> typeAnswer
 //    [HR] [DR] [XR] [YR] at 38400 -> count, values and check in one line (areas at
@@ -26,6 +29,10 @@
 //                                   asks for a new read). Malformed: "NC". forcedAck
 //                                   answers instead.
 //    [TM] [NM] (nyl+ hub+ gavm) at 38400 -> "OK"; test mode on / off
+//    [colon] (nyl+ hub+ gavm) a colon command (":VERSTA:ABGL0", "VERSTA:ABGL50", ...)
+//                                   at 38400 -> in test mode colonAnswer after
+//                                   colonDelayMs (nothing when it is empty); else
+//                                   only the echo
 //  Register protocol (qel vrt pic yqs ssi yq4 nyl ypz qrv gak gav fyr zefa kibo pef),
 //  all at 2400:
 //    [ESC]    the ESC byte       -> escMenu: the menu of the classic qel, "<esc> _"
@@ -128,6 +135,10 @@ struct Personality {
     QList<QByteArray> escMenu;          // lines sent when ESC arrives
     QByteArray forcedAck;               // dump write: answer this ("OK", "OC", "NC", "NK")
     int forcedStatus = -1;              // WR: answer this status code instead of the rule's
+    QByteArray colonAnswer = "OK";      // [colon] in test mode: this line; empty: no answer
+    int colonDelayMs = 0;               // [colon]: time between echo and answer
+    int calibrationResult = 3;          // [calibration]: the final status (3 done, 2 failed)
+    int calibrationMs = 0;              // [calibration]: how long the status reads 1
 
     // The shared fixture block of the sensor this personality plays: the family's,
     // or for a family whose type numbers have blocks of their own the one of the

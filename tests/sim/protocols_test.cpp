@@ -157,6 +157,53 @@ TEST_F(SimLine, TestModeOfTheNylPlus)
     EXPECT_FALSE(sensor->state().value(QStringLiteral("testMode")).toBool());
 }
 
+TEST_F(SimLine, ColonCommandsAreAnsweredOnlyInTestMode)
+{
+    start(QStringLiteral("gavm"), 38400);
+    // Outside the test mode a colon command is only echoed.
+    EXPECT_EQ(exchange(":VERSTA:ABGL0\r", 38400, 14), QByteArray(":VERSTA:ABGL0\r"));
+    EXPECT_EQ(sensor->received().last().rule, "colon");
+    exchange("TM\r", 38400, 6);
+    struct Case {
+        const char *answer;
+        QByteArray command, reply;
+    };
+    // The nyl+ 50 % command has no leading colon.
+    for (const Case &c : {Case{"OK", ":VERSTA:ABGL0\r", ":VERSTA:ABGL0\rOK\r"},
+                          Case{"nOK", "VERSTA:ABGL50\r", "VERSTA:ABGL50\rnOK\r"},
+                          Case{"", ":SENDER:FREQU\r", ":SENDER:FREQU\r"}}) {
+        SCOPED_TRACE(c.command.constData());
+        sensor->personality().colonAnswer = c.answer;
+        EXPECT_EQ(exchange(c.command, 38400, c.reply.size()), c.reply);
+    }
+    // The answer comes after the delay the test sets; arrival times are recorded.
+    sensor->personality().colonAnswer = "OK";
+    sensor->personality().colonDelayMs = 150;
+    rx.clear();
+    const qint64 before = sensor->clockMs();
+    send(":TEACHIN:ETBASST\r", 38400);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rx.endsWith("OK\r"); }, 5000));
+    EXPECT_GE(sensor->received().last().atMs, before);
+    EXPECT_GE(sensor->clockMs() - sensor->received().last().atMs, 150);
+}
+
+TEST_F(SimLine, Nyl113CalibrationSetsItsStatusByte)
+{
+    start(QStringLiteral("nyl113"), 38400);
+    sensor->personality().calibrationMs = 100;
+    sensor->personality().calibrationResult = 2;
+    EXPECT_EQ(exchange("RDA000000166\r", 38400, 13 + 11), QByteArray("RDA000000166\rRP00010003\r"));
+    EXPECT_EQ(exchange("WRA00000010376\r", 38400, 15 + 13), QByteArray("WRA00000010376\rRP0002000000\r"));
+    EXPECT_EQ(sensor->received().last().rule, "calibration");
+    EXPECT_EQ(sensor->image().value(0xA000), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sensor->image().value(0xA000) == 2; }, 5000));
+    EXPECT_EQ(exchange("RDA000000166\r", 38400, 13 + 11), QByteArray("RDA000000166\rRP00010201\r"));
+    // A telegram with a wrong check runs nothing.
+    sensor->image().set(0xA000, 0);
+    exchange("WRA00000010377\r", 38400, 15 + 13);
+    EXPECT_EQ(sensor->image().value(0xA000), 0);
+}
+
 // ---- register protocol -----------------------------------------------------------
 
 TEST_F(SimLine, VrtSensorAnswersTypeVariantAndRegisters)

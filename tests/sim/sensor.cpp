@@ -302,7 +302,7 @@ void Sensor::appendToLine(char c, int baud)
 void Sensor::dispatch(const QByteArray &line, int baud, bool immediate)
 {
     const bool asItCame = immediate || bool(m_personality.frameLength);
-    Received rec{asItCame ? line : line + '\r', baud, {}};
+    Received rec{asItCame ? line : line + '\r', baud, {}, m_clock.elapsed()};
     if (line.isEmpty()) { // the wake-up CR: nothing to answer
         m_received.append(rec);
         emit commandReceived(rec);

@@ -45,6 +45,7 @@ struct Received {
     QByteArray bytes;
     int baud = 0;  // the rate it came at; 0 when its bytes came at different rates
     QString rule;  // the rule that answered it; empty when none did
+    qint64 atMs = 0; // when it was taken in, in ms since the sensor was made (Sensor::clockMs)
 };
 
 // Fault switches. Each hits the responses of the rule named (every rule when empty),
@@ -138,6 +139,8 @@ public:
     // new one to plug in again.
     void hangUp();
 
+    // Milliseconds since the sensor was made: the clock of Received::atMs.
+    qint64 clockMs() const { return m_clock.elapsed(); }
     // The rate the program sends at, as set on its side; -1 when unknown.
     int programBaud() const;
     // Everything the program sent, as commands with their rates, and raw.

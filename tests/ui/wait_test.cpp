@@ -110,4 +110,20 @@ TEST_F(Waits, ReplyWaitIgnoresLinesFromBeforeTheMark)
     EXPECT_EQ(log.linesSince(mark2), QStringList{QStringLiteral("new")});
 }
 
+TEST_F(Waits, ExactLineWaitTakesOnlyWholeLines)
+{
+    Lines log;
+    log.add(QStringLiteral("OK"));
+    const qint64 mark = log.mark();
+    // Lines that merely contain the awaited text pass by: "nOK" holds "OK".
+    for (const char *l : {":VERSTA:ABGL0", "OK ", "ok", "xOKx"})
+        log.add(QLatin1String(l));
+    QString found;
+    EXPECT_FALSE(WaitForExactLine(log, mark, {QStringLiteral("OK")}, 20, &found));
+    EXPECT_TRUE(found.isEmpty());
+    QTimer::singleShot(10, [&] { log.add(QStringLiteral("nOK")); });
+    EXPECT_TRUE(WaitForExactLine(log, mark, {QStringLiteral("OK"), QStringLiteral("nOK")}, 2000, &found));
+    EXPECT_EQ(found, QLatin1String("nOK"));
+}
+
 } // namespace

@@ -106,8 +106,18 @@ int main(int argc, char **argv)
                        "own (e.g. vrt+ 7, 20, 21) loads that block."), QStringLiteral("n"));
     const QCommandLineOption fullSpeed(QStringLiteral("full-speed"),
         QStringLiteral("Send without pacing at the baud rate."));
+    const QCommandLineOption commandAnswer(QStringLiteral("command-answer"),
+        QStringLiteral("nyl+, hub+, gavm: the line a colon command (\":VERSTA:ABGL0\") is answered with in "
+                       "test mode: OK (default), nOK, or none."), QStringLiteral("line"));
+    const QCommandLineOption commandDelay(QStringLiteral("command-delay"),
+        QStringLiteral("nyl+, hub+, gavm: milliseconds before a colon command is answered."), QStringLiteral("ms"));
+    const QCommandLineOption calibrationMs(QStringLiteral("calibration-ms"),
+        QStringLiteral("nyl113: milliseconds a calibration runs (status 1) before its result shows."), QStringLiteral("ms"));
+    const QCommandLineOption calibrationResult(QStringLiteral("calibration-result"),
+        QStringLiteral("nyl113: the status a calibration ends with: 3 done (default), 2 failed."), QStringLiteral("n"));
     const QCommandLineOption quiet(QStringLiteral("quiet"), QStringLiteral("Do not print received commands."));
-    parser.addOptions({family, list, block, link, banner, measure, measureInReplies, typeNumber, fullSpeed, quiet});
+    parser.addOptions({family, list, block, link, banner, measure, measureInReplies, typeNumber, fullSpeed,
+                       commandAnswer, commandDelay, calibrationMs, calibrationResult, quiet});
     parser.process(app);
 
     if (parser.isSet(list)) {
@@ -134,6 +144,16 @@ int main(int argc, char **argv)
     }
     if (parser.isSet(typeNumber))
         sensor.personality().typeNumber = parser.value(typeNumber).toInt();
+    if (parser.isSet(commandAnswer)) {
+        const QString line = parser.value(commandAnswer);
+        sensor.personality().colonAnswer = line == QLatin1String("none") ? QByteArray() : line.toLatin1();
+    }
+    if (parser.isSet(commandDelay))
+        sensor.personality().colonDelayMs = qMax(0, parser.value(commandDelay).toInt());
+    if (parser.isSet(calibrationMs))
+        sensor.personality().calibrationMs = qMax(0, parser.value(calibrationMs).toInt());
+    if (parser.isSet(calibrationResult))
+        sensor.personality().calibrationResult = parser.value(calibrationResult).toInt();
     // The tests' fixture blocks are test data; a trial meets a commissioned set.
     if (!parser.isSet(block)) {
         const QString path = defaultBlock(sensor.personality());

@@ -31,5 +31,10 @@ Nyl113Page::Nyl113Page(QWidget *parent) : QWidget(parent)
     SpinEdit_LEDs_aus_nyl113->setLimits(0, 255);
     (new QVBoxLayout(leds))->addWidget(SpinEdit_LEDs_aus_nyl113);
     messungPage->layout()->addWidget(leds);
+    QGroupBox *housing = expert::groupBox("GroupBox_Messung_gehaeuse", tr("Gehäuse"), messungPage);
+    SpinEdit_Messung_gehaeuse = expert::named<SpinEdit>("SpinEdit_Messung_gehaeuse", housing);
+    SpinEdit_Messung_gehaeuse->setLimits(0, 255);
+    (new QVBoxLayout(housing))->addWidget(SpinEdit_Messung_gehaeuse);
+    messungPage->layout()->addWidget(housing);
     static_cast<QVBoxLayout *>(messungPage->layout())->addStretch();
 }

@@ -20,4 +20,6 @@ public:
     // (bit 0), set from the main window's nyl113 controls.
     SpinEdit *SpinEdit_ASC_flags;
     SpinEdit *SpinEdit_LEDs_aus_nyl113;
+    // The housing setting: 0 lets a calibration run 3 s, any other value 12 s.
+    SpinEdit *SpinEdit_Messung_gehaeuse;
 };

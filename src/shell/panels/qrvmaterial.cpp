@@ -1,5 +1,6 @@
 #include "shell/panels/qrvmaterial.h"
 #include "link/form_kommunikation.h"
+#include "link/registerwrite.h"
 #include "link/state.h"
 #include "model/expert/common.h"
 #include "model/expert/form1.h"
@@ -183,20 +184,7 @@ void QrvMaterialPanel::LbButton_Click(QObject *Sender)
             + tr("Bitte beachten Sie, dass der Sensor nur bis zum nächsten Reset mit diesen Einstellungen arbeitet"));
         code = trigger ? 2 : 1;
     }
-    const QPointer<TMainDlg> main(MainDlg);
-    main->BK_tempo = code;
-    expert::call(expert::outside().PutPara);
-    if (!main)
-        return;
-    // The slot is sent by this write only: a write that did not start must not
-    // leave the next ordinary write sending the slot instead.
-    main->BK_tempo = 0;
-    Senden = false;
-    Abfrage_Sensor_einlesen = true;
-    if ((!Form_Kommunikation || Form_Kommunikation->Error.isEmpty()) && !Abbruch) {
-        if (auto *comm = main->findChild<QCheckBox *>(QStringLiteral("CheckBox_Comm")))
-            comm->setChecked(true);
-        if (SchreibDlg)
-            SchreibDlg->show();
-    }
+    // The slot is sent by this write only: the next write is an ordinary one.
+    if (registerwrite::specialWrite(code) && SchreibDlg)
+        SchreibDlg->show();
 }
