@@ -27,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <array>
 
 using expert::named;
@@ -118,16 +119,6 @@ ProdPage::ProdPage(QWidget *parent) : QWidget(parent)
 
 namespace {
 
-bool allDigits(const QString &s)
-{
-    if (s.isEmpty())
-        return false;
-    for (const QChar c : s)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
-}
-
 ParameterPage *parameterPage() { return Form1->TabSheet_parameter; }
 
 } // namespace
@@ -141,7 +132,8 @@ void ProdPage::BitBtn_loadfileClick()
     Open_Dlg->LeseVerzeichnis();
     const QString name = Edit_ArtNr->text() + QStringLiteral(".QEL");
     // Only a plain article number names a file: any other text could lead out of the folder.
-    const QString found = allDigits(Edit_ArtNr->text()) ? textfile::findFile(Parameter_Path, name) : QString();
+    static const QRegularExpression kArticle(QStringLiteral("^[0-9]+$"));
+    const QString found = kArticle.match(Edit_ArtNr->text()).hasMatch() ? textfile::findFile(Parameter_Path, name) : QString();
     QStringList lines;
     if (found.isEmpty() || !textfile::readLines(found, &lines)) {
         ui::error(QCoreApplication::translate("TMainDlg", "Kann Default - Parameterdatei %1 im %2-Verzeichnis nicht finden")
