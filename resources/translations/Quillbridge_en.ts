@@ -607,6 +607,66 @@
         <source>Temp. Test</source>
         <translation>Temp. test</translation>
     </message>
+    <message>
+        <source>Artikelnummer</source>
+        <translation>Article number</translation>
+    </message>
+    <message>
+        <source>FAN</source>
+        <translation>FAN</translation>
+    </message>
+    <message>
+        <source>Abgleichwerte für Sensor</source>
+        <translation>Calibration values for the sensor</translation>
+    </message>
+    <message>
+        <source>gelten nur für direktes senden aus dieser Maske</source>
+        <translation>apply only when sending directly from this page</translation>
+    </message>
+    <message>
+        <source>&lt;- Abgleichwerte kopieren</source>
+        <translation>&lt;- Copy calibration values</translation>
+    </message>
+    <message>
+        <source>LADEN</source>
+        <translation>LOAD</translation>
+    </message>
+    <message>
+        <source>SENDEN</source>
+        <translation>SEND</translation>
+    </message>
+    <message>
+        <source>Vergleich</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>Sensorwechsel</source>
+        <translation>Sensor change</translation>
+    </message>
+    <message>
+        <source>FAN / Artikelnummer eingeben!</source>
+        <translation>Enter FAN / article number!</translation>
+    </message>
+    <message>
+        <source>Datei laden!</source>
+        <translation>Load a file!</translation>
+    </message>
+    <message>
+        <source>bitte Abgleichwerte eingeben</source>
+        <translation>please enter calibration values</translation>
+    </message>
+    <message>
+        <source>Fehler, keine Sensorparameter bzw. keine Datei geladen!</source>
+        <translation>Error: no sensor parameters or no file loaded!</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation>Sensor</translation>
+    </message>
 </context>
 <context>
     <name>Qel14Page</name>

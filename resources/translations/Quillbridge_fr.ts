@@ -607,6 +607,66 @@
         <source>Temp. Test</source>
         <translation>Test temp.</translation>
     </message>
+    <message>
+        <source>Artikelnummer</source>
+        <translation>Numéro d&apos;article</translation>
+    </message>
+    <message>
+        <source>FAN</source>
+        <translation>FAN</translation>
+    </message>
+    <message>
+        <source>Abgleichwerte für Sensor</source>
+        <translation>Valeurs d&apos;étalonnage pour le capteur</translation>
+    </message>
+    <message>
+        <source>gelten nur für direktes senden aus dieser Maske</source>
+        <translation>valables uniquement pour l&apos;envoi direct depuis cette page</translation>
+    </message>
+    <message>
+        <source>&lt;- Abgleichwerte kopieren</source>
+        <translation>&lt;- Copier les valeurs d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>LADEN</source>
+        <translation>CHARGER</translation>
+    </message>
+    <message>
+        <source>SENDEN</source>
+        <translation>ENVOYER</translation>
+    </message>
+    <message>
+        <source>Vergleich</source>
+        <translation>Comparer</translation>
+    </message>
+    <message>
+        <source>Sensorwechsel</source>
+        <translation>Changement de capteur</translation>
+    </message>
+    <message>
+        <source>FAN / Artikelnummer eingeben!</source>
+        <translation>Saisissez le FAN / numéro d&apos;article !</translation>
+    </message>
+    <message>
+        <source>Datei laden!</source>
+        <translation>Chargez un fichier !</translation>
+    </message>
+    <message>
+        <source>bitte Abgleichwerte eingeben</source>
+        <translation>veuillez saisir les valeurs d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Fehler, keine Sensorparameter bzw. keine Datei geladen!</source>
+        <translation>Erreur : aucun paramètre de capteur ou aucun fichier chargé !</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation>Capteur</translation>
+    </message>
 </context>
 <context>
     <name>Qel14Page</name>

@@ -11,11 +11,11 @@ void showStatusLamp(const QColor &colour, bool flashing)
 {
     if (!Form1)
         return;
-    LedLamp *lamp = Form1->AbLED1;
-    lamp->setOffColour(QApplication::palette(lamp).color(QPalette::Button));
-    lamp->setOnColour(colour);
-    lamp->setFlashing(flashing);
-    lamp->setOn(true);
+    // The lamp also shows the production cycle: a write's end leaves nothing loaded to send.
+    if (colour == QColor(Qt::green))
+        Form1->setProdCycle(ProdCycle::Written);
+    else
+        Form1->setProdCycle(flashing ? ProdCycle::Cancelled : ProdCycle::Failed);
 }
 
 void showWriteResult(bool written, bool flashing)

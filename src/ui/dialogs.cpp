@@ -98,18 +98,22 @@ DialogScript::~DialogScript() { g_script = m_previous; }
 RealDialogs::RealDialogs() : m_suspended(g_script) { g_script = nullptr; }
 RealDialogs::~RealDialogs() { g_script = m_suspended; }
 
-void DialogScript::answer(Answer a) { m_queue.append({Shown::Kind::Message, a, {}, false, {}}); }
+void DialogScript::answer(Answer a) { m_queue.append({Shown::Kind::Message, a, {}, false, {}, {}}); }
+void DialogScript::answer(Answer a, std::function<void()> whileShown)
+{
+    m_queue.append({Shown::Kind::Message, a, {}, false, {}, std::move(whileShown)});
+}
 void DialogScript::answerFile(const QString &path)
 {
     // Kind is checked loosely: a file answer serves open and save dialogs.
-    m_queue.append({Shown::Kind::OpenFile, Answer::Ok, path, false, {}});
+    m_queue.append({Shown::Kind::OpenFile, Answer::Ok, path, false, {}, {}});
 }
-void DialogScript::answerPrint(bool accepted) { m_queue.append({Shown::Kind::Print, Answer::Ok, {}, accepted, {}}); }
+void DialogScript::answerPrint(bool accepted) { m_queue.append({Shown::Kind::Print, Answer::Ok, {}, accepted, {}, {}}); }
 void DialogScript::answerModal(std::function<int(QDialog *)> fn)
 {
-    m_queue.append({Shown::Kind::Modal, Answer::Ok, {}, false, std::move(fn)});
+    m_queue.append({Shown::Kind::Modal, Answer::Ok, {}, false, std::move(fn), {}});
 }
-void DialogScript::answerExternal(bool ok) { m_queue.append({Shown::Kind::External, Answer::Ok, {}, ok, {}}); }
+void DialogScript::answerExternal(bool ok) { m_queue.append({Shown::Kind::External, Answer::Ok, {}, ok, {}, {}}); }
 
 QStringList DialogScript::messages() const
 {
@@ -156,6 +160,8 @@ Answer messageBox(MsgKind kind, const QString &text, Buttons buttons, const QStr
         Shown rec{Shown::Kind::Message, kind, text, caption, nameOf(parent), shownWindows()};
         if (!g_script->take(Shown::Kind::Message, &item, rec))
             return negative(buttons);
+        if (item.whileShown)
+            item.whileShown();
         return item.answer;
     }
     QMessageBox box(iconOf(kind), caption.isEmpty() ? QApplication::applicationName() : caption, text,

@@ -57,6 +57,8 @@ public:
     DialogScript &operator=(const DialogScript &) = delete;
 
     void answer(Answer a);
+    // The same, running whileShown first, as things that happen while the box is open.
+    void answer(Answer a, std::function<void()> whileShown);
     void answerFile(const QString &path);      // open or save dialog
     void answerPrint(bool accepted);
     // Runs fn with the dialog shown modally; fn's value is the dialog's result.
@@ -78,6 +80,7 @@ public:
         QString path;
         bool accepted = false;
         std::function<int(QDialog *)> modal;
+        std::function<void()> whileShown;
     };
     // Internal: used by the seam.
     bool take(Shown::Kind kind, Item *out, const Shown &record);

@@ -137,8 +137,9 @@ TEST_F(Chooser, FolderChangeAndFileTypes)
         EXPECT_TRUE(items(Open_Dlg->FileListBox).isEmpty());
         Open_Dlg->DirectoryListBox->setDirectory(folder());
         EXPECT_EQ(items(Open_Dlg->FileListBox),
-                  (QStringList{"12001.QEL", "14001.QEL", "23001.QEL", "34001.QEL", "41001.QEL", "69001.qel",
-                               "71001.QEL"}));
+                  (QStringList{"12001.QEL", "13001.QEL", "14001.QEL", "14501.QEL", "15001.QEL", "23001.QEL",
+                               "34001.QEL", "41001.QEL", "51001.QEL", "52001.QEL", "61001.QEL", "62001.QEL",
+                               "69001.qel", "71001.QEL"}));
         Open_Dlg->RadioGroup_filetype->setItemIndex(0);
         EXPECT_EQ(Open_Dlg->DirectoryListBox->directory(), folder());
         EXPECT_EQ(items(Open_Dlg->FileListBox), QStringList{"unbekannt.QE1"});

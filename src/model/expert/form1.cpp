@@ -38,6 +38,7 @@
 #include "model/state.h"
 #include "shell/forms.h"
 #include "shell/state.h"
+#include <QApplication>
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/indicators.h"
@@ -255,8 +256,7 @@ QWidget *TForm1::buildTopArea()
     AbColBitBtn_Online->setText(tr("Onlineprogrammierung"));
     AbColBitBtn_Online->setVisible(false);
     AbLED1 = named<LedLamp>("AbLED1", top);
-    AbLED1->setOnColour(Qt::red);
-    AbLED1->setOffColour(QColor(0xC0, 0xC0, 0xC0)); // silver
+    setProdCycle(ProdCycle::Initial);
     BitBtn_Close = expert::button("BitBtn_Close", tr("Schließen"), top);
     auto *buttons = new QHBoxLayout;
     for (QWidget *w : {static_cast<QWidget *>(CheckBox_pym), static_cast<QWidget *>(CheckBox_le),
@@ -429,6 +429,36 @@ void TForm1::followModusWort()
     const bool production = expert::productionMode();
     setPageVisible(Page::Prod, production);
     Edit_FAN1->setEnabled(production);
+}
+
+void TForm1::setProdCycle(ProdCycle cycle)
+{
+    struct LampRow {
+        ProdCycle cycle;
+        QColor on;
+        bool silver; // the form's own off colour, else the button face
+        bool flashing;
+        bool lit;
+    };
+    static const LampRow kLamp[] = {
+        {ProdCycle::Initial, Qt::red, true, false, false},
+        {ProdCycle::Loaded, Qt::yellow, false, true, true},
+        {ProdCycle::Sending, Qt::red, false, true, true},
+        {ProdCycle::Refused, Qt::red, false, false, false},
+        {ProdCycle::NoLoad, Qt::red, false, false, true},
+        {ProdCycle::Written, Qt::green, false, false, true},
+        {ProdCycle::Failed, Qt::red, false, false, true},
+        {ProdCycle::Cancelled, Qt::red, false, true, true},
+    };
+    m_prodCycle = cycle;
+    for (const LampRow &row : kLamp) {
+        if (row.cycle != cycle)
+            continue;
+        AbLED1->setOffColour(row.silver ? QColor(0xC0, 0xC0, 0xC0) : QApplication::palette(AbLED1).color(QPalette::Button));
+        AbLED1->setOnColour(row.on);
+        AbLED1->setFlashing(row.flashing);
+        AbLED1->setOn(row.lit);
+    }
 }
 
 void TForm1::FormHide()

@@ -50,6 +50,10 @@ namespace expert {
 class FlagByteEditor;
 }
 
+// The production tab's load-and-send cycle, shown on AbLED1. A send needs Loaded:
+// every send attempt and every write's end leave it, so each send needs a new load.
+enum class ProdCycle { Initial, Loaded, Sending, Refused, NoLoad, Written, Failed, Cancelled };
+
 class TForm1 : public QDialog {
     Q_OBJECT
 public:
@@ -79,6 +83,8 @@ public:
     QCheckBox *AbColBitBtn_Online; // online programming: every change is written at once
     QPushButton *BitBtn_Close;
     LedLamp *AbLED1;               // status lamp of the last transfer
+    ProdCycle prodCycle() const { return m_prodCycle; }
+    void setProdCycle(ProdCycle cycle);
 
     QTabWidget *PageControl1;
     ParameterPage *TabSheet_parameter;
@@ -159,6 +165,7 @@ private:
     QWidget *buildTopArea();
 
     bool m_endingCalibration = false;
+    ProdCycle m_prodCycle = ProdCycle::Initial;
 };
 
 namespace expert {
