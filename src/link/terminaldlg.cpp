@@ -11,8 +11,8 @@
 #include "ui/cursor.h"
 #include "ui/dialogs.h"
 #include "ui/memo.h"
-#include "ui/wait.h"
 #include "ui/retranslate.h"
+#include "ui/wait.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
