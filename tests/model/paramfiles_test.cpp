@@ -99,6 +99,11 @@ TEST_F(ParamFiles, RoundTripPerFamily)
             for (const typenumber::KeepRange &k : qelta::keepSet())
                 for (int a = k.first; a <= k.last; ++a)
                     Parameter_Abbild[size_t(a)] = quint8(lines.value(a + 1).mid(4, 3).toInt());
+            // So is its firmware version (16 to 19, low byte first): the edit of the sensor's.
+            qint64 version = 0;
+            for (int a = 19; a >= 16; --a)
+                version = version * 256 + lines.value(a + 1).mid(4, 3).toInt();
+            Form1->findChild<QLineEdit *>(QStringLiteral("Edit_VS"))->setText(QString::number(version));
         }
         openWithChooser(source);
         EXPECT_EQ(memoDatei()->list(), memoParams()->list()) << c.file;

@@ -15,8 +15,8 @@
 #include "shell/mainwindow.h"
 #include "ui/cursor.h"
 #include "ui/dialogs.h"
-#include "ui/memo.h"
 #include "ui/controls.h"
+#include "ui/memo.h"
 #include "ui/wait.h"
 
 #include <QCoreApplication>
@@ -26,6 +26,7 @@
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <optional>
 
 const char *const WebEdgeCalibration::kNylplusHalf = "VERSTA:ABGL50";
@@ -157,21 +158,31 @@ std::optional<QString> statusLine(const QStringList &lines)
 
 WebEdgeCalibration::WebEdgeCalibration(OutputPages *pages, QObject *parent) : QObject(parent)
 {
-    int left[2] = {230, 230};
+    // nyl+ places its buttons in a row under the window bars; the nyl113 page lays
+    // its outputs out side by side, so its buttons are a column beside them.
+    auto *nyl113Column = new QWidget(pages->TabSheet_nyl113);
+    nyl113Column->setObjectName(QStringLiteral("Panel_nyl113_Abgleich"));
+    auto *columnLay = new QVBoxLayout(nyl113Column);
+    columnLay->setContentsMargins(0, 0, 0, 0);
+    int left = 230;
     for (const CalibrationButton &b : kButtons) {
-        QWidget *page = b.nyl113 ? pages->TabSheet_nyl113 : pages->TabSheet_nylplus;
+        QWidget *page = b.nyl113 ? nyl113Column : pages->TabSheet_nylplus;
         auto *button = new QPushButton(trMain(b.caption), page);
         button->setObjectName(QLatin1String(b.name));
         button->setToolTip(trMain(b.hint));
         button->setAutoDefault(false);
-        button->setGeometry(left[b.nyl113], kButtonTop, kButtonWidth, 26);
-        left[b.nyl113] += kButtonWidth + 10;
+        if (b.nyl113) {
+            columnLay->addWidget(button);
+        } else {
+            button->setGeometry(left, kButtonTop, kButtonWidth, 26);
+            left += kButtonWidth + 10;
+        }
         setHelpContext(button, kHelpContext);
         this->*b.button = button;
         const int row = int(&b - kButtons);
         connect(button, &QPushButton::clicked, this, [this, row] { press(row); });
     }
-    Panel_Abgleich_aktiv_nyl113 = new QLabel(trMain("Bitte Warten, Abgleich läuft"), pages->TabSheet_nyl113);
+    Panel_Abgleich_aktiv_nyl113 = new QLabel(trMain("Bitte Warten, Abgleich läuft"), nyl113Column);
     Panel_Abgleich_aktiv_nyl113->setObjectName(QStringLiteral("Panel_Abgleich_aktiv_nyl113"));
     Panel_Abgleich_aktiv_nyl113->setAlignment(Qt::AlignCenter);
     Panel_Abgleich_aktiv_nyl113->setWordWrap(true);
@@ -180,8 +191,11 @@ WebEdgeCalibration::WebEdgeCalibration(OutputPages *pages, QObject *parent) : QO
     yellow.setColor(QPalette::Window, Qt::yellow);
     yellow.setColor(QPalette::WindowText, Qt::black);
     Panel_Abgleich_aktiv_nyl113->setPalette(yellow);
-    Panel_Abgleich_aktiv_nyl113->setGeometry(590, 80, 200, 56);
+    Panel_Abgleich_aktiv_nyl113->setMinimumHeight(56);
     Panel_Abgleich_aktiv_nyl113->hide();
+    columnLay->addWidget(Panel_Abgleich_aktiv_nyl113);
+    columnLay->addStretch(1);
+    ui::addToArea(pages->TabSheet_nyl113, nyl113Column);
 }
 
 void WebEdgeCalibration::press(int row)
