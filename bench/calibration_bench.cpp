@@ -8,18 +8,10 @@
 #include "shell/panels/webedgecalib.h"
 
 #include <QElapsedTimer>
-#include <ctime>
 
 namespace {
 
 constexpr int kAnswerMs = 10000;
-
-double cpuSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-}
 
 } // namespace
 

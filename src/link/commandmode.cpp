@@ -14,6 +14,7 @@
 
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace commandmode {
 
@@ -30,6 +31,23 @@ bool takesTM(const QString &kind)
     return kind == QLatin1String("nyl+") || kind == QLatin1String("hub+") || kind == QLatin1String("gavm");
 }
 
+bool detectSendingTmOnly()
+{
+    bool aborted = false;
+    Form_Kommunikation->setTmOnly(true);
+    const auto done = qScopeGuard([] {
+        if (Form_Kommunikation)
+            Form_Kommunikation->setTmOnly(false);
+    });
+    Form_Kommunikation->ErkenneSensor();
+    // The abort flag is cleared again a second after an abort: note it while waiting.
+    WaitUntilEvenOnAbort([&aborted] {
+        aborted = aborted || Abbruch;
+        return TransferJob::settled();
+    }, TransferJob::kSettleMs);
+    return !(aborted || Abbruch);
+}
+
 bool start()
 {
     if (!Form_Kommunikation || !Form_Comm)
@@ -40,16 +58,7 @@ bool start()
         TransferJob job;
         Do_TM = true;
         Senden = true;
-        Form_Kommunikation->setTmOnly(true);
-        Form_Kommunikation->ErkenneSensor();
-        // The abort flag is cleared again a second after an abort: note it while waiting.
-        WaitUntilEvenOnAbort([&aborted] {
-            aborted = aborted || Abbruch;
-            return TransferJob::settled();
-        }, TransferJob::kSettleMs);
-        aborted = aborted || Abbruch;
-        if (Form_Kommunikation)
-            Form_Kommunikation->setTmOnly(false);
+        aborted = !detectSendingTmOnly();
         // Inside a caller's job the flags would otherwise outlive the start.
         Do_TM = false;
         Senden = false;

@@ -11,6 +11,11 @@ namespace commandmode {
 // flags it sets are cleared when it has run. False when the user aborted meanwhile.
 bool start();
 
+// The detection inside start() and the calibration runs: nothing but "TM" may be
+// written in its place, whatever sensor answers; waited for until it has settled.
+// False when the user aborted meanwhile.
+bool detectSendingTmOnly();
+
 enum class Answer { Ok, Refused, None, Aborted };
 // Sends `command` + CR at 38400 and logs it; waits up to ms for a line received
 // after it that is exactly "OK" or "nOK". A line left from before never answers.

@@ -24,21 +24,8 @@
 
 namespace {
 
-class VrtSim : public SimLinkTest {
+class VrtSim : public ParameterSimTest {
 protected:
-    void SetUp() override
-    {
-        SimLinkTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(useParameterFolder(tmp));
-    }
-
-    void TearDown() override
-    {
-        for (QTimer *t : {MainDlg->Timer_GetParams, MainDlg->Timer_Set_Kommu, MainDlg->measurement->Timer_Refresh})
-            t->stop();
-        SimLinkTest::TearDown();
-    }
-
     static bool busy()
     {
         const TForm_Kommunikation *k = Form_Kommunikation;
@@ -47,8 +34,6 @@ protected:
     }
 
     QList<int> image() const { return sensor->image().values(0, 80); }
-
-    QTemporaryDir tmp;
 };
 
 TEST_F(VrtSim, DetectReadEditWriteSaveAndReopen)
@@ -108,9 +93,11 @@ TEST_F(VrtSim, DetectReadEditWriteSaveAndReopen)
         ASSERT_TRUE(textfile::readLines(file, &saved));
         EXPECT_EQ(saved.value(0), QLatin1String(c.personality));
         // 27 to 29 (and the 000's trim value 49) are not written outside production.
-        for (int a = 30; a <= 71; ++a)
-            if (a != 49 || !c.drag)
+        for (int a = 30; a <= 71; ++a) {
+            if (a != 49 || !c.drag) {
                 EXPECT_EQ(saved.value(a - 26).mid(4).toInt(), sensor->image().value(a)) << "address " << a;
+            }
+        }
         ASSERT_TRUE(openCommandLineFile(file));
         EXPECT_EQ(Typcode_vrt, QLatin1String(c.code));
         EXPECT_EQ(Flag_pic, QLatin1String(c.personality) == QLatin1String("pic"));

@@ -127,19 +127,9 @@ void detectOnly(bool &aborted)
     Skip_neues_Protokoll = true;
     Do_TM = true;
     Senden = true;
-    // Whatever sensor answers, nothing but "TM" may be written in place of the detection.
-    Form_Kommunikation->setTmOnly(true);
-    const auto done = qScopeGuard([] {
-        Skip_neues_Protokoll = false;
-        if (Form_Kommunikation)
-            Form_Kommunikation->setTmOnly(false);
-    });
-    Form_Kommunikation->ErkenneSensor();
-    WaitUntilEvenOnAbort([&aborted] {
-        aborted = aborted || Abbruch;
-        return TransferJob::settled();
-    }, TransferJob::kSettleMs);
-    aborted = aborted || Abbruch;
+    const auto done = qScopeGuard([] { Skip_neues_Protokoll = false; });
+    if (!commandmode::detectSendingTmOnly())
+        aborted = true;
 }
 
 // The status line of the read of A000: the first line after its echo that holds "RP000".
