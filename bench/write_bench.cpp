@@ -115,7 +115,7 @@ bool runOne(const Run &run)
 
     // The end of a write waits while the sensor stores the block (see the progress dialog).
     const bool storeWait = V5_Protokoll || Sensor_Typ == QLatin1String("vrt+") || Sensor_Typ == QLatin1String("q_ta");
-    const LineMinimum minimum = line.minimum(run.alongside, run.aloneMs + kEndTimerMs + (storeWait ? kStoreWaitMs : 0));
+    const LineMinimum minimum = line.minimum(run.alongside, run.aloneMs + (storeWait ? kStoreWaitMs : 0));
     Form_Comm->CommClose();
     if (!ended || !lampGreen()) {
         printFailure(run.name, !ended ? "the write did not end within 20 s" : "the write did not end green", *g_dialogs);
@@ -139,14 +139,16 @@ int main(int argc, char **argv)
     const Run runs[] = {
         // The probe preparation's wait and the wait before detection's probe; the
         // probe and the WR telegram are each answered at once.
-        {"block write, 500 bytes", sim::Personality::forFamily(QStringLiteral("vrt+")), {0, 0}, 2 * kWaitMs},
+        // Alone also: the end timer the reply handling starts.
+        {"block write, 500 bytes", sim::Personality::forFamily(QStringLiteral("vrt+")), {0, 0}, 2 * kWaitMs + kEndTimerMs},
         // Probe (its reply awaited 200 ms in vain), wake-up CR and type query at 2400
         // (each followed by the wait), HW dump. Alone: the wait before the probe, the
-        // pause before the older protocol and the wait between CR and query.
+        // pause before the older protocol, the wait between CR and query and the end timer.
         {"dump write, qelV3", sim::Personality::forFamily(QStringLiteral("qelV3")), {200, kWaitMs, kWaitMs, 0},
-         kWaitMs + 200 + kWaitMs},
+         kWaitMs + 200 + kWaitMs + kEndTimerMs},
         // Only the changed register goes out: its write, answered by the acknowledge,
-        // and its read-back, answered by echo and value; neither prescribes a wait.
+        // and its read-back, answered by echo and value; neither prescribes a wait, and
+        // the register loop closes the progress dialog without the end timer.
         {"register write, vrt", sim::Personality::forFamily(QStringLiteral("vrt")), {0, 0}, 0, "052"},
     };
     int failed = 0;
