@@ -1,5 +1,5 @@
 // A full parameter read against the paced simulated sensor: a 500-byte block at
-// 38400 baud and a qelV3 dump. Prints the time next to the line's own minimum
+// 38400 baud, a qelV3 dump and the vrt's register map at 2400 baud. Prints the time next to the line's own minimum
 // (every byte at 10 bits, plus the waits the read prescribes) and their ratio.
 #include "measure/measurementpanel.h"
 #include "line_meter.h"
@@ -14,6 +14,7 @@
 #include "shell/appsettings.h"
 #include "shell/forms.h"
 #include "shell/mainwindow.h"
+#include "shell/state.h"
 #include "sim/sensor.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
@@ -39,6 +40,16 @@ struct Run {
 };
 
 ui::DialogScript *g_dialogs = nullptr;
+
+// The vrt read's commands: probe, CR, type query, variant query, then the map.
+QList<int> vrtRead()
+{
+    QList<int> waits{200, kWaitMs, kWaitMs, kWaitMs};
+    for (int a = 0; a < 256; ++a)
+        if (Registersatz_vrt.test(size_t(a)))
+            waits.append(0);
+    return waits;
+}
 
 // False, with the reason printed, when the row did not complete.
 bool runOne(const Run &run)
@@ -90,6 +101,11 @@ int main(int argc, char **argv)
         // Timer_send_HR.
         {"dump read, qelV3", sim::Personality::forFamily(QStringLiteral("qelV3")), {200, kWaitMs, kWaitMs, 10},
          kWaitMs + 200 + kWaitMs + 100},
+        // Detection as for the dump, then the variant query (followed by the wait) and
+        // one request per register of the map, each answered at once. Alone: as for
+        // the dump, with Timer_Get's 10 ms in place of Timer_send_HR.
+        {"register read, vrt", sim::Personality::forFamily(QStringLiteral("vrt")), vrtRead(),
+         kWaitMs + 200 + kWaitMs + 10},
     };
     int failed = 0;
     for (const Run &run : runs)

@@ -1,7 +1,9 @@
 // A full parameter write against the paced simulated sensor: a 500-byte block in the
-// WR pair's work-area telegram at 38400 baud, and a qelV3 dump. Each sensor is read
-// first (not timed), so the write starts from the identity and block a read leaves;
-// then the block read is written back the way PutPara hands it over. Prints the time
+// WR pair's work-area telegram at 38400 baud, a qelV3 dump, and one vrt register at
+// 2400 baud with its acknowledge and read-back. Each sensor is read first (not timed),
+// so the write starts from the identity and block a read leaves; then the block read
+// (for the register row with one value changed) is written back the way PutPara hands
+// it over. Prints the time
 // until the reply handling closed the progress dialog with nothing left scheduled,
 // the line's own minimum (every byte at 10 bits at its rate, plus the waits the write
 // prescribes) and their ratio, and whether the write ended green.
@@ -14,6 +16,7 @@
 #include "link/form_kommunikation.h"
 #include "link/formgetput.h"
 #include "link/read.h"
+#include "link/registerwrite.h"
 #include "link/state.h"
 #include "model/expert/form1.h"
 #include "model/expert/page_parameter.h"
@@ -46,6 +49,7 @@ struct Run {
     sim::Personality personality;
     QList<int> alongside; // per command of the write, the wait that runs with it
     int aloneMs;          // waits while nothing travels, before the end of the write
+    const char *changed = nullptr; // the register given a new value ("AAA"); none: the block as read
 };
 
 bool writeRunning()
@@ -80,7 +84,19 @@ bool runOne(const Run &run)
         return false;
     }
     ParameterPage *page = Form1->TabSheet_parameter;
-    page->MemoParams->lines()->setList(page->MemoSensor->lines()->list());
+    QStringList block = page->MemoSensor->lines()->list();
+    if (run.changed) {
+        const QString address = QLatin1String(run.changed);
+        const int at = registerwrite::lineOf(block, address);
+        if (at < 0) {
+            Form_Comm->CommClose();
+            printFailure(run.name, "the read left no line for the register", *g_dialogs);
+            return false;
+        }
+        const int value = (registerwrite::valueAt(block, address).toInt() + 1) % 256;
+        block[at] = address + QLatin1Char(':') + QStringLiteral("%1").arg(value, 3, 10, QLatin1Char('0'));
+    }
+    page->MemoParams->lines()->setList(block);
     Form1->AbLED1->setOn(false);
     g_dialogs->clearShown();
     sensor->clearReceived();
@@ -99,7 +115,7 @@ bool runOne(const Run &run)
 
     // The end of a write waits while the sensor stores the block (see the progress dialog).
     const bool storeWait = V5_Protokoll || Sensor_Typ == QLatin1String("vrt+") || Sensor_Typ == QLatin1String("q_ta");
-    const LineMinimum minimum = line.minimum(run.alongside, run.aloneMs + kEndTimerMs + (storeWait ? kStoreWaitMs : 0));
+    const LineMinimum minimum = line.minimum(run.alongside, run.aloneMs + (storeWait ? kStoreWaitMs : 0));
     Form_Comm->CommClose();
     if (!ended || !lampGreen()) {
         printFailure(run.name, !ended ? "the write did not end within 20 s" : "the write did not end green", *g_dialogs);
@@ -123,12 +139,17 @@ int main(int argc, char **argv)
     const Run runs[] = {
         // The probe preparation's wait and the wait before detection's probe; the
         // probe and the WR telegram are each answered at once.
-        {"block write, 500 bytes", sim::Personality::forFamily(QStringLiteral("vrt+")), {0, 0}, 2 * kWaitMs},
+        // Alone also: the end timer the reply handling starts.
+        {"block write, 500 bytes", sim::Personality::forFamily(QStringLiteral("vrt+")), {0, 0}, 2 * kWaitMs + kEndTimerMs},
         // Probe (its reply awaited 200 ms in vain), wake-up CR and type query at 2400
         // (each followed by the wait), HW dump. Alone: the wait before the probe, the
-        // pause before the older protocol and the wait between CR and query.
+        // pause before the older protocol, the wait between CR and query and the end timer.
         {"dump write, qelV3", sim::Personality::forFamily(QStringLiteral("qelV3")), {200, kWaitMs, kWaitMs, 0},
-         kWaitMs + 200 + kWaitMs},
+         kWaitMs + 200 + kWaitMs + kEndTimerMs},
+        // Only the changed register goes out: its write, answered by the acknowledge,
+        // and its read-back, answered by echo and value; neither prescribes a wait, and
+        // the register loop closes the progress dialog without the end timer.
+        {"register write, vrt", sim::Personality::forFamily(QStringLiteral("vrt")), {0, 0}, 0, "052"},
     };
     int failed = 0;
     for (const Run &run : runs)
