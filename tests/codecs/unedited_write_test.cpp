@@ -6,6 +6,7 @@
 // changes its window makes once to kOneTimeChanges (a refusal of an unedited set,
 // which sends nothing, to kKnownRefusals).
 #include "codecs/qel/qel14_fixture.h"
+#include "codecs/typecode/vrt_fixture.h"
 #include "support/codecfixture.h"
 
 #include "model/dispatch.h"
@@ -231,18 +232,7 @@ protected:
         case Kind::Qel14: decodeAs("1.4 ", block, false); break;
         case Kind::VrtPlus: decodeAs("vrt+", block, false); break;
         case Kind::Qelta: decodeAs("q_ta", block, false); break;
-        case Kind::Vrt: {
-            const bool ssi = qstrcmp(f.block, "ssi") == 0;
-            Sensor_Familie = QStringLiteral("vrt");
-            Sensor_Typ = QStringLiteral("000");
-            Typcode_vrt = ssi ? QStringLiteral("003") : QStringLiteral("000");
-            Flag_pic = qstrcmp(f.block, "pic") == 0;
-            Sensor_Bezeichnung = ssi ? QStringLiteral("ssi") : Flag_pic ? QStringLiteral("langer vrt") : QStringLiteral("kurzer vrt");
-            params()->setList(block);
-            const QScopedValueRollback<bool> file(aus_Datei, false);
-            Handle_Parameter();
-            break;
-        }
+        case Kind::Vrt: vrtfixture::decode(f.block, block); break;
         }
     }
 
@@ -381,9 +371,11 @@ TEST_P(UneditedWrite, GivesTheBlockReadBack)
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " cases change the sensor:\n" << faults.join(QLatin1Char('\n')).toStdString();
     // A listed change that no case makes any more is stale.
-    for (size_t k = 0; k < std::size(kOneTimeChanges); ++k)
-        if (m_rules[k])
+    for (size_t k = 0; k < std::size(kOneTimeChanges); ++k) {
+        if (m_rules[k]) {
             EXPECT_TRUE(m_used.count(int(k))) << "no case makes the listed change: " << kOneTimeChanges[k].rule;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, UneditedWrite, ::testing::ValuesIn(kFixtures),

@@ -129,8 +129,9 @@ TEST_F(FirstUse, UndecodedKindAfterAQelV3Read)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.family);
-        registerCodec(c.codec, c.refuses ? FamilyRoutines{[] { throw CodecError(QStringLiteral("Block unlesbar")); }}
-                                         : FamilyRoutines{});
+        FamilyRoutines refusing;
+        refusing.reader = [] { throw CodecError(QStringLiteral("Block unlesbar")); };
+        registerCodec(c.codec, c.refuses ? refusing : FamilyRoutines{});
         showStatusLamp(Qt::green); // the last sensor's write
         ASSERT_NO_FATAL_FAILURE(plugKind(QLatin1String(c.family)));
         ASSERT_NO_FATAL_FAILURE(read(c.refuses ? std::initializer_list<ui::Answer>{ui::Answer::Ok}

@@ -154,15 +154,7 @@ TEST_F(KiboSim, DecliningASecondSensorTakesOnlyItsIdentity)
     sensor->image().set(0, 'N');   // AST "Nresse 4"
     sensor->image().set(34, 0);    // a switch point: not taken
     sensor->image().set(96 + 5, 'X'); // product name "hovf X00 IU"
-    dialogs.clearShown();
-    Abfrage_Sensor_einlesen = true;
-    dialogs.answer(ui::Answer::No);
-    Form_Kommunikation->ErkenneSensor();
-    ASSERT_TRUE(eventually([this] {
-        return !dialogs.messages().isEmpty() && !transferBusy() && Form_Comm->Comm->isConnected();
-    }, 30000));
-    ASSERT_EQ(dialogs.messages(),
-              QStringList{"Ein Sensor ist zugeschaltet worden, wollen Sie die Parameter auslesen?"});
+    ASSERT_NO_FATAL_FAILURE(declineNewSensor());
 
     const QMap<QString, QString> after = edits();
     QSet<QString> changed;

@@ -22,12 +22,11 @@
 
 namespace {
 
-class QeltaSim : public SimLinkTest {
+class QeltaSim : public ParameterSimTest {
 protected:
     void SetUp() override
     {
-        SimLinkTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(useParameterFolder(tmp));
+        ParameterSimTest::SetUp();
         const sim::Personality p = sim::Personality::forFamily(QStringLiteral("q_ta"));
         ASSERT_NO_FATAL_FAILURE(plug(p));
         ASSERT_TRUE(sensor->loadBlockFile(sim::fixtureBlockPath(p.fixtureName())));
@@ -36,9 +35,7 @@ protected:
     void TearDown() override
     {
         Form1->AbColBitBtn_Online->setChecked(false);
-        for (QTimer *t : {MainDlg->Timer_GetParams, MainDlg->Timer_Set_Kommu, MainDlg->measurement->Timer_Refresh})
-            t->stop();
-        SimLinkTest::TearDown();
+        ParameterSimTest::TearDown();
     }
 
     static bool busy()
@@ -73,8 +70,6 @@ protected:
         end->setCurrentIndex(item);
         emit end->activated(item);
     }
-
-    QTemporaryDir tmp;
 };
 
 TEST_F(QeltaSim, CommissioningEndToEnd)
@@ -113,16 +108,9 @@ TEST_F(QeltaSim, CommissioningEndToEnd)
 
     // Read back and saved: the sensor's block; reopened and written: the same.
     ASSERT_NO_FATAL_FAILURE(pressRead());
-    const QString file = tmp.filePath(QStringLiteral("qelta.QE1"));
-    dialogs.answerFile(file);
-    SpeichernunterClick();
     QStringList saved;
-    ASSERT_TRUE(textfile::readLines(file, &saved));
-    ASSERT_GT(saved.size(), 500);
-    EXPECT_EQ(saved.at(0), QStringLiteral("q_ta"));
-    for (int a = 0; a < 500; ++a)
-        EXPECT_EQ(saved.at(a + 1).mid(4).toInt(), sensor->image().value(a)) << "address " << a;
-    ASSERT_TRUE(openCommandLineFile(file));
+    ASSERT_NO_FATAL_FAILURE(saveMatchingSensor(QStringLiteral("qelta.QE1"), "q_ta", 500, &saved));
+    ASSERT_TRUE(openCommandLineFile(tmp.filePath(QStringLiteral("qelta.QE1"))));
     ASSERT_TRUE(runRoutine(familyRoutines(Codec::qelta).writer));
     EXPECT_EQ(Form1->TabSheet_parameter->MemoParams->lines()->list(), saved.mid(0, 501));
 }

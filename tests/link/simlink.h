@@ -14,6 +14,8 @@
 #include "model/expert/page_abgleich_zefa.h"
 #include "model/expert/page_kibo.h"
 #include "model/open_dlg.h"
+#include "model/paramfiles.h"
+#include "model/textfile.h"
 #include "shell/appsettings.h"
 #include "shell/mainwindow.h"
 #include "shell/state.h"
@@ -254,6 +256,33 @@ protected:
     }
 
     void pressRead() { pressReadUntil([] { return !transferBusy(); }); }
+
+    // The set in work saved as `name` in tmp: under `tag`, its first `count` addresses
+    // each the sensor's.
+    void saveMatchingSensor(const QString &name, const char *tag, int count, QStringList *saved)
+    {
+        dialogs.answerFile(tmp.filePath(name));
+        SpeichernunterClick();
+        ASSERT_TRUE(textfile::readLines(tmp.filePath(name), saved));
+        ASSERT_GT(saved->size(), count);
+        EXPECT_EQ(saved->at(0), QLatin1String(tag));
+        for (int a = 0; a < count; ++a)
+            EXPECT_EQ(saved->at(a + 1).mid(4).toInt(), sensor->image().value(a)) << "address " << a;
+    }
+
+    // A sensor connected anew is detected and "No" is answered to reading it.
+    void declineNewSensor()
+    {
+        dialogs.clearShown();
+        Abfrage_Sensor_einlesen = true;
+        dialogs.answer(ui::Answer::No);
+        Form_Kommunikation->ErkenneSensor();
+        ASSERT_TRUE(eventually([this] {
+            return !dialogs.messages().isEmpty() && !transferBusy() && Form_Comm->Comm->isConnected();
+        }, 30000));
+        ASSERT_EQ(dialogs.messages(),
+                  QStringList{"Ein Sensor ist zugeschaltet worden, wollen Sie die Parameter auslesen?"});
+    }
 
     QTemporaryDir tmp;
 };

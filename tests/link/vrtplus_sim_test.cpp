@@ -139,15 +139,7 @@ TEST_F(VrtPlusSim, DecliningASecondSensorTakesItsIdentity)
     sensor->image().set(47, 100);
     sensor->image().set(351, 7);
     sensor->image().set(75, 30); // its reference temperature
-    dialogs.clearShown();
-    Abfrage_Sensor_einlesen = true;
-    dialogs.answer(ui::Answer::No);
-    Form_Kommunikation->ErkenneSensor();
-    ASSERT_TRUE(eventually([this] {
-        return !dialogs.messages().isEmpty() && !transferBusy() && Form_Comm->Comm->isConnected();
-    }, 30000));
-    ASSERT_EQ(dialogs.messages(),
-              QStringList{"Ein Sensor ist zugeschaltet worden, wollen Sie die Parameter auslesen?"});
+    ASSERT_NO_FATAL_FAILURE(declineNewSensor());
 
     EXPECT_EQ(formText("Edit_serial"), QStringLiteral("21034497"));
     EXPECT_EQ(formText("Edit_FAN1"), QStringLiteral("123456789"));
@@ -273,16 +265,10 @@ TEST_F(VrtPlusCommissioning, SwitchPointEndToEnd)
         EXPECT_NEAR(Wert_XA, sp1(), 0.01);
 
         // Saved and reopened: the same block, the sensor's.
-        const QString file = tmp.filePath(QStringLiteral("commissioned%1.QE1").arg(type));
-        dialogs.answerFile(file);
-        SpeichernunterClick();
+        const QString name = QStringLiteral("commissioned%1.QE1").arg(type);
         QStringList saved;
-        ASSERT_TRUE(textfile::readLines(file, &saved));
-        ASSERT_GT(saved.size(), 500);
-        EXPECT_EQ(saved.at(0), QStringLiteral("vrt+"));
-        for (int a = 0; a < 500; ++a)
-            EXPECT_EQ(saved.at(a + 1).mid(4).toInt(), sensor->image().value(a)) << "address " << a;
-        ASSERT_TRUE(openCommandLineFile(file));
+        ASSERT_NO_FATAL_FAILURE(saveMatchingSensor(name, "vrt+", 500, &saved));
+        ASSERT_TRUE(openCommandLineFile(tmp.filePath(name)));
         EXPECT_EQ(written(), saved.mid(0, 501));
     }
 }

@@ -2,6 +2,7 @@
 // it fits a 1024x768 screen, its texts fit, keep apart and are translated. And
 // screenshots of the main window after a qelV3 and a vrt+ read for a reviewer.
 #include "codecs/qel/qel14_fixture.h"
+#include "codecs/typecode/vrt_fixture.h"
 #include "support/codecfixture.h"
 #include "support/fitwalk.h"
 
@@ -73,13 +74,7 @@ protected:
         return {QLatin1String(name), [this, fixtureName, lines] {
                     Parameter_Path = folder() + QLatin1Char('/');
                     ASSERT_TRUE(Open_Dlg->GetQuilb_lst());
-                    const bool ssi = qstrcmp(fixtureName, "ssi") == 0;
-                    Sensor_Familie = QStringLiteral("vrt");
-                    Sensor_Typ = QStringLiteral("000");
-                    Typcode_vrt = ssi ? QStringLiteral("003") : QStringLiteral("000");
-                    Flag_pic = qstrcmp(fixtureName, "pic") == 0;
-                    params()->setList(lines);
-                    Handle_Parameter();
+                    vrtfixture::decode(fixtureName, lines);
                 }};
     }
 

@@ -10,6 +10,30 @@
 #include <map>
 #include <optional>
 
+namespace vrtfixture {
+
+// The type code of a fixture ("vrt", "pic", "ssi"): pic is the long variant of 000.
+inline void identify(const char *name)
+{
+    Sensor_Familie = QStringLiteral("vrt");
+    Sensor_Typ = QStringLiteral("000");
+    const bool ssi = qstrcmp(name, "ssi") == 0;
+    Typcode_vrt = ssi ? QStringLiteral("003") : QStringLiteral("000");
+    Flag_pic = qstrcmp(name, "pic") == 0;
+    Sensor_Bezeichnung = ssi ? QStringLiteral("ssi") : Flag_pic ? QStringLiteral("langer vrt") : QStringLiteral("kurzer vrt");
+}
+
+// The set decoded as the dispatch does after a read (or, fromFile, an open).
+inline void decode(const char *name, const QStringList &lines, bool fromFile = false)
+{
+    identify(name);
+    Form1->TabSheet_parameter->MemoParams->lines()->setList(lines);
+    const QScopedValueRollback<bool> file(aus_Datei, fromFile);
+    Handle_Parameter();
+}
+
+} // namespace vrtfixture
+
 class VrtTest : public CodecTest {
 protected:
     void TearDown() override
@@ -33,24 +57,10 @@ protected:
         return out;
     }
 
-    // The type code of a fixture: pic is the long variant of 000.
-    static void identify(const char *name)
-    {
-        Sensor_Familie = QStringLiteral("vrt");
-        Sensor_Typ = QStringLiteral("000");
-        const bool ssi = qstrcmp(name, "ssi") == 0;
-        Typcode_vrt = ssi ? QStringLiteral("003") : QStringLiteral("000");
-        Flag_pic = qstrcmp(name, "pic") == 0;
-        Sensor_Bezeichnung = ssi ? QStringLiteral("ssi") : Flag_pic ? QStringLiteral("langer vrt") : QStringLiteral("kurzer vrt");
-    }
-
-    // The set decoded as the dispatch does after a read (or, fromFile, an open).
+    static void identify(const char *name) { vrtfixture::identify(name); }
     static void decode(const char *name, const QStringList &lines, bool fromFile = false)
     {
-        identify(name);
-        params()->setList(lines);
-        const QScopedValueRollback<bool> file(aus_Datei, fromFile);
-        Handle_Parameter();
+        vrtfixture::decode(name, lines, fromFile);
     }
 
     // The writer of the connected sensor; nothing when it refused.

@@ -284,8 +284,9 @@ TEST_F(VrtTest, SetUpPerVariant)
         EXPECT_FALSE(Form1->findChild<QWidget *>(QStringLiteral("GroupBoxF2"))->isHidden());
         EXPECT_EQ(vrt::flagBox(1, 4)->text(), QString::fromUtf8(c.f1_4));
         EXPECT_EQ(vrt::flagBox(1, 1)->text(), QString::fromUtf8(c.f1_1));
-        if (c.f2_7)
+        if (c.f2_7) {
             EXPECT_EQ(vrt::flagBox(2, 7)->text(), QString::fromUtf8(c.f2_7));
+        }
         EXPECT_FALSE(MainDlg->Menu_BD6->isVisible());
         EXPECT_FALSE(MainDlg->Menu_BD7->isVisible());
         EXPECT_TRUE(Form1->AbColBitBtn_Online->isHidden());
