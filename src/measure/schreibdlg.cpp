@@ -127,9 +127,6 @@ bool controlTicked(const char *name)
     return b && b->isChecked();
 }
 
-// Placeholder: stands for Schaltschwellen_Modus, which the gavm codec and the gavx
-// set-up write once they exist; 0 until then.
-int schaltschwellenModus() { return 0; }
 // Placeholder: stands for TForm_gavm.SpleissLimitBot of the gavm window; 0 until it exists.
 int spleissLimitBot() { return 0; }
 
@@ -1050,7 +1047,7 @@ void TSchreibDlg::setThresholdCaptions()
     auto number = [&](const char *name) { return loc.toString(controlNumber(name).value_or(0), 'f', 1); };
     if (typ("gavm")) {
         const QString r2 = controlText("MaskEdit_Rezeptspeicher2").value_or(QString());
-        if (schaltschwellenModus() == 1) {
+        if (Schaltschwellen_Modus == 1) {
             Checkbox_tempo->setText(caption(tr("untere "), controlText("MaskEdit_Rezeptspeicher3").value_or(QString())));
             CheckBox_obereSchaltschwelle->setText(caption(tr("obere "), r2));
             Checkbox_tempo->setVisible(spleissLimitBot() == 1);
@@ -2022,10 +2019,10 @@ void TSchreibDlg::Show_Markierungen()
         spleiss = (!f87 && !f21) || (!f20 && f21);
     } else if (typ("gavm")) {
         spleiss = true;
-        second = schaltschwellenModus() == 1;
+        second = Schaltschwellen_Modus == 1;
     } else if (typ("gavx")) {
         spleiss = true;
-        second = schaltschwellenModus() == 2;
+        second = Schaltschwellen_Modus == 2;
     }
     Panel_spleiss->setVisible(spleiss);
     // The column stacks from the top: the threshold panels lead it, in their order.

@@ -17,6 +17,7 @@ quint8 Wert_DF;
 quint8 Wert_PC;
 quint16 Wert_SI;
 quint8 Reichweitentyp;
+int Schaltschwellen_Modus;
 quint8 Wert_EN;
 quint8 Wert_DP;
 quint8 Flags_F1;

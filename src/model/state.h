@@ -30,6 +30,9 @@ extern quint8 Wert_DF;               // display filter
 extern quint8 Wert_PC;               // measurement output flags
 extern quint16 Wert_SI;              // transmit pulses
 extern quint8 Reichweitentyp;        // range class: item of ComboBox_TY, 255 for "nyl+"
+// Working mode of the label and splice sensors, set by the gavm and gavx set-ups;
+// the recorder orders its threshold boxes by it.
+extern int Schaltschwellen_Modus;
 
 // Flag registers held as variables; the family codecs fix their addresses.
 extern quint8 Wert_EN;  // classic qel register EN, fyr register 29
