@@ -107,6 +107,10 @@ bool runOne(const Run &run)
     Senden = true;
     Kommu = false;
     FormGetPut->show();
+    // The simulator shares the program's thread: the dialog's first paint, which on a
+    // real line runs while the first command travels, would hold the sensor's reading
+    // of it back.
+    QCoreApplication::processEvents();
     QElapsedTimer clock;
     clock.start();
     MainDlg->SendParameter();

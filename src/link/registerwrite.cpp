@@ -30,6 +30,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -138,13 +139,19 @@ void registerLoop(Loop loop)
     const QStringList toWrite = params()->list();
     const QStringList held = sensorBlock()->list();
     const bool classic = IsClassic_qel();
-    progressMax(256);
+    // The sensor's value per address, looked up for every line of the block.
+    QHash<QString, QString> heldValues;
+    for (qsizetype k = 1; k < held.size(); ++k) {
+        const qsizetype colon = held.at(k).indexOf(QLatin1Char(':'));
+        const QString key = held.at(k).left(colon);
+        if (colon > 0 && !heldValues.contains(key))
+            heldValues.insert(key, registerwrite::lineValue(held.at(k)));
+    }
+    progressMax(toWrite.size() > 1 ? int(toWrite.size()) - 1 : 256);
+    if (loop != Loop::A)
+        FormGetPut->Label_Warn->setText(QCoreApplication::translate("TForm_Kommunikation", "Bitte warten ..."));
     int i = 1;
     while (i <= toWrite.size() - 1 && !Abbruch && ErrorCount < kMaxFailures) {
-        progressMax(toWrite.size() - 1);
-        progressPos(i);
-        if (loop != Loop::A)
-            FormGetPut->Label_Warn->setText(QCoreApplication::translate("TForm_Kommunikation", "Bitte warten ..."));
         QString address = toWrite.at(i).left(3);
         QString value = registerwrite::lineValue(toWrite.at(i));
         ++i;
@@ -158,12 +165,17 @@ void registerLoop(Loop loop)
                 value = QStringLiteral("-");
             }
         }
-        if (!shouldWrite(value, registerwrite::valueAt(held, address)))
+        if (!shouldWrite(value, heldValues.value(address)))
             continue;
+        // The bar moves only with what goes out: a synchronous repaint for each of
+        // the lines passed over would hold the end of a one-register write back.
+        progressPos(i - 1);
         writeRegister(address, value, address, classic);
         if (!self)
             return;
     }
+    if (!failed())
+        progressPos(FormGetPut->ProgressBar1->maximum());
     result();
     if (loop == Loop::A && is(Sensor_Familie, "qel")) {
         // The follow-up "tr" + TS of the original write never went out (its TS read
