@@ -88,8 +88,7 @@ constexpr int kHelpTopic = 14;
 } // namespace
 
 TParamList::TParamList(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("ParamList"));
     setWindowTitle(tr("Parameter Liste"));
@@ -167,11 +166,18 @@ void TParamList::create_list()
     Memo_Params->moveCursor(QTextCursor::Start);
 }
 
+QPrinter *TParamList::printer()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return m_printer.get();
+}
+
 void TParamList::Drucken(const QStringList &lines)
 {
-    if (!ui::printDialog(m_printer.get()))
+    if (!ui::printDialog(printer()))
         return;
-    PrinterPage page(m_printer.get());
+    PrinterPage page(printer());
     if (!page.begin()) {
         ui::error(tr("Der Drucker konnte nicht gestartet werden."));
         return;

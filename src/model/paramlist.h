@@ -28,8 +28,9 @@ public:
     QLabel *Label2;
     Memo *Memo_Params; // the list
     Memo *Memo_Druck;  // hidden: the text being printed
-    // The printer the print dialog chooses (PrintDialog1's choice).
-    QPrinter *printer() const { return m_printer.get(); }
+    // The printer the print dialog chooses (PrintDialog1's choice). Made on first
+    // use: setting a printer up loads the print system, which the start need not wait for.
+    QPrinter *printer();
 
     // Empties Memo_Params and fills it from the controls; MemoParams is the same afterwards.
     void create_list();
