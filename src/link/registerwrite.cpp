@@ -112,6 +112,9 @@ bool shouldWrite(const QString &value, const QString &sensorValue)
 void writeRegister(const QString &address, const QString &value, const QString &verifyAddress, bool classic)
 {
     const QPointer<TMainDlg> self(MainDlg);
+    // A good acknowledge starts the failure count again; a sensor that acknowledges
+    // and keeps another value would be written to for ever.
+    int wrongReadBacks = 0;
     do {
         comm()->clear();
         const QString line = address + QLatin1Char(':') + value;
@@ -128,6 +131,8 @@ void writeRegister(const QString &address, const QString &value, const QString &
         }
         if (!self)
             return;
+        if (ErrorCount != 0 && ++wrongReadBacks >= kMaxFailures)
+            ErrorCount = kMaxFailures;
     } while (ErrorCount != 0 && ErrorCount < kMaxFailures && !Abbruch);
 }
 

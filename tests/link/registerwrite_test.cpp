@@ -170,7 +170,7 @@ TEST_F(RegisterWrite, UnacknowledgedWriteGivesUpAfterTenFailures)
     EXPECT_EQ(sensorMemo()->list(), held);
 }
 
-TEST_F(RegisterWrite, WrongReadBackRepeatsUntilAbort)
+TEST_F(RegisterWrite, WrongReadBackEndsAfterTenAttempts)
 {
     ui::TimeScaleGuard fast(0.05);
     // Acknowledges every write but keeps the old value.
@@ -183,12 +183,11 @@ TEST_F(RegisterWrite, WrongReadBackRepeatsUntilAbort)
     // The value equals the address, so the echo of the read request looks like it;
     // the read's answer comes a little after its echo.
     sensor->addFault(sim::Fault::late(QStringLiteral("read"), 10));
-    abortAfter(12, QStringLiteral("^027:027$"));
     dialogs.answer(ui::Answer::Ok); // the failed write
     const QStringList held = vrtBlock();
     write(held, replaced(held, 27, "027"));
-    // More than ten attempts: each good acknowledge starts the count again.
-    EXPECT_EQ(received(QStringLiteral("^027:027$")).size(), 12);
+    // Ten attempts, though each good acknowledge starts the failure count again.
+    EXPECT_EQ(received(QStringLiteral("^027:027$")).size(), 10);
     EXPECT_EQ(dialogs.messages().size(), 1);
     EXPECT_TRUE(dialogs.messages().value(0).startsWith(kFailed));
     EXPECT_TRUE(lamp(Qt::red));
