@@ -125,6 +125,28 @@ TEST_F(GavxTest, MapRoundTripsEveryRow)
     EXPECT_EQ(Anzahl_Adressen, 500);
 }
 
+// Read, shown, set up and written with either output configuration: the same 500
+// lines, but for the listed changes the window makes once.
+TEST_F(GavxTest, RoundTripsWithEitherOutputConfiguration)
+{
+    // "Ultraschall-Sensorik" with a zero byte after "Ultra", and a splice threshold of 60.
+    const QStringList base = with(with(block(), 186, 0), 93, 60);
+    for (const int configuration : {0, 1}) {
+        SCOPED_TRACE(configuration);
+        const QStringList read = with(base, 314, configuration);
+        decode(read);
+        const std::optional<QStringList> written = write();
+        ASSERT_TRUE(written);
+        ASSERT_EQ(written->size(), 501);
+        QStringList expected = with(read, 93, 50); // the spin edit holds 5 to 50
+        const QByteArray vendorText = "Ultrachall-Sensorik"; // the zero byte drops out
+        for (int k = 0; k < 32; ++k)
+            expected = with(expected, 181 + k, k < vendorText.size() ? vendorText.at(k) : 0);
+        for (int i = 0; i < 501; ++i)
+            EXPECT_EQ(written->at(i), expected.at(i)) << "line " << i;
+    }
+}
+
 // The line walk: a short block, a one-digit value, letters, a bad line and notes
 // after the block.
 TEST_F(GavxTest, ReaderTakesEachLineByItsOwnAddress)
