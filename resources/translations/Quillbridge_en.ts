@@ -4397,15 +4397,11 @@ Open the page in a browser:
     </message>
     <message>
         <source>Fehlendes Etikett</source>
-        <translation>Missing label</translation>
+        <translation>Label missing</translation>
     </message>
     <message>
         <source>Ungleiche Etikettenlänge</source>
         <translation>Unequal label length</translation>
-    </message>
-    <message>
-        <source>Teach-in</source>
-        <translation>Teach-in</translation>
     </message>
     <message>
         <source>Nur Taste aktiv</source>
@@ -4434,6 +4430,10 @@ Open the page in a browser:
     <message>
         <source>Synchronisation</source>
         <translation>Synchronisation</translation>
+    </message>
+    <message>
+        <source>Teach-in Eingang</source>
+        <translation>Teach-in input</translation>
     </message>
 </context>
 <context>

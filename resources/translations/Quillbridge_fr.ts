@@ -4397,15 +4397,11 @@ Ouvrez la page dans un navigateur :
     </message>
     <message>
         <source>Fehlendes Etikett</source>
-        <translation>Étiquette manquante</translation>
+        <translation>Absence d&apos;étiquette</translation>
     </message>
     <message>
         <source>Ungleiche Etikettenlänge</source>
         <translation>Longueur d&apos;étiquette inégale</translation>
-    </message>
-    <message>
-        <source>Teach-in</source>
-        <translation>Apprentissage</translation>
     </message>
     <message>
         <source>Nur Taste aktiv</source>
@@ -4434,6 +4430,10 @@ Ouvrez la page dans un navigateur :
     <message>
         <source>Synchronisation</source>
         <translation>Synchronisation</translation>
+    </message>
+    <message>
+        <source>Teach-in Eingang</source>
+        <translation>Entrée d&apos;apprentissage</translation>
     </message>
 </context>
 <context>

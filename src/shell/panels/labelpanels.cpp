@@ -363,7 +363,7 @@ void LabelPanels::buildGavx(QWidget *area, QWidget *page)
     GroupBox12 = expert::groupBox("GroupBox12", QCoreApplication::translate("TMainDlg", "Taste und Pin 5"), area);
     new QVBoxLayout(GroupBox12);
     add(area, GroupBox12);
-    ComboBox_gavx_Button_pin5 = grouped(expert::named<QComboBox>("ComboBox_gavx_Button_pin5", GroupBox12), "GroupBox18", QCoreApplication::translate("TMainDlg", "Teach-in"), GroupBox12);
+    ComboBox_gavx_Button_pin5 = grouped(expert::named<QComboBox>("ComboBox_gavx_Button_pin5", GroupBox12), "GroupBox18", QCoreApplication::translate("TMainDlg", "Teach-in Eingang"), GroupBox12);
     ComboBox_gavx_Button_pin5->addItems({QCoreApplication::translate("TMainDlg", "Inaktiv"), QCoreApplication::translate("TMainDlg", "Taste und Pin 5 aktiv"), QCoreApplication::translate("TMainDlg", "Nur Pin 5 aktiv"), QCoreApplication::translate("TMainDlg", "Nur Taste aktiv")});
     ComboBox_gavx_Swiftlearn = grouped(expert::named<QComboBox>("ComboBox_gavx_Swiftlearn", GroupBox12), "GroupBox21", QCoreApplication::translate("TMainDlg", "Teach-in Methode"), GroupBox12);
     ComboBox_gavx_Swiftlearn->addItems({QCoreApplication::translate("TMainDlg", "Standard Teach-in Methoden"), QCoreApplication::translate("TMainDlg", "SwiftLearn Etikettensensor"), QCoreApplication::translate("TMainDlg", "SwiftLearn Spleißsensor")});
