@@ -319,6 +319,14 @@
         <source>Div</source>
         <translation>Misc</translation>
     </message>
+    <message>
+        <source>0  - nix</source>
+        <translation>0  - none</translation>
+    </message>
+    <message>
+        <source>1  - Messdaten 0..255</source>
+        <translation>1  - measured data 0..255</translation>
+    </message>
 </context>
 <context>
     <name>HexFirmware</name>
@@ -4322,6 +4330,110 @@ Open the page in a browser:
     <message>
         <source>50%-Abgleich</source>
         <translation>50% calibration</translation>
+    </message>
+    <message>
+        <source>Taste und Pin 5 aktiv</source>
+        <translation>Button and pin 5 active</translation>
+    </message>
+    <message>
+        <source>Taste und Pin 2 aktiv</source>
+        <translation>Button and pin 2 active</translation>
+    </message>
+    <message>
+        <source>Nur Pin 5 aktiv</source>
+        <translation>Pin 5 only active</translation>
+    </message>
+    <message>
+        <source>Nur Pin 2 aktiv</source>
+        <translation>Pin 2 only active</translation>
+    </message>
+    <message>
+        <source>Taste und Pin 5</source>
+        <translation>Button and pin 5</translation>
+    </message>
+    <message>
+        <source>Taste und Pin 2</source>
+        <translation>Button and pin 2</translation>
+    </message>
+    <message>
+        <source> (dynamisch geteacht)</source>
+        <translation> (taught dynamically)</translation>
+    </message>
+    <message>
+        <source> (statisch geteacht)</source>
+        <translation> (taught statically)</translation>
+    </message>
+    <message>
+        <source>Materialabhängige Ansprechzeit = %1 µs, Achtung! mit Quillbridge fest auf %2 ms.</source>
+        <translation>Material-dependent response time = %1 µs, note: fixed at %2 ms with Quillbridge.</translation>
+    </message>
+    <message>
+        <source>Statisch deaktiviert</source>
+        <translation>Statically deactivated</translation>
+    </message>
+    <message>
+        <source>Nur niedriger Schwellenwert (SP1) (Etikett/Spleiß)</source>
+        <translation>Low threshold only (SP1) (label/splice)</translation>
+    </message>
+    <message>
+        <source>Beide Schwellenwerte (SP1 und SP2) (Spleiß)</source>
+        <translation>Both thresholds (SP1 and SP2) (splice)</translation>
+    </message>
+    <message>
+        <source>Nur hoher Schwellenwert (SP2) (Spleiß)</source>
+        <translation>High threshold only (SP2) (splice)</translation>
+    </message>
+    <message>
+        <source>High aktiv</source>
+        <translation>Active high</translation>
+    </message>
+    <message>
+        <source>Low aktiv</source>
+        <translation>Active low</translation>
+    </message>
+    <message>
+        <source>Bahnriss</source>
+        <translation>Web break</translation>
+    </message>
+    <message>
+        <source>Fehlendes Etikett</source>
+        <translation>Label missing</translation>
+    </message>
+    <message>
+        <source>Ungleiche Etikettenlänge</source>
+        <translation>Unequal label length</translation>
+    </message>
+    <message>
+        <source>Nur Taste aktiv</source>
+        <translation>Button only active</translation>
+    </message>
+    <message>
+        <source>Teach-in Methode</source>
+        <translation>Teach-in method</translation>
+    </message>
+    <message>
+        <source>LED</source>
+        <translation>LED</translation>
+    </message>
+    <message>
+        <source>Aktiv</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Find me!</source>
+        <translation>Find me!</translation>
+    </message>
+    <message>
+        <source>Schwellenwert Spleiß (%)</source>
+        <translation>Splice threshold (%)</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Synchronisation</translation>
+    </message>
+    <message>
+        <source>Teach-in Eingang</source>
+        <translation>Teach-in input</translation>
     </message>
 </context>
 <context>

@@ -319,6 +319,14 @@
         <source>Div</source>
         <translation>Divers</translation>
     </message>
+    <message>
+        <source>0  - nix</source>
+        <translation>0  - rien</translation>
+    </message>
+    <message>
+        <source>1  - Messdaten 0..255</source>
+        <translation>1  - données de mesure 0..255</translation>
+    </message>
 </context>
 <context>
     <name>HexFirmware</name>
@@ -4322,6 +4330,110 @@ Ouvrez la page dans un navigateur :
     <message>
         <source>50%-Abgleich</source>
         <translation>Calibrage à 50%</translation>
+    </message>
+    <message>
+        <source>Taste und Pin 5 aktiv</source>
+        <translation>Touche et broche 5 actives</translation>
+    </message>
+    <message>
+        <source>Taste und Pin 2 aktiv</source>
+        <translation>Touche et broche 2 actives</translation>
+    </message>
+    <message>
+        <source>Nur Pin 5 aktiv</source>
+        <translation>Broche 5 seule active</translation>
+    </message>
+    <message>
+        <source>Nur Pin 2 aktiv</source>
+        <translation>Broche 2 seule active</translation>
+    </message>
+    <message>
+        <source>Taste und Pin 5</source>
+        <translation>Touche et broche 5</translation>
+    </message>
+    <message>
+        <source>Taste und Pin 2</source>
+        <translation>Touche et broche 2</translation>
+    </message>
+    <message>
+        <source> (dynamisch geteacht)</source>
+        <translation> (apprentissage dynamique)</translation>
+    </message>
+    <message>
+        <source> (statisch geteacht)</source>
+        <translation> (apprentissage statique)</translation>
+    </message>
+    <message>
+        <source>Materialabhängige Ansprechzeit = %1 µs, Achtung! mit Quillbridge fest auf %2 ms.</source>
+        <translation>Temps de réponse selon le matériau = %1 µs, attention : fixé à %2 ms avec Quillbridge.</translation>
+    </message>
+    <message>
+        <source>Statisch deaktiviert</source>
+        <translation>Désactivé statiquement</translation>
+    </message>
+    <message>
+        <source>Nur niedriger Schwellenwert (SP1) (Etikett/Spleiß)</source>
+        <translation>Seuil bas seul (SP1) (étiquette/épissure)</translation>
+    </message>
+    <message>
+        <source>Beide Schwellenwerte (SP1 und SP2) (Spleiß)</source>
+        <translation>Les deux seuils (SP1 et SP2) (épissure)</translation>
+    </message>
+    <message>
+        <source>Nur hoher Schwellenwert (SP2) (Spleiß)</source>
+        <translation>Seuil haut seul (SP2) (épissure)</translation>
+    </message>
+    <message>
+        <source>High aktiv</source>
+        <translation>Actif haut</translation>
+    </message>
+    <message>
+        <source>Low aktiv</source>
+        <translation>Actif bas</translation>
+    </message>
+    <message>
+        <source>Bahnriss</source>
+        <translation>Rupture de bande</translation>
+    </message>
+    <message>
+        <source>Fehlendes Etikett</source>
+        <translation>Absence d&apos;étiquette</translation>
+    </message>
+    <message>
+        <source>Ungleiche Etikettenlänge</source>
+        <translation>Longueur d&apos;étiquette inégale</translation>
+    </message>
+    <message>
+        <source>Nur Taste aktiv</source>
+        <translation>Touche seule active</translation>
+    </message>
+    <message>
+        <source>Teach-in Methode</source>
+        <translation>Méthode d&apos;apprentissage</translation>
+    </message>
+    <message>
+        <source>LED</source>
+        <translation>LED</translation>
+    </message>
+    <message>
+        <source>Aktiv</source>
+        <translation>Actif</translation>
+    </message>
+    <message>
+        <source>Find me!</source>
+        <translation>Trouve-moi !</translation>
+    </message>
+    <message>
+        <source>Schwellenwert Spleiß (%)</source>
+        <translation>Seuil d&apos;épissure (%)</translation>
+    </message>
+    <message>
+        <source>Synchronisation</source>
+        <translation>Synchronisation</translation>
+    </message>
+    <message>
+        <source>Teach-in Eingang</source>
+        <translation>Entrée d&apos;apprentissage</translation>
     </message>
 </context>
 <context>

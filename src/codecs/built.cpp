@@ -3,6 +3,7 @@
 #include "codecs/qel/qel14.h"
 #include "codecs/qel/qelv3.h"
 #include "codecs/typecode/typecode.h"
+#include "codecs/typenumber/gavx.h"
 #include "codecs/typenumber/kibo.h"
 #include "codecs/typenumber/qelta.h"
 #include "codecs/typenumber/vrtplus.h"
@@ -21,6 +22,7 @@ std::span<const BuiltCodec> builtCodecs()
         {Codec::vrt000, vrt::vrt000Routines},
         {Codec::ssi, vrt::ssiRoutines},
         {Codec::kibo, kibo::routines},
+        {Codec::gavx, gavx::routines},
     };
     return kBuilt;
 }

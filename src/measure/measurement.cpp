@@ -8,6 +8,7 @@
 #include "model/dispatch.h"
 #include "model/expert/outside.h"
 #include "model/expert/page_snyl.h"
+#include "model/expert/page_gavx.h"
 #include "model/expert/page_vrtplus.h"
 #include "model/state.h"
 #include "shell/forms.h"
@@ -121,10 +122,9 @@ DecodeContext currentDecodeContext()
     if (Form1) {
         ctx.ComboBox_LCtrl_1_Messdatensatz = Form1->TabSheet_vrtplus->ComboBox_LCtrl_1_Messdatensatz->currentIndex();
         ctx.Edit1_Umrechnung_Messwert = Form1->TabSheet_vrtplus->Edit1_Umrechnung_Messwert->text();
+        ctx.Edit_gavx_Umrechnungsfaktor = Form1->TabSheet_gavx->Edit_gavx_Umrechnungsfaktor->text();
     }
     ctx.Wert_LT = Wert_LT; // the kibo group's transit-time offset, as its reader set it
-    // Placeholder: the gavx factor of the expert form has no owner in the program yet;
-    // the neutral value of DecodeContext stands in for it.
     return ctx;
 }
 

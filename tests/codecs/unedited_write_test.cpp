@@ -20,7 +20,7 @@
 namespace {
 
 // How a fixture's block is read and written.
-enum class Kind { QelV3, Qel14, VrtPlus, Qelta, Vrt };
+enum class Kind { QelV3, Qel14, VrtPlus, Qelta, Vrt, Gavx };
 
 struct Fixture {
     const char *name;
@@ -52,6 +52,7 @@ const Fixture kFixtures[] = {
     {"vrt short",     Kind::Vrt,     "vrt"},
     {"vrt pic",       Kind::Vrt,     "pic"},
     {"vrt ssi",       Kind::Vrt,     "ssi"},
+    {"gavx",          Kind::Gavx,    "gavx"},
 };
 // clang-format on
 
@@ -70,6 +71,9 @@ const AlikeRun kAlikeRuns[] = {
     {Kind::Qelta, 111, 142}, {Kind::Qelta, 149, 180}, {Kind::Qelta, 181, 212}, {Kind::Qelta, 213, 244},
     {Kind::Qelta, 245, 276}, {Kind::Qelta, 277, 308}, {Kind::Qelta, 315, 318}, {Kind::Qelta, 328, 499},
     {Kind::QelV3, 132, 142}, {Kind::QelV3, 159, 189}, {Kind::QelV3, 190, 221}, {Kind::QelV3, 238, 249},
+    {Kind::Gavx, 46, 51}, {Kind::Gavx, 53, 75}, {Kind::Gavx, 79, 92}, {Kind::Gavx, 111, 142},
+    {Kind::Gavx, 149, 180}, {Kind::Gavx, 181, 212}, {Kind::Gavx, 213, 244}, {Kind::Gavx, 245, 276},
+    {Kind::Gavx, 277, 308}, {Kind::Gavx, 315, 499},
 };
 
 bool insideARun(Kind kind, int address)
@@ -159,6 +163,11 @@ const OneTimeChange kOneTimeChanges[] = {
     {"^qelta", 319, 324, 318, 324, 0, kWord65535, "the sensitivity values are 1 to 100 (their spin edits)"},
     {"^qelta", 326, 327, 326, 327, 0, kWord65535, "the ramp start is held beyond the foreground suppression and within the detect range"},
     {"^qelta", 326, 327, 56, 63, 0, kWord65535, "the ramp start follows the foreground suppression and the detect range it is held within"},
+    // gavx
+    {"^gavx", 20, 23, 19, 23, 0, kWord65535, "a threshold above 102.3 % is refused by the panel's edit, which puts back the value it held when last entered"},
+    {"^gavx", 31, 34, 30, 34, 0, kWord65535, "a threshold above 102.3 % is refused by the panel's edit, which puts back the value it held when last entered"},
+    {"^gavx", 93, 93, 92, 93, 0, kWord65535, "the splice threshold is held to 5 to 50 % (its spin edit)"},
+    {"^gavx", 111, 308, 110, 308, 0, kWord65535, "a text goes back without its inner zero bytes, filled up with zeros"},
     // vrt group
     {"^vrt (short|pic|ssi)", 27, 29, -1, -1, 0, 0, "outside the production mode the serial number is not written (\"-\")"},
     {"^vrt (short|pic)", 49, 49, -1, -1, 0, 0, "outside the production mode the trim value is not written (\"-\")"},
@@ -233,6 +242,7 @@ protected:
         case Kind::VrtPlus: decodeAs("vrt+", block, false); break;
         case Kind::Qelta: decodeAs("q_ta", block, false); break;
         case Kind::Vrt: vrtfixture::decode(f.block, block); break;
+        case Kind::Gavx: decodeAs("gavx", block, false); break;
         }
     }
 
@@ -241,6 +251,7 @@ protected:
         const std::optional<Codec> c = f.kind == Kind::Qel14     ? Codec::qel14
                                        : f.kind == Kind::VrtPlus ? Codec::vrtplus
                                        : f.kind == Kind::Qelta   ? Codec::qelta
+                                       : f.kind == Kind::Gavx    ? Codec::gavx
                                                                  : writeCodec();
         if (!c || !runRoutine(familyRoutines(*c).writer))
             return std::nullopt;

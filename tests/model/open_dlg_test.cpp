@@ -64,11 +64,11 @@ TEST_F(Chooser, ListViewOffersOnlyUsableEntriesAndOpensByDoubleClick)
         EXPECT_FALSE(Open_Dlg->Panel_QE1->isVisible());
         EXPECT_TRUE(Open_Dlg->RadioGroupSort->isVisible());
         EXPECT_EQ(items(Open_Dlg->ListBox_Sensoren),
-                  (QStringList{"84999    Grenze oben", "34001    kibo 600 D2", "41001    pef 60",
+                  (QStringList{"73001    gavx DD", "84999    Grenze oben", "34001    kibo 600 D2", "41001    pef 60",
                                "64001    pic 600 DD", "12001    qel V3 350 D", "69001    qelta 500 D",
                                "71001    qrv++ 1000", "23001    ssi 200 A", "14001    vrt 130 IU",
                                "17001    vrt 300 DD", "12002    zzz alter vrt"}));
-        EXPECT_EQ(items(Open_Dlg->ListBox_DI).first(), QLatin1String("011"));
+        EXPECT_EQ(items(Open_Dlg->ListBox_DI).first(), QLatin1String("015"));
         // A real double click on the qelta entry; its file lies on disk as 69001.qel.
         QListWidget *l = Open_Dlg->ListBox_Sensoren;
         QListWidgetItem *it = l->item(rowOf(l, QStringLiteral("69001    qelta 500 D")));
@@ -139,7 +139,7 @@ TEST_F(Chooser, FolderChangeAndFileTypes)
         EXPECT_EQ(items(Open_Dlg->FileListBox),
                   (QStringList{"12001.QEL", "13001.QEL", "14001.QEL", "14501.QEL", "15001.QEL", "23001.QEL",
                                "34001.QEL", "41001.QEL", "51001.QEL", "52001.QEL", "61001.QEL", "62001.QEL",
-                               "69001.qel", "71001.QEL"}));
+                               "69001.qel", "71001.QEL", "73001.QEL"}));
         Open_Dlg->RadioGroup_filetype->setItemIndex(0);
         EXPECT_EQ(Open_Dlg->DirectoryListBox->directory(), folder());
         EXPECT_EQ(items(Open_Dlg->FileListBox), QStringList{"unbekannt.QE1"});

@@ -105,6 +105,8 @@ protected:
             decoded("vrt+ 20", "vrt+", block("vrt+_20")),
             decoded("vrt+ 21", "vrt+", block("vrt+_21")),
             decoded("qelta", "q_ta", block("q_ta")),
+            decoded("gavx /DD", "gavx", block("gavx")),
+            decoded("gavx /D splice", "gavx", block("gavx", {{314, 0}, {42, 0x2E}})),
         };
     }
 };

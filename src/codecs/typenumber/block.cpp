@@ -59,6 +59,7 @@ bool kept(int address, std::span<const KeepRange> keep)
         case KeepUnless::Never: return true;
         case KeepUnless::DefaultWord: return !defaults;
         case KeepUnless::DefaultOrProduction: return !defaults && !Modus_Wort.isProduktion();
+        case KeepUnless::Production: return !Modus_Wort.isProduktion();
         }
     }
     return false;

@@ -39,6 +39,7 @@ enum class KeepUnless {
     Never,
     DefaultWord,           // while the default parameters are written
     DefaultOrProduction,   // also in production mode
+    Production,            // in production mode only
 };
 // Addresses first..last whose bytes a file does not bring: the image keeps the
 // sensor's (identity, calibration, production data).

@@ -170,8 +170,11 @@ void produce(const MapRow &r, const ProduceRules &rules, Bytes out)
     case Put::ModeCode: modeCode(r, rules.modeCodes, out); break;
     case Put::Characters:
         if (const std::optional<QString> text = textOf(r))
-            for (int k = 0; k < int(out.size()); ++k)
+            for (int k = 0; k < int(out.size()); ++k) {
+                if (rules.refuseWideCharacters && k < text->size() && text->at(k).unicode() > 255)
+                    refuseByte(fieldOf(r), QString::number(text->at(k).unicode()));
                 out[k] = latin1Byte(*text, k, rules.textPad);
+            }
         break;
     case Put::Utf8:
         if (const std::optional<QString> text = textOf(r)) {

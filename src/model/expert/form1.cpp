@@ -245,6 +245,7 @@ QWidget *TForm1::buildTopArea()
     Label_gelSensor = expert::label("Label_gelSensor", QString(), top);
     lime(Label_gelSensor);
     group("GroupBox_gelSensor", tr("gelesener Sensor"), {Label_gelSensor});
+    Label_gelSensor->setMaximumWidth(96); // the longest kind shown: "gav IO-Link"
     Label_angFamily = expert::label("Label_angFamily", QString(), top);
     group("GroupBox_Familie", tr("Familie"), {Label_angFamily});
 

@@ -2,6 +2,7 @@
 // Page "gavx": the gavx sensors on inner pages.
 #include <QWidget>
 
+class QLineEdit;
 class QTabWidget;
 
 class GavxPage : public QWidget {
@@ -18,4 +19,9 @@ public:
     QWidget *temperaturkompensationPage;
     QWidget *muxSyncPage;
     QWidget *divPage;
+    QLineEdit *Edit_gavx_Umrechnungsfaktor; // factor of the measured value x 10
+
+private:
+    // The controls of the gavx address map that this page makes (the map's page column).
+    void buildMapControls();
 };

@@ -291,37 +291,103 @@ void LabelPanels::buildGavx(QWidget *area, QWidget *page)
     struct Threshold {
         QLineEdit *LabelPanels::*edit;
         const char *name;
+        const char *group;
         const char *caption;
         int tab;
     };
     const Threshold thresholds[] = {
-        {&LabelPanels::Edit__gavx_SSC1_SP1, "Edit__gavx_SSC1_SP1", QT_TRANSLATE_NOOP("TMainDlg", "Schwellenwert 1 (%)"), 0},
-        {&LabelPanels::Edit__gavx_SSC1_SP2, "Edit__gavx_SSC1_SP2", QT_TRANSLATE_NOOP("TMainDlg", "Schwellenwert 2 (%)"), 0},
-        {&LabelPanels::Edit__gavx_SSC2_SP1, "Edit__gavx_SSC2_SP1", QT_TRANSLATE_NOOP("TMainDlg", "Schwellenwert 1 (%)"), 1},
-        {&LabelPanels::Edit__gavx_SSC2_SP2, "Edit__gavx_SSC2_SP2", QT_TRANSLATE_NOOP("TMainDlg", "Schwellenwert 2 (%)"), 1},
+        {&LabelPanels::Edit__gavx_SSC1_SP1, "Edit__gavx_SSC1_SP1", "GroupBox19", QT_TRANSLATE_NOOP("TMainDlg", "Schwellenwert 1 (%)"), 0},
+        {&LabelPanels::Edit__gavx_SSC1_SP2, "Edit__gavx_SSC1_SP2", "GroupBox20", QT_TRANSLATE_NOOP("TMainDlg", "Schwellenwert 2 (%)"), 0},
+        {&LabelPanels::Edit__gavx_SSC2_SP1, "Edit__gavx_SSC2_SP1", "GroupBox26", QT_TRANSLATE_NOOP("TMainDlg", "Schwellenwert 1 (%)"), 1},
+        {&LabelPanels::Edit__gavx_SSC2_SP2, "Edit__gavx_SSC2_SP2", "GroupBox25", QT_TRANSLATE_NOOP("TMainDlg", "Schwellenwert 2 (%)"), 1},
+    };
+    // A control of a channel tab in a group box of its own name.
+    auto grouped = [](auto *w, const char *group, const QString &caption, QWidget *tab) {
+        QGroupBox *g = expert::groupBox(group, caption, tab);
+        w->setParent(g);
+        (new QVBoxLayout(g))->addWidget(w);
+        add(tab, g);
+        return w;
     };
     QWidget *tabs[2];
     for (int t = 0; t < 2; ++t) {
-        tabs[t] = new QWidget;
+        tabs[t] = expert::named<QWidget>(t == 0 ? "TabSheet_gavx_SSC1" : "TabSheet_gavx_SSC2", PageControl_gavx);
         new QVBoxLayout(tabs[t]);
         PageControl_gavx->addTab(tabs[t], t == 0 ? QStringLiteral("SSC1") : QStringLiteral("SSC2"));
     }
+    TabSheet_gavx_SSC2 = tabs[1];
+    const QStringList modes = {QCoreApplication::translate("TMainDlg", "Statisch deaktiviert"), QCoreApplication::translate("TMainDlg", "Nur niedriger Schwellenwert (SP1) (Etikett/Spleiß)") + QLatin1Char('\t'),
+                               QCoreApplication::translate("TMainDlg", "Beide Schwellenwerte (SP1 und SP2) (Spleiß)"), QCoreApplication::translate("TMainDlg", "Nur hoher Schwellenwert (SP2) (Spleiß)")};
+    struct Channel {
+        QComboBox *LabelPanels::*mode;
+        QComboBox *LabelPanels::*logic;
+        SpinEdit *LabelPanels::*delay;
+        const char *names[3];
+        const char *groups[3];
+        QStringList logicItems;
+        QStringList extraModes;
+    };
+    const Channel channels[] = {
+        {&LabelPanels::ComboBox__SSC1_Mode, &LabelPanels::ComboBox__SSC1_Logic, &LabelPanels::SpinEdit_gavx_SSC1_AusVerz,
+         {"ComboBox__SSC1_Mode", "ComboBox__SSC1_Logic", "SpinEdit_gavx_SSC1_AusVerz"},
+         {"GroupBox17", "GroupBox15", "GroupBox14"},
+         {QCoreApplication::translate("TMainDlg", "High aktiv"), QCoreApplication::translate("TMainDlg", "Low aktiv")},
+         {}},
+        {&LabelPanels::ComboBox__SSC2_Mode, &LabelPanels::ComboBox__SSC2_Logic, &LabelPanels::SpinEdit_gavx_SSC2_AusVerz,
+         {"ComboBox__SSC2_Mode", "ComboBox__SSC2_Logic", "SpinEdit_gavx_SSC2_AusVerz"},
+         {"GroupBox22", "GroupBox23", "GroupBox24"},
+         {QCoreApplication::translate("TMainDlg", "Schließer"), QCoreApplication::translate("TMainDlg", "Öffner")},
+         {QCoreApplication::translate("TMainDlg", "Bahnriss"), QCoreApplication::translate("TMainDlg", "Fehlendes Etikett"), QCoreApplication::translate("TMainDlg", "Ungleiche Etikettenlänge")}},
+    };
+    for (int t = 0; t < 2; ++t) {
+        const Channel &c = channels[t];
+        QComboBox *mode = grouped(expert::named<QComboBox>(c.names[0], tabs[t]), c.groups[0], QCoreApplication::translate("TMainDlg", "Modus"), tabs[t]);
+        mode->addItems(modes + c.extraModes);
+        this->*c.mode = mode;
+        QComboBox *logic = grouped(expert::named<QComboBox>(c.names[1], tabs[t]), c.groups[1], QCoreApplication::translate("TMainDlg", "Logik"), tabs[t]);
+        logic->addItems(c.logicItems);
+        this->*c.logic = logic;
+        SpinEdit *delay = grouped(expert::named<SpinEdit>(c.names[2], tabs[t]), c.groups[2], QCoreApplication::translate("TMainDlg", "Ausschaltverzögerung"), tabs[t]);
+        delay->setLimits(0, 255);
+        this->*c.delay = delay;
+    }
     for (const Threshold &t : thresholds) {
-        QLineEdit *e = inGroup<QLineEdit>(t.name, trMain(t.caption), tabs[t.tab]);
+        QLineEdit *e = grouped(expert::named<QLineEdit>(t.name, tabs[t.tab]), t.group, trMain(t.caption), tabs[t.tab]);
         e->setText(QLocale().toString(100.0, 'f', 1));
         this->*t.edit = e;
         gavxThreshold(e);
     }
-    ComboBox_gavxTeachIn_Feedback_Modus =
-        inGroup<QComboBox>("ComboBox_gavxTeachIn_Feedback_Modus", QCoreApplication::translate("TMainDlg", "Teach-in Feedback Modus"), area);
-    ComboBox_gavxTeachIn_Feedback_Modus->addItems({QCoreApplication::translate("TMainDlg", "Inaktiv"), QCoreApplication::translate("TMainDlg", "Feedback auf Pin 2 und Pin 4"),
-                                                   QCoreApplication::translate("TMainDlg", "Feedback auf Pin 2"), QCoreApplication::translate("TMainDlg", "Feedback auf Pin 4")});
+    for (QWidget *tab : tabs)
+        static_cast<QVBoxLayout *>(tab->layout())->addStretch(1);
+
+    GroupBox12 = expert::groupBox("GroupBox12", QCoreApplication::translate("TMainDlg", "Taste und Pin 5"), area);
+    new QVBoxLayout(GroupBox12);
+    add(area, GroupBox12);
+    ComboBox_gavx_Button_pin5 = grouped(expert::named<QComboBox>("ComboBox_gavx_Button_pin5", GroupBox12), "GroupBox18", QCoreApplication::translate("TMainDlg", "Teach-in Eingang"), GroupBox12);
+    ComboBox_gavx_Button_pin5->addItems({QCoreApplication::translate("TMainDlg", "Inaktiv"), QCoreApplication::translate("TMainDlg", "Taste und Pin 5 aktiv"), QCoreApplication::translate("TMainDlg", "Nur Pin 5 aktiv"), QCoreApplication::translate("TMainDlg", "Nur Taste aktiv")});
+    ComboBox_gavx_Swiftlearn = grouped(expert::named<QComboBox>("ComboBox_gavx_Swiftlearn", GroupBox12), "GroupBox21", QCoreApplication::translate("TMainDlg", "Teach-in Methode"), GroupBox12);
+    ComboBox_gavx_Swiftlearn->addItems({QCoreApplication::translate("TMainDlg", "Standard Teach-in Methoden"), QCoreApplication::translate("TMainDlg", "SwiftLearn Etikettensensor"), QCoreApplication::translate("TMainDlg", "SwiftLearn Spleißsensor")});
+    ComboBox_gavxTeachIn_Feedback_Modus = grouped(expert::named<QComboBox>("ComboBox_gavxTeachIn_Feedback_Modus", area), "GroupBox27",
+                                                  QCoreApplication::translate("TMainDlg", "Teach-in Feedback Modus"), area);
+    ComboBox_gavxTeachIn_Feedback_Modus->addItems({QCoreApplication::translate("TMainDlg", "Inaktiv"), QCoreApplication::translate("TMainDlg", "Feedback auf Pin 2 und Pin 4"), QCoreApplication::translate("TMainDlg", "Feedback auf Pin 2"), QCoreApplication::translate("TMainDlg", "Feedback auf Pin 4")});
+    ComboBox_gavx_LED = grouped(expert::named<QComboBox>("ComboBox_gavx_LED", area), "GroupBox13", QCoreApplication::translate("TMainDlg", "LED"), area);
+    ComboBox_gavx_LED->addItems({QCoreApplication::translate("TMainDlg", "Inaktiv"), QCoreApplication::translate("TMainDlg", "Aktiv"), QCoreApplication::translate("TMainDlg", "Find me!")});
+    SpinEdit_gavx_Schwelle = grouped(expert::named<SpinEdit>("SpinEdit_gavx_Schwelle", area), "GroupBox16", QCoreApplication::translate("TMainDlg", "Schwellenwert Spleiß (%)"), area);
+    SpinEdit_gavx_Schwelle->setLimits(5, 50);
+    CheckBox_gavx_Temperaturkompensation = checkBox("CheckBox_gavx_Temperaturkompensation", QCoreApplication::translate("TMainDlg", "Temperaturkompensation"), area);
+    CheckBox_gavx_Synchronisation = checkBox("CheckBox_gavx_Synchronisation", QCoreApplication::translate("TMainDlg", "Synchronisation"), area);
     static_cast<QVBoxLayout *>(area->layout())->addStretch(1);
     panels::onUserChoice(ComboBox_gavxTeachIn_Feedback_Modus, [this] { ComboBox_gavxTeachIn_Feedback_ModusChange(); });
 
+    Label_Eti_Spl_gavx = expert::named<QLabel>("Label_Eti_Spl_gavx", page);
+    Label_Eti_Spl_gavx->setGeometry(9, 2, 780, 20);
     Button_Eti_stat_gavx = teachButton("Button_Eti_stat_gavx", QCoreApplication::translate("TMainDlg", "statisches Teach-in"), page, 9);
     Button_Eti_dyn_gavx = teachButton("Button_Eti_dyn_gavx", QCoreApplication::translate("TMainDlg", "dynamisches Teach-in"), page, 211);
     Button_Spleiss_gavx = teachButton("Button_Spleiss_gavx", QCoreApplication::translate("TMainDlg", "Teach-in Spleiß"), page, 570);
+    Panel14 = expert::named<QLabel>("Panel14", page);
+    Panel14->setWordWrap(true);
+    Panel14->setFrameShape(QFrame::Panel);
+    Panel14->setGeometry(9, 60, 780, 40);
 }
 
 void LabelPanels::gavxThreshold(QLineEdit *edit)
@@ -384,8 +450,35 @@ void LabelPanels::Handle_PlainLearnTeach()
     retranslate();
 }
 
+void LabelPanels::showGavxMaterial(int flags)
+{
+    m_gavxFlags = flags;
+    if (panels::gavxWorkingMode(flags) <= 2)
+        m_gavxMode = panels::gavxWorkingMode(flags);
+    gavxMaterialTexts();
+}
+
+void LabelPanels::gavxMaterialTexts()
+{
+    if (m_gavxMode >= 0) {
+        const QString sentence = m_gavxMode == 2 ? QCoreApplication::translate("TMainDlg", "Der %1 arbeitet als Spleißsensor")
+                                                 : QCoreApplication::translate("TMainDlg", "Der %1 arbeitet als Etikettensensor");
+        QString text = sentence.arg(QStringLiteral("gav"));
+        if (m_gavxMode == 0)
+            text += QCoreApplication::translate("TMainDlg", " (dynamisch geteacht)");
+        else if (m_gavxMode == 1)
+            text += QCoreApplication::translate("TMainDlg", " (statisch geteacht)");
+        Label_Eti_Spl_gavx->setText(text);
+    }
+    if (m_gavxFlags >= 0)
+        Panel14->setText(QCoreApplication::translate("TMainDlg", "Materialabhängige Ansprechzeit = %1 µs, Achtung! mit Quillbridge fest auf %2 ms.")
+                             .arg(panels::gavxResponseTimeUs(m_gavxFlags))
+                             .arg(2));
+}
+
 void LabelPanels::retranslate()
 {
+    gavxMaterialTexts();
     const panels::TeachLayout *l = panels::gakTeachLayout(ComboBox_gak_SwiftLearn->currentIndex());
     if (!l)
         return;

@@ -79,6 +79,22 @@ public:
     QLineEdit *Edit__gavx_SSC2_SP1;
     QLineEdit *Edit__gavx_SSC2_SP2;
     QComboBox *ComboBox_gavxTeachIn_Feedback_Modus;
+    QWidget *TabSheet_gavx_SSC2;
+    QComboBox *ComboBox__SSC1_Mode;
+    QComboBox *ComboBox__SSC1_Logic;
+    SpinEdit *SpinEdit_gavx_SSC1_AusVerz;
+    QComboBox *ComboBox__SSC2_Mode;
+    QComboBox *ComboBox__SSC2_Logic;
+    SpinEdit *SpinEdit_gavx_SSC2_AusVerz;
+    QGroupBox *GroupBox12; // teach-in input: its caption names the pin
+    QComboBox *ComboBox_gavx_Button_pin5;
+    QComboBox *ComboBox_gavx_Swiftlearn;
+    QComboBox *ComboBox_gavx_LED;
+    SpinEdit *SpinEdit_gavx_Schwelle;
+    QCheckBox *CheckBox_gavx_Temperaturkompensation;
+    QCheckBox *CheckBox_gavx_Synchronisation;
+    QLabel *Label_Eti_Spl_gavx; // working mode
+    QLabel *Panel14;            // response time
     QPushButton *Button_Eti_stat_gavx;
     QPushButton *Button_Eti_dyn_gavx;
     QPushButton *Button_Spleiss_gavx;
@@ -93,7 +109,10 @@ public:
     void Handle_gavm_PlainLearnTeach();
     void CheckBox_gavm_obererGWClick();
     void ComboBox_gavxTeachIn_Feedback_ModusChange();
-    // Label_Eti_Spl again in the language now shown.
+    // The gavx teach page's working-mode sentence and response time by the material
+    // adjustment flags; a working mode without a sentence leaves the one shown.
+    void showGavxMaterial(int flags);
+    // Label_Eti_Spl and the gavx teach page's texts again in the language now shown.
     void retranslate();
 
 private:
@@ -105,6 +124,10 @@ private:
     void connectBitControls();
     void gavxThreshold(QLineEdit *edit);
 
+    void gavxMaterialTexts();
+
     AddonArea *m_area;
     OutputPages *m_pages;
+    int m_gavxMode = -1;  // the working mode the sentence shows
+    int m_gavxFlags = -1; // the flags the response time is of
 };

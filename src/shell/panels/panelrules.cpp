@@ -139,6 +139,14 @@ bool gavxThresholdValid(const QString &text)
 
 QString gavxThresholdRestore(int tag) { return QLocale().toString(tag / 100.0, 'g', 15); }
 
+int gavxWorkingMode(int flags) { return (flags & 240) / 16; }
+
+int gavxResponseTimeUs(int flags)
+{
+    const int n = flags & 15;
+    return n <= 2 ? 300 : n <= 13 ? n * 150 : 1950;
+}
+
 int gavxThresholdTag(const QString &text)
 {
     const std::optional<double> v = localNumber(text);

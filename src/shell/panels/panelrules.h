@@ -81,6 +81,10 @@ const TeachLayout &gavmTeachLayout(bool swiftLearn, bool etikett);
 bool gavxThresholdValid(const QString &text);
 QString gavxThresholdRestore(int tag);
 int gavxThresholdTag(const QString &text);
+// The working mode of the material adjustment flags (bits 4..7) and the response time
+// in µs that bits 0..3 select.
+int gavxWorkingMode(int flags);
+int gavxResponseTimeUs(int flags);
 
 // ---- qrv -----------------------------------------------------------------------------
 

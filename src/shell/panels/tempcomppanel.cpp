@@ -250,6 +250,11 @@ TempCompPanel::TempCompPanel(QWidget *area) : QWidget(area)
     CheckBox_TapSense = named<QCheckBox>("CheckBox_TapSense", this);
     CheckBox_TapSense->setText(tr("TapSense"));
     CheckBox_TapSense->setToolTip(tr("TapSense AN/AUS"));
+    // Its row keeps its height while a family hides both boxes: a panel collapsed to
+    // nothing would show them again at no height.
+    QSizePolicy keep = CheckBox_TC->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    CheckBox_TC->setSizePolicy(keep);
     row->addWidget(CheckBox_TC);
     row->addWidget(CheckBox_TapSense);
     row->addStretch(1);

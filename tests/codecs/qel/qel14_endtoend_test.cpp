@@ -121,9 +121,12 @@ protected:
         ClassicEndToEnd::SetUp();
         // Whole millimetres: the check compares the editors' values exactly.
         Nachkommastellen = 0;
-        // A classic sensor of its own in the list, so that both names differ.
+        // A classic sensor of its own in the list at its device ID 15 (the list's
+        // sixteenth entry), so that both names differ.
         QStringList list;
         ASSERT_TRUE(textfile::readLines(Parameter_Path + QStringLiteral("QUILB.LST"), &list));
+        list.removeAll(QString());
+        list = list.mid(0, 15);
         list << QStringLiteral("qel 1.4 130 DD\t12100\t15");
         ASSERT_TRUE(textfile::writeLines(Parameter_Path + QStringLiteral("QUILB.LST"), list));
         ASSERT_TRUE(Open_Dlg->GetQuilb_lst());
