@@ -1190,6 +1190,14 @@ nor a V5 sensor has been read?</translation>
         <source>Filterstärke</source>
         <translation>Filter strength</translation>
     </message>
+    <message>
+        <source>Product ID</source>
+        <translation>Product ID</translation>
+    </message>
+    <message>
+        <source>Linearisierung</source>
+        <translation>Linearisation</translation>
+    </message>
 </context>
 <context>
     <name>StartScreen</name>
@@ -2838,24 +2846,10 @@ nor a V5 sensor has been read?</translation>
     </message>
 </context>
 <context>
-    <name>TForm_gavm</name>
-    <message>
-        <source>gavm</source>
-        <translation>gavm</translation>
-    </message>
-</context>
-<context>
     <name>TForm_kibo</name>
     <message>
         <source>kibo+</source>
         <translation>kibo+</translation>
-    </message>
-</context>
-<context>
-    <name>TForm_nylplus</name>
-    <message>
-        <source>nyl+</source>
-        <translation>nyl+</translation>
     </message>
 </context>
 <context>
@@ -4322,6 +4316,10 @@ Open the page in a browser:
     <message>
         <source>50%-Abgleich</source>
         <translation>50% calibration</translation>
+    </message>
+    <message>
+        <source>Materialabhängige Ansprechzeit = %1 µs, Achtung! mit Quillbridge fest auf %2 ms.</source>
+        <translation>Material-dependent response time = %1 µs, caution! Fixed at %2 ms with Quillbridge.</translation>
     </message>
 </context>
 <context>

@@ -1190,6 +1190,14 @@ ni un capteur V5 n&apos;a été lu ?</translation>
         <source>Filterstärke</source>
         <translation>Force du filtre</translation>
     </message>
+    <message>
+        <source>Product ID</source>
+        <translation>ID produit</translation>
+    </message>
+    <message>
+        <source>Linearisierung</source>
+        <translation>Linéarisation</translation>
+    </message>
 </context>
 <context>
     <name>StartScreen</name>
@@ -2838,24 +2846,10 @@ ni un capteur V5 n&apos;a été lu ?</translation>
     </message>
 </context>
 <context>
-    <name>TForm_gavm</name>
-    <message>
-        <source>gavm</source>
-        <translation>gavm</translation>
-    </message>
-</context>
-<context>
     <name>TForm_kibo</name>
     <message>
         <source>kibo+</source>
         <translation>kibo+</translation>
-    </message>
-</context>
-<context>
-    <name>TForm_nylplus</name>
-    <message>
-        <source>nyl+</source>
-        <translation>nyl+</translation>
     </message>
 </context>
 <context>
@@ -4322,6 +4316,10 @@ Ouvrez la page dans un navigateur :
     <message>
         <source>50%-Abgleich</source>
         <translation>Calibrage à 50%</translation>
+    </message>
+    <message>
+        <source>Materialabhängige Ansprechzeit = %1 µs, Achtung! mit Quillbridge fest auf %2 ms.</source>
+        <translation>Temps de réponse selon le matériau = %1 µs, attention ! Fixé à %2 ms avec Quillbridge.</translation>
     </message>
 </context>
 <context>

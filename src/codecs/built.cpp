@@ -1,5 +1,7 @@
 #include "codecs/built.h"
 
+#include "codecs/qel/gavm.h"
+#include "codecs/qel/nylplus.h"
 #include "codecs/qel/qel14.h"
 #include "codecs/qel/qelv3.h"
 #include "codecs/typecode/typecode.h"
@@ -21,6 +23,8 @@ std::span<const BuiltCodec> builtCodecs()
         {Codec::vrt000, vrt::vrt000Routines},
         {Codec::ssi, vrt::ssiRoutines},
         {Codec::kibo, kibo::routines},
+        {Codec::nylplus, nylplus::routines},
+        {Codec::gavm, gavm::routines},
     };
     return kBuilt;
 }
