@@ -20,7 +20,7 @@
 namespace {
 
 // How a fixture's block is read and written.
-enum class Kind { QelV3, Qel14, VrtPlus, Qelta, Vrt };
+enum class Kind { QelV3, Qel14, VrtPlus, Qelta, Vrt, Dump };
 
 struct Fixture {
     const char *name;
@@ -52,6 +52,8 @@ const Fixture kFixtures[] = {
     {"vrt short",     Kind::Vrt,     "vrt"},
     {"vrt pic",       Kind::Vrt,     "pic"},
     {"vrt ssi",       Kind::Vrt,     "ssi"},
+    {"nyl+",          Kind::Dump,    "nyl+"},
+    {"gavm",          Kind::Dump,    "gavm"},
 };
 // clang-format on
 
@@ -70,6 +72,7 @@ const AlikeRun kAlikeRuns[] = {
     {Kind::Qelta, 111, 142}, {Kind::Qelta, 149, 180}, {Kind::Qelta, 181, 212}, {Kind::Qelta, 213, 244},
     {Kind::Qelta, 245, 276}, {Kind::Qelta, 277, 308}, {Kind::Qelta, 315, 318}, {Kind::Qelta, 328, 499},
     {Kind::QelV3, 132, 142}, {Kind::QelV3, 159, 189}, {Kind::QelV3, 190, 221}, {Kind::QelV3, 238, 249},
+    {Kind::Dump, 80, 99}, {Kind::Dump, 104, 224}, {Kind::Dump, 225, 254}, // nyl+: product ID, linearisation, reserve
 };
 
 bool insideARun(Kind kind, int address)
@@ -159,6 +162,12 @@ const OneTimeChange kOneTimeChanges[] = {
     {"^qelta", 319, 324, 318, 324, 0, kWord65535, "the sensitivity values are 1 to 100 (their spin edits)"},
     {"^qelta", 326, 327, 326, 327, 0, kWord65535, "the ramp start is held beyond the foreground suppression and within the detect range"},
     {"^qelta", 326, 327, 56, 63, 0, kWord65535, "the ramp start follows the foreground suppression and the detect range it is held within"},
+    // nyl+ and gavm
+    {"^nyl\\+$", 21, 21, 20, 21, 0, kWord65535, "the filter type is 0 to 2 (its spin edits)"},
+    {"^nyl\\+$", 22, 22, 21, 22, 0, kWord65535, "the filter strength is 0 to 9 (its spin edits)"},
+    {"^nyl\\+$", 42, 45, 41, 46, 0, kWord65535, "the window centre and width go back at the positions of their scroll bars"},
+    {"^nyl\\+$", 42, 45, 100, 101, 0, kWord65535, "bit 6 of F0_1 sets the window's range (35 or 12), at whose scroll positions centre and width go back"},
+    {"^gavm$", 37, 37, 36, 37, 0, kWord65535, "the switching threshold is 50 to 95 % (its spin edit)"},
     // vrt group
     {"^vrt (short|pic|ssi)", 27, 29, -1, -1, 0, 0, "outside the production mode the serial number is not written (\"-\")"},
     {"^vrt (short|pic)", 49, 49, -1, -1, 0, 0, "outside the production mode the trim value is not written (\"-\")"},
@@ -233,6 +242,7 @@ protected:
         case Kind::VrtPlus: decodeAs("vrt+", block, false); break;
         case Kind::Qelta: decodeAs("q_ta", block, false); break;
         case Kind::Vrt: vrtfixture::decode(f.block, block); break;
+        case Kind::Dump: decodeAs(f.block, block, false); break;
         }
     }
 
