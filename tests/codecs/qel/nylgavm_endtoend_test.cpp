@@ -30,52 +30,20 @@ class DumpEndToEnd : public SimLinkTest {
 protected:
     QString family() const override { return QLatin1String(m_family->name); }
 
-    void SetUp() override
-    {
-        SimLinkTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(useParameterFolder(tmp));
-        ASSERT_TRUE(sensor->loadBlockFile(sim::fixtureBlockPath(family())));
-    }
-
     void TearDown() override
     {
         MainDlg->Timer_GetParams->stop();
         MainDlg->Timer_Set_Kommu->stop();
-        MainDlg->Timer_Strobecolor->stop();
-        if (QTimer *t = MainDlg->findChild<QTimer *>(QStringLiteral("Timer_Refresh")))
-            t->stop();
         SimLinkTest::TearDown();
-    }
-
-    void openInterlock()
-    {
-        MainDlg->Timer_Set_Kommu->stop();
-        MainDlg->Timer_Set_KommuTimer();
-    }
-
-    void pressRead()
-    {
-        openInterlock();
-        Parameter_gelesen = false;
-        dialogs.answer(ui::Answer::Yes);
-        MainDlg->BitBtn_GetPara->click();
-        ASSERT_TRUE(eventually([] { return Parameter_gelesen && !transferBusy(); }, 30000)) << "the read never ended";
     }
 
     void pressWrite()
     {
-        openInterlock();
+        ASSERT_NO_FATAL_FAILURE(openInterlock());
         dialogs.answer(ui::Answer::Yes);
         MainDlg->BitBtn_PutPara->click();
         ASSERT_TRUE(eventually([] { return !transferBusy(); }, 30000)) << "the write never ended";
         EXPECT_TRUE(Form1->AbLED1->isOn() && Form1->AbLED1->onColour() == QColor(Qt::green));
-    }
-
-    QStringList fixtureLines() const
-    {
-        QStringList lines = sim::readBlockFile(sim::fixtureBlockPath(family())).split('\n');
-        lines.removeAll(QString());
-        return lines;
     }
 
     QList<int> sensorBytes() { return sensor->image().values(0, 255); }
@@ -83,7 +51,7 @@ protected:
     void run()
     {
         const Family &f = *m_family;
-        ASSERT_NO_FATAL_FAILURE(pressRead());
+        ASSERT_NO_FATAL_FAILURE(readFixtureBlock(tmp));
         EXPECT_EQ(Sensor_Typ, QLatin1String(f.name));
 
         // Changed on the main window and written: exactly that register changes.
