@@ -211,7 +211,7 @@ TEST_F(NylGavmSetup, ComparisonTableAndItsCopy)
     ASSERT_EQ(copied.size(), 256);
     EXPECT_EQ(copied.at(0), "Adresse\tSensor\tDatei\tungleich");
     EXPECT_EQ(copied.at(34), "033\t015\t016\tx");
-    EXPECT_EQ(copied.at(1), "000\t016\t016\t");
+    EXPECT_EQ(copied.at(1), "000\t007\t007\t");
 
     decode("nyl+", fixture("nyl+"));
     EXPECT_EQ(F2_Formular, 1);

@@ -81,7 +81,7 @@ TEST_F(NylGavm, AFileWrittenToASensorKeepsTheSensorsIdentity)
     for (int a : {0, 4, 8, 16})
         EXPECT_EQ(at(*written, a), at(fixture("gavm"), a)) << "address " << a;
     EXPECT_EQ(at(*written, 33), "099");
-    EXPECT_EQ(Form1->Edit_DI->text(), "16") << "the file's ID is not shown";
+    EXPECT_EQ(Form1->Edit_DI->text(), "7") << "the file's ID is not shown";
 }
 
 // Sensor A read, sensor B connected and its read declined: the write gives B its own
