@@ -1198,6 +1198,14 @@ nor a V5 sensor has been read?</translation>
         <source>Filterstärke</source>
         <translation>Filter strength</translation>
     </message>
+    <message>
+        <source>Product ID</source>
+        <translation>Product ID</translation>
+    </message>
+    <message>
+        <source>Linearisierung</source>
+        <translation>Linearisation</translation>
+    </message>
 </context>
 <context>
     <name>StartScreen</name>
@@ -2846,24 +2854,10 @@ nor a V5 sensor has been read?</translation>
     </message>
 </context>
 <context>
-    <name>TForm_gavm</name>
-    <message>
-        <source>gavm</source>
-        <translation>gavm</translation>
-    </message>
-</context>
-<context>
     <name>TForm_kibo</name>
     <message>
         <source>kibo+</source>
         <translation>kibo+</translation>
-    </message>
-</context>
-<context>
-    <name>TForm_nylplus</name>
-    <message>
-        <source>nyl+</source>
-        <translation>nyl+</translation>
     </message>
 </context>
 <context>

@@ -1198,6 +1198,14 @@ ni un capteur V5 n&apos;a été lu ?</translation>
         <source>Filterstärke</source>
         <translation>Force du filtre</translation>
     </message>
+    <message>
+        <source>Product ID</source>
+        <translation>ID produit</translation>
+    </message>
+    <message>
+        <source>Linearisierung</source>
+        <translation>Linéarisation</translation>
+    </message>
 </context>
 <context>
     <name>StartScreen</name>
@@ -2846,24 +2854,10 @@ ni un capteur V5 n&apos;a été lu ?</translation>
     </message>
 </context>
 <context>
-    <name>TForm_gavm</name>
-    <message>
-        <source>gavm</source>
-        <translation>gavm</translation>
-    </message>
-</context>
-<context>
     <name>TForm_kibo</name>
     <message>
         <source>kibo+</source>
         <translation>kibo+</translation>
-    </message>
-</context>
-<context>
-    <name>TForm_nylplus</name>
-    <message>
-        <source>nyl+</source>
-        <translation>nyl+</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "codecs/built.h"
 
+#include "codecs/qel/gavm.h"
+#include "codecs/qel/nylplus.h"
 #include "codecs/qel/qel14.h"
 #include "codecs/qel/qelv3.h"
 #include "codecs/typecode/typecode.h"
@@ -23,6 +25,8 @@ std::span<const BuiltCodec> builtCodecs()
         {Codec::ssi, vrt::ssiRoutines},
         {Codec::kibo, kibo::routines},
         {Codec::gavx, gavx::routines},
+        {Codec::nylplus, nylplus::routines},
+        {Codec::gavm, gavm::routines},
     };
     return kBuilt;
 }

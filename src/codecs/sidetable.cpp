@@ -1,11 +1,18 @@
 #include "codecs/sidetable.h"
 
+#include "model/expert/form1.h"
+#include "model/expert/page_parameter.h"
+#include "shell/forms.h"
 #include "shell/state.h"
 #include "ui/memo.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace codecs {
 
@@ -71,6 +78,13 @@ void SideTable::rebuild(const QStringList &captions, const QStringList &sensor, 
     }
 }
 
+void SideTable::rebuildFromMemos(const QStringList &captions, int f2Form)
+{
+    const QStringList sensor = Form1 ? Form1->TabSheet_parameter->MemoSensor->lines()->list() : QStringList();
+    const QStringList file = Form1 ? Form1->TabSheet_parameter->MemoDatei->lines()->list() : QStringList();
+    rebuild(captions, sensor, file, f2Form);
+}
+
 QStringList SideTable::copyLines() const
 {
     QStringList lines;
@@ -89,6 +103,38 @@ void SideTable::copyTo(Memo *memo) const
     if (memo)
         memo->lines()->setList(lines);
     QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+}
+
+SideFormParts buildSideForm(QDialog *form, const char *table, const char *copyButton, const char *captionMemo,
+                            const QStringList &captions, const std::function<void()> &refresh)
+{
+    form->resize(791, 681);
+    SideFormParts p;
+    auto *row = new QHBoxLayout(form);
+    p.table = new SideTable(table, form);
+    row->addWidget(p.table, 2);
+    auto *side = new QVBoxLayout;
+    row->addLayout(side, 1);
+    auto *buttons = new QHBoxLayout;
+    p.refresh = new QPushButton(QStringLiteral("Refresh"), form);
+    p.refresh->setObjectName(QStringLiteral("Button1"));
+    p.copy = new QPushButton(QStringLiteral("Copy to Clipboard"), form);
+    p.copy->setObjectName(QLatin1String(copyButton));
+    buttons->addWidget(p.refresh);
+    buttons->addWidget(p.copy);
+    side->addLayout(buttons);
+    p.scratch = new Memo(form);
+    p.scratch->setObjectName(QStringLiteral("Memo1"));
+    p.captions = new Memo(form);
+    p.captions->setObjectName(QLatin1String(captionMemo));
+    for (Memo *m : {p.scratch, p.captions}) {
+        m->setLineWrapMode(QPlainTextEdit::NoWrap);
+        side->addWidget(m, 1);
+    }
+    p.captions->lines()->setList(captions);
+    QObject::connect(p.refresh, &QPushButton::clicked, form, refresh);
+    QObject::connect(p.copy, &QPushButton::clicked, form, [t = p.table, m = p.scratch] { t->copyTo(m); });
+    return p;
 }
 
 } // namespace codecs

@@ -127,9 +127,6 @@ bool controlTicked(const char *name)
     return b && b->isChecked();
 }
 
-// Placeholder: stands for TForm_gavm.SpleissLimitBot of the gavm window; 0 until it exists.
-int spleissLimitBot() { return 0; }
-
 int sscMode()
 {
     auto *c = qobject_cast<QComboBox *>(namedControl("ComboBox_SSC_modus"));
@@ -1050,7 +1047,7 @@ void TSchreibDlg::setThresholdCaptions()
         if (Schaltschwellen_Modus == 1) {
             Checkbox_tempo->setText(caption(tr("untere "), controlText("MaskEdit_Rezeptspeicher3").value_or(QString())));
             CheckBox_obereSchaltschwelle->setText(caption(tr("obere "), r2));
-            Checkbox_tempo->setVisible(spleissLimitBot() == 1);
+            Checkbox_tempo->setVisible(Form_gavm && Form_gavm->SpleissLimitBot == 1);
         } else {
             CheckBox_obereSchaltschwelle->setText(caption(QString(), r2));
             Checkbox_tempo->hide();

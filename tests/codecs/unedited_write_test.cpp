@@ -20,7 +20,7 @@
 namespace {
 
 // How a fixture's block is read and written.
-enum class Kind { QelV3, Qel14, VrtPlus, Qelta, Vrt, Gavx };
+enum class Kind { QelV3, Qel14, VrtPlus, Qelta, Vrt, Gavx, Dump };
 
 struct Fixture {
     const char *name;
@@ -53,6 +53,8 @@ const Fixture kFixtures[] = {
     {"vrt pic",       Kind::Vrt,     "pic"},
     {"vrt ssi",       Kind::Vrt,     "ssi"},
     {"gavx",          Kind::Gavx,    "gavx"},
+    {"nyl+",          Kind::Dump,    "nyl+"},
+    {"gavm",          Kind::Dump,    "gavm"},
 };
 // clang-format on
 
@@ -74,6 +76,7 @@ const AlikeRun kAlikeRuns[] = {
     {Kind::Gavx, 46, 51}, {Kind::Gavx, 53, 75}, {Kind::Gavx, 79, 92}, {Kind::Gavx, 111, 142},
     {Kind::Gavx, 149, 180}, {Kind::Gavx, 181, 212}, {Kind::Gavx, 213, 244}, {Kind::Gavx, 245, 276},
     {Kind::Gavx, 277, 308}, {Kind::Gavx, 315, 499},
+    {Kind::Dump, 80, 99}, {Kind::Dump, 104, 224}, {Kind::Dump, 225, 254}, // nyl+: product ID, linearisation, reserve
 };
 
 bool insideARun(Kind kind, int address)
@@ -168,6 +171,12 @@ const OneTimeChange kOneTimeChanges[] = {
     {"^gavx", 31, 34, 30, 34, 0, kWord65535, "a threshold above 102.3 % is refused by the panel's edit, which puts back the value it held when last entered"},
     {"^gavx", 93, 93, 92, 93, 0, kWord65535, "the splice threshold is held to 5 to 50 % (its spin edit)"},
     {"^gavx", 111, 308, 110, 308, 0, kWord65535, "a text goes back without its inner zero bytes, filled up with zeros"},
+    // nyl+ and gavm
+    {"^nyl\\+$", 21, 21, 20, 21, 0, kWord65535, "the filter type is 0 to 2 (its spin edits)"},
+    {"^nyl\\+$", 22, 22, 21, 22, 0, kWord65535, "the filter strength is 0 to 9 (its spin edits)"},
+    {"^nyl\\+$", 42, 45, 41, 46, 0, kWord65535, "the window centre and width go back at the positions of their scroll bars"},
+    {"^nyl\\+$", 42, 45, 100, 101, 0, kWord65535, "bit 6 of F0_1 sets the window's range (35 or 12), at whose scroll positions centre and width go back"},
+    {"^gavm$", 37, 37, 36, 37, 0, kWord65535, "the switching threshold is 50 to 95 % (its spin edit)"},
     // vrt group
     {"^vrt (short|pic|ssi)", 27, 29, -1, -1, 0, 0, "outside the production mode the serial number is not written (\"-\")"},
     {"^vrt (short|pic)", 49, 49, -1, -1, 0, 0, "outside the production mode the trim value is not written (\"-\")"},
@@ -243,6 +252,7 @@ protected:
         case Kind::Qelta: decodeAs("q_ta", block, false); break;
         case Kind::Vrt: vrtfixture::decode(f.block, block); break;
         case Kind::Gavx: decodeAs("gavx", block, false); break;
+        case Kind::Dump: decodeAs(f.block, block, false); break;
         }
     }
 

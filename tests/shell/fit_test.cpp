@@ -88,6 +88,8 @@ protected:
             decoded("qelV3 V5-3", "V3", block("qelV3_V5-3")),
             decoded("qelV3 kzr", "V3", block("qelV3_kzr")),
             decoded("classic qel", "1.4 ", Qel14Test::block()),
+            decoded("nyl+", "nyl+", block("nyl+")),
+            decoded("gavm", "gavm", block("gavm")),
             panels("gak panels", "Panel_ADDON_gak", {"TabSheet_gak"}),
             panels("gavm panels", "Panel_ADDON_gavm", {"TabSheet_gavm"}),
             panels("gavx panels", "Panel_ADDON_gavx", {"TabSheet_gavX"}),

@@ -8,7 +8,7 @@ namespace typenumber {
 // `steps` with the input locks applied on every way out: a conversion that fails
 // ends the set-up early, and what it has enabled by then must not undo a lock.
 void keepingLocks(const std::function<void()> &steps);
-// The button bar by the input locks; "Messen" on, "Temp" off.
+// SetButtons and the input locks on the button bar: Print and Messen enabled, Temp not.
 void buttonsAndLocks();
 // Button locks, the distance panels of the beam, the add-on page; the analog
 // output's current/voltage choice and measuring point hidden.

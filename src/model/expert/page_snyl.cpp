@@ -1,8 +1,11 @@
 #include "model/expert/page_snyl.h"
+#include "codecs/qel/nylplus.h"
 #include "model/expert/widgets.h"
 #include "ui/controls.h"
+#include "ui/memo.h"
 
 #include <QFormLayout>
+#include <QLineEdit>
 
 SnylPage::SnylPage(QWidget *parent) : QWidget(parent)
 {
@@ -27,4 +30,14 @@ SnylPage::SnylPage(QWidget *parent) : QWidget(parent)
     SpinEdit_nylplus_Filtertyp->setLimits(0, 2);
     SpinEdit_nylplus_Filterstaerke = spin("SpinEdit_nylplus_Filterstaerke", tr("Filterstärke"));
     SpinEdit_nylplus_Filterstaerke->setLimits(0, 9);
+    Edit_Product_ID = expert::named<QLineEdit>("Edit_Product_ID", this);
+    Edit_Product_ID->setMaxLength(20);
+    page->addRow(tr("Product ID"), Edit_Product_ID);
+    // The block's registers: the page is for service staff, who know them by these names.
+    codecs::dump::buildControls(nylplus::map(), this, "SpinEdit_", [page](QWidget *w) {
+        page->addRow(w->objectName().mid(int(qstrlen("SpinEdit_"))), w);
+    });
+    Memo_Normierung = expert::named<Memo>("Memo_Normierung", this);
+    Memo_Normierung->setMinimumHeight(120);
+    page->addRow(tr("Linearisierung"), Memo_Normierung);
 }

@@ -2,6 +2,8 @@
 // Page "nyl+": flag registers and parameter spin edits of the nyl+ sensors.
 #include <QWidget>
 
+class Memo;
+class QLineEdit;
 class SpinEdit;
 
 class SnylPage : public QWidget {
@@ -21,4 +23,10 @@ public:
     SpinEdit *SpinEdit_Fensterbreite;
     SpinEdit *SpinEdit_nylplus_Filtertyp;
     SpinEdit *SpinEdit_nylplus_Filterstaerke;
+    // The product identification, 20 characters.
+    QLineEdit *Edit_Product_ID;
+    // "Linearisierung": one decimal line per address 104 to 224.
+    Memo *Memo_Normierung;
+    // The further spin edits of the nyl+ address map are made from the map and found
+    // by their names.
 };

@@ -272,6 +272,9 @@ void LabelPanels::buildGavm(QWidget *area)
         });
     for (QCheckBox *b : {CheckBox_gavm_obererGW, CheckBox_gavm_untererGW})
         connect(b, &QCheckBox::toggled, this, &LabelPanels::CheckBox_gavm_obererGWClick);
+    // The gavm writer takes both values from these spin edits: a change is written online.
+    for (SpinEdit *s : {SpinEdit_gavm_AusVerzS1, SpinEdit_gavm_Schaltschwelle})
+        connect(s, &QSpinBox::valueChanged, this, [] { panels::asUserChange([] {}); });
 }
 
 void LabelPanels::buildGavmPage(QWidget *page)
@@ -282,6 +285,17 @@ void LabelPanels::buildGavmPage(QWidget *page)
     Button_Eti_dyn_m = g.dyn;
     GroupBox__TeachInSpleiss_m = g.splice;
     Button_Spleiss_m = g.spliceButton;
+    Label_Eti_Spl_m = expert::named<QLabel>("Label_Eti_Spl_m", page);
+    Label_Eti_Spl_m->setGeometry(9, 8, 780, 20);
+    Panel15 = expert::named<QLabel>("Panel15", page);
+    Panel15->setGeometry(9, 120, 780, 20);
+}
+
+void LabelPanels::setGavmD2Items(int m)
+{
+    const int row = m == 3 ? 2 : m;
+    if (row >= 0 && row < int(std::size(kD2Items)))
+        setD2Items(RadioGroup_gavm_D2_geschaltet_bei, row);
 }
 
 void LabelPanels::buildGavx(QWidget *area, QWidget *page)

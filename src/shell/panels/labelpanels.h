@@ -71,6 +71,8 @@ public:
     QPushButton *Button_Eti_dyn_m;
     QGroupBox *GroupBox__TeachInSpleiss_m;
     QPushButton *Button_Spleiss_m;
+    QLabel *Label_Eti_Spl_m; // label or splice sensor, set by the gavm set-up
+    QLabel *Panel15;         // the response time, set by the gavm set-up
 
     // Panel_ADDON_gavx and TabSheet_gavX.
     QTabWidget *PageControl_gavx;
@@ -108,6 +110,8 @@ public:
     void CheckBox_gavm_PlainLearnClick();
     void Handle_gavm_PlainLearnTeach();
     void CheckBox_gavm_obererGWClick();
+    // The texts of RadioGroup_gavm_D2_geschaltet_bei for the D function m (0, 1 or 3).
+    void setGavmD2Items(int m);
     void ComboBox_gavxTeachIn_Feedback_ModusChange();
     // The gavx teach page's working-mode sentence and response time by the material
     // adjustment flags; a working mode without a sentence leaves the one shown.

@@ -250,13 +250,14 @@ TempCompPanel::TempCompPanel(QWidget *area) : QWidget(area)
     CheckBox_TapSense = named<QCheckBox>("CheckBox_TapSense", this);
     CheckBox_TapSense->setText(tr("TapSense"));
     CheckBox_TapSense->setToolTip(tr("TapSense AN/AUS"));
-    // Its row keeps its height while a family hides both boxes: a panel collapsed to
-    // nothing would show them again at no height.
-    QSizePolicy keep = CheckBox_TC->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    CheckBox_TC->setSizePolicy(keep);
-    row->addWidget(CheckBox_TC);
-    row->addWidget(CheckBox_TapSense);
+    // A family that hides both (gavm) must not collapse the row: shown again by the
+    // next family, the boxes would get no height until the window is laid out anew.
+    for (QCheckBox *b : {CheckBox_TC, CheckBox_TapSense}) {
+        QSizePolicy p = b->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        b->setSizePolicy(p);
+        row->addWidget(b);
+    }
     row->addStretch(1);
     lay->addLayout(row);
 
