@@ -4323,6 +4323,10 @@ Open the page in a browser:
         <source>50%-Abgleich</source>
         <translation>50% calibration</translation>
     </message>
+    <message>
+        <source>Teach-in</source>
+        <translation>Teach-in</translation>
+    </message>
 </context>
 <context>
     <name>TMessaskDlg</name>

@@ -4323,6 +4323,10 @@ Ouvrez la page dans un navigateur :
         <source>50%-Abgleich</source>
         <translation>Calibrage à 50%</translation>
     </message>
+    <message>
+        <source>Teach-in</source>
+        <translation>Apprentissage</translation>
+    </message>
 </context>
 <context>
     <name>TMessaskDlg</name>

@@ -21,6 +21,8 @@ std::span<const BuiltCodec> builtCodecs()
         {Codec::vrt000, vrt::vrt000Routines},
         {Codec::ssi, vrt::ssiRoutines},
         {Codec::kibo, kibo::routines},
+        {Codec::fyrf, kibo::fyrfRoutines},
+        {Codec::hovf, kibo::hovfRoutines},
     };
     return kBuilt;
 }

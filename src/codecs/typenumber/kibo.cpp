@@ -3,6 +3,8 @@
 #include "codecs/typenumber/block.h"
 #include "codecs/typenumber/form_kibo.h"
 #include "codecs/typenumber/kibo_map.h"
+#include "codecs/typenumber/kibo_setup.h"
+#include "codecs/typenumber/kibo_writer.h"
 #include "codecs/typenumber/state.h"
 #include "editors/state.h"
 #include "link/state.h"
@@ -110,7 +112,24 @@ FamilyRoutines routines()
 {
     FamilyRoutines r;
     r.reader = MemoToVars_kibo;
+    r.filler = VarsToEdits_kibo;
+    r.setup = DoSettings4kibo;
+    r.writer = EditToMemoParams_kibo;
     r.identity = Get_NR_VS_DI_VH_kibo;
+    return typenumber::underFillFlag(r);
+}
+
+FamilyRoutines fyrfRoutines()
+{
+    FamilyRoutines r;
+    r.writer = EditToMemoParams_fyrf;
+    return typenumber::underFillFlag(r);
+}
+
+FamilyRoutines hovfRoutines()
+{
+    FamilyRoutines r;
+    r.writer = EditToMemoParams_hovf;
     return typenumber::underFillFlag(r);
 }
 
