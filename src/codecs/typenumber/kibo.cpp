@@ -108,6 +108,32 @@ qint64 countOf(bool offset, double mm)
     return qint64(n);
 }
 
+void showCalibration()
+{
+    ProdPage *p = Form1->TabSheet_Prod;
+    p->Edit_VH->setText(QString::number(Wert_VH));
+    p->Edit_VL->setText(QString::number(Wert_VL));
+    p->Edit_CH->setText(QString::number(Wert_CH));
+    p->Edit_CL->setText(QString::number(Wert_CL));
+    Form1->TabSheet_kibo->Edit_kibo_poti->setText(QString::number(Wert_poti));
+}
+
+void showCompensation()
+{
+    KiboPage *page = Form1->TabSheet_kibo;
+    page->Edit_kibo_TM->setText(QString::number(Wert_TM));
+    const struct {
+        QLineEdit *edit;
+        int value;
+    } temperature[] = {
+        {page->Edit_TKF45, Wert_TKF45}, {page->Edit_TOFF, Wert_TOFF}, {page->Edit_TKF9Ref, Wert_TKF9Ref},
+        {page->Edit_TKF0Ref, Wert_TKF0Ref}, {page->Edit_TKF9, Wert_TKF9}, {page->Edit_TKF0, Wert_TKF0},
+        {page->Edit_TAU, Wert_TAU},
+    };
+    for (const auto &t : temperature)
+        t.edit->setText(QString::number(t.value));
+}
+
 FamilyRoutines routines()
 {
     FamilyRoutines r;
@@ -184,22 +210,8 @@ void Get_NR_VS_DI_VH_kibo()
     Form1->Edit_FAN1->setText(QString::number(FAN1_Nummer));
     Form1->Edit_FAN2->setText(QString::number(FAN2_Nummer));
     // A fyrf or hovf block holds no calibration: its edits show the values kept.
-    Form1->TabSheet_Prod->Edit_VH->setText(QString::number(Wert_VH));
-    Form1->TabSheet_Prod->Edit_VL->setText(QString::number(Wert_VL));
-    Form1->TabSheet_Prod->Edit_CH->setText(QString::number(Wert_CH));
-    Form1->TabSheet_Prod->Edit_CL->setText(QString::number(Wert_CL));
-    page->Edit_kibo_poti->setText(QString::number(Wert_poti));
-    page->Edit_kibo_TM->setText(QString::number(Wert_TM));
-    const struct {
-        QLineEdit *edit;
-        int value;
-    } temperature[] = {
-        {page->Edit_TKF45, Wert_TKF45}, {page->Edit_TOFF, Wert_TOFF}, {page->Edit_TKF9Ref, Wert_TKF9Ref},
-        {page->Edit_TKF0Ref, Wert_TKF0Ref}, {page->Edit_TKF9, Wert_TKF9}, {page->Edit_TKF0, Wert_TKF0},
-        {page->Edit_TAU, Wert_TAU},
-    };
-    for (const auto &t : temperature)
-        t.edit->setText(QString::number(t.value));
+    showCalibration();
+    showCompensation();
     refreshTable();
 }
 

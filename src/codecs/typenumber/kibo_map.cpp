@@ -162,13 +162,13 @@ constexpr Out variable(const char *field, const quint8 *b, const quint16 *w, con
 }
 constexpr Out byteOf(const char *field, const quint8 *b) { return variable(field, b, nullptr, nullptr, 1); }
 constexpr Out wordOf(const char *field, const quint16 *w) { return variable(field, nullptr, w, nullptr, 2); }
-constexpr Out rate(const char *field, const double *value, double per)
+// The repetition rate from its variable, or (null) as typed in Edit_RR.
+constexpr Out rate(const double *value)
 {
     Out o;
-    o.from = From::Variable;
-    o.source = field;
+    o.from = From::Rate;
+    o.source = "Edit_RR";
     o.mm = value;
-    o.per = per;
     o.width = 2;
     return o;
 }
@@ -182,12 +182,7 @@ constexpr Out control(From from, const char *name, int width = 1, int part = 0, 
     o.main = main;
     return o;
 }
-constexpr Out typed(const char *edit, int width = 2, double per = 1.0)
-{
-    Out o = control(From::Typed, edit, width);
-    o.per = per;
-    return o;
-}
+constexpr Out typed(const char *edit) { return control(From::Typed, edit, 2); }
 constexpr Out only(Out o, TypeSet types)
 {
     o.types = types;
@@ -242,7 +237,9 @@ const WriteRow kWriteRows[] = {
     same(19, 1, true, control(From::Flags, "Set_kiboFlags2")),
     same(20, 2, true, mm("Edit_BZ", &Wert_BZ)),
     same(22, 2, true, mm("Edit_DR", &Wert_DR)),
-    {24, 2, true, control(From::Rate, "Edit_RR", 2), rate("Edit_RR", &Wert_RR, 0.3255208), typed("Edit_RR", 2, 100), true},
+    // The repetition rate goes back on the scale its reader took it with (type 3 has
+    // none in a kibo block: its bytes go back).
+    {24, 2, true, only(rate(&Wert_RR), ~typeBit(3)), rate(&Wert_RR), rate(nullptr), true},
     same(26, 2, true, variable("ScrollBar_OnDelay", nullptr, nullptr, &Haltezeit_kleiner, 2)),
     same(28, 2, true, variable("ScrollBar_OffDelay", nullptr, nullptr, &Haltezeit_groesser, 2)),
     same(30, 2, true, typed("Edit_MD")),

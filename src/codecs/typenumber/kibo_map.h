@@ -84,14 +84,14 @@ enum class From {
     Zero,       // "000"
     Mm,         // distance `mm` as a count, the transit-time offset added
     MmPlain,    // the same without the offset
-    Variable,   // a variable's value divided by `per`, rounded half to even
-    Typed,      // the number typed in `source` divided by `per`, rounded half to even
+    Variable,   // a variable's value, rounded half to even
+    Typed,      // the number typed in `source`, rounded half to even
     Integer,    // the whole number typed in `source`
     Flags,      // the caption of the flag register whose editor `source` names
     Item,       // item index of the main window's combo box `source`
     Text,       // one character a byte of `source`, filled up with zero bytes
     TypeNumber, // Sensor_Typnummer
-    Rate,       // the kibo column's repetition rate: its count by type number
+    Rate,       // Wert_RR, or the number typed in `source`, on the reader's scale
 };
 
 // The output whose window mode a switch-point row follows: output 1 (relative 2..9)
@@ -103,11 +103,10 @@ struct Out {
     From from = From::Image;
     const char *source = nullptr; // control, or the name a refusal gives a variable
     bool main = false;            // `source` is a main-window control
-    const double *mm = nullptr;   // Mm, MmPlain; a number for Variable
+    const double *mm = nullptr;   // Mm, MmPlain, Rate; a number for Variable
     const quint8 *byte = nullptr; // Variable
     const quint16 *word = nullptr;
     const quint32 *dword = nullptr;
-    double per = 1.0;
     int width = 1; // bytes of the whole value
     int part = 0;  // which of them lands at the row's first address
     PointWindow window = PointWindow::None;

@@ -5,6 +5,7 @@
 #include "codecs/format.h"
 #include "codecs/qelsetup.h"
 #include "codecs/typenumber/block.h"
+#include "codecs/typenumber/kibo.h"
 #include "codecs/typenumber/kibo_map.h"
 #include "codecs/typenumber/state.h"
 #include "codecs/typenumber/windowsetup.h"
@@ -200,12 +201,7 @@ void VarsToEdits_kibo()
     Softwarestand_Text = Form1->Edit_VS->text();
     d->Edit_AT->setText(QString::number(Wert_AT));
     expert::setMainText("Label_TB", QString::number(Wert_TB));
-    Wert_PC = 0;
-    Form1->TabSheet_qel_14->Edit_PC->setText(QStringLiteral("0"));
-    Wert_DN = 0;
-    Form1->TabSheet_qel_14->Edit_DN->setText(QStringLiteral("0"));
-    Wert_MP = 9999;
-    expert::setMainText("Edit_MP", fix3(9999));
+    codecs::noUnitPairOrPoint();
     // The editors take the registers; a box's update never asks for a write.
     const quint8 registers[] = {Flags_F1, Flags_F2, Flags_F8, Flags_FA};
     for (int n = 0; n < 4; ++n)
@@ -237,34 +233,18 @@ void VarsToEdits_kibo()
         e->box(0)->setText(box("CheckBox_kiboFlags1_2")
                                ? QCoreApplication::translate("TForm1", "Schaltausgang 1: 0: Öffner / 1: Schließer")
                                : QCoreApplication::translate("TForm1", "Schaltausgang 1: 0: Schließer / 1: Öffner"));
-    // Only a block with its layout at 32 holds an AST before it; a base-0 block holds
-    // switch points there.
-    if (layoutBase(Sensor_Typnummer) != 0)
+    // Only a fyrf or hovf block holds an AST before its layout; a welo or kibo block
+    // holds switch points there, whatever its type byte says.
+    if (Sensor_Typ == QLatin1String("fyrf") || Sensor_Typ == QLatin1String("hovf"))
         k->Edit_AST_hov->setText(typenumber::latin1Text(kAstFirst, kAstLength));
     if (!aus_Datei) {
         Form1->Edit_serial->setText(QString::number(qint32(typenumber::imageValue(112, 4))));
-        k->Edit_kibo_poti->setText(QString::number(Wert_poti));
         Form1->Edit_FAN1->setText(QString::number(FAN1_Nummer));
         Form1->Edit_FAN2->setText(QString::number(FAN2_Nummer));
-        ProdPage *p = Form1->TabSheet_Prod;
-        p->Edit_VH->setText(QString::number(Wert_VH));
-        p->Edit_VL->setText(QString::number(Wert_VL));
-        p->Edit_CH->setText(QString::number(Wert_CH));
-        p->Edit_CL->setText(QString::number(Wert_CL));
+        showCalibration();
     }
-    if (!aus_Datei || Modus_Wort.intern() == ModusWort::Intern::Default) {
-        k->Edit_kibo_TM->setText(QString::number(Wert_TM));
-        const struct {
-            QLineEdit *edit;
-            int value;
-        } temperature[] = {
-            {k->Edit_TKF45, Wert_TKF45}, {k->Edit_TOFF, Wert_TOFF}, {k->Edit_TKF9Ref, Wert_TKF9Ref},
-            {k->Edit_TKF0Ref, Wert_TKF0Ref}, {k->Edit_TKF9, Wert_TKF9}, {k->Edit_TKF0, Wert_TKF0},
-            {k->Edit_TAU, Wert_TAU},
-        };
-        for (const auto &t : temperature)
-            t.edit->setText(QString::number(t.value));
-    }
+    if (!aus_Datei || Modus_Wort.intern() == ModusWort::Intern::Default)
+        showCompensation();
 }
 
 void DoSettings4kibo()

@@ -42,25 +42,6 @@ bool windowOn(PointWindow w)
     return true;
 }
 
-// The kibo column's repetition rate by type number; type 3 has none and sends its own.
-struct RateRow {
-    TypeSet types;
-    double perCount; // 0: the image bytes
-};
-const RateRow kKiboRates[] = {
-    {typeBit(1) | typeBit(13), 0.4},
-    {typeBit(3), 0},
-    {kEveryType, 0.3255208},
-};
-
-double kiboRatePerCount(int type)
-{
-    for (const RateRow &r : kKiboRates)
-        if (writtenFor(r.types, type))
-            return r.perCount;
-    return 0;
-}
-
 // A row of the shared producer for one value, so that the byte rule and the refusal
 // texts are the other type-number writers'.
 MapRow producerRow(const Out &o, Put put, typenumber::Window window, double *number = nullptr)
@@ -98,20 +79,17 @@ void produceValue(const Out &o, Bytes whole)
         break;
     case From::Variable:
         number = o.byte ? *o.byte : o.word ? *o.word : o.dword ? double(*o.dword) : o.mm ? *o.mm : 0;
-        number /= o.per;
         break;
     case From::TypeNumber: number = Sensor_Typnummer; break;
-    case From::Rate: {
-        const double per = kiboRatePerCount(Sensor_Typnummer);
-        if (per == 0)
-            return;
-        number = Wert_RR / per;
-        break;
-    }
-    case From::Typed:
-        rules.unit = o.per;
+    case From::Rate:
+        if (o.mm) {
+            number = *o.mm / repetitionScale(Sensor_Typnummer);
+            break;
+        }
+        rules.unit = repetitionScale(Sensor_Typnummer);
         typenumber::produce(producerRow(o, Put::PerUnit, window), rules, whole);
         return;
+    case From::Typed: typenumber::produce(producerRow(o, Put::Number, window), rules, whole); return;
     case From::Integer: typenumber::produce(producerRow(o, Put::Integer, window), rules, whole); return;
     case From::Flags: typenumber::produce(producerRow(o, Put::FlagByte, window), rules, whole); return;
     case From::Item: typenumber::produce(producerRow(o, Put::Item, window), rules, whole); return;
@@ -141,8 +119,10 @@ int baseOf(Column c) { return c == Column::Kibo ? 0 : 32; }
 QStringList writtenBlock(Column column)
 {
     const typenumber::BlockLayout &layout = *typenumber::layoutOf(Codec::kibo);
-    // The block holds half the on-delay unless bit 6 of flag register 1 is set.
-    if (!(Flags_F1 & 0x40) && MainDlg)
+    // The block holds half the on-delay unless bit 6 of flag register 1 is set. The
+    // register's box decides: the older filter panel's handler ticks the vrt flag
+    // register's boxes, whose editor keeps its byte in Flags_F1 as well.
+    if (!editors::formChecked("CheckBox_kiboFlags1_6") && MainDlg)
         Haltezeit_kleiner = quint32(MainDlg->filter->ScrollBar_OnDelay->value() / 2);
 
     const int type = Sensor_Typnummer;

@@ -1,7 +1,7 @@
 // A kibo-group set read (reader, filler, set-up, as the dispatch runs them) and written
 // again gives its block back, byte for byte, but for the changes the window makes once;
 // a second write, and a save in between, change nothing more.
-#include "support/codecfixture.h"
+#include "kibo_fixture.h"
 
 #include "model/dispatch.h"
 #include "model/paramfiles.h"
@@ -12,26 +12,8 @@
 
 namespace {
 
-class KiboRoundTrip : public CodecTest {
+class KiboRoundTrip : public KiboCodecTest {
 protected:
-    static int value(const QStringList &block, int address) { return block.value(address + 1).mid(4).toInt(); }
-    static void set(QStringList &block, int address, int v) { block[address + 1] = QString::asprintf("%.3d:%.3d", address, v); }
-
-    // Read as the sensor's own block: kind and designation as detection sets them.
-    static void read(const char *kind, const char *designation, const QStringList &block)
-    {
-        decodeAs(kind, block, false);
-        Sensor_Bezeichnung = QLatin1String(designation);
-    }
-
-    static std::optional<QStringList> write()
-    {
-        const std::optional<Codec> c = writeCodec();
-        if (!c || !runRoutine(familyRoutines(*c).writer))
-            return std::nullopt;
-        return params()->list();
-    }
-
     static void expectSame(const QStringList &written, const QStringList &expected)
     {
         ASSERT_EQ(written.size(), expected.size());
