@@ -105,6 +105,9 @@ protected:
             decoded("vrt+ 20", "vrt+", block("vrt+_20")),
             decoded("vrt+ 21", "vrt+", block("vrt+_21")),
             decoded("qelta", "q_ta", block("q_ta")),
+            // The older filter panel and "Teach-in"; the newer one and "Ext.Teach".
+            decoded("welo 2", "welo", block("welo_2")),
+            decoded("hovf", "hovf", block("hovf")),
         };
     }
 };
