@@ -1,5 +1,6 @@
 #include "codecs/typenumber/kibo.h"
 
+#include "codecs/qelsetup.h"
 #include "codecs/typenumber/block.h"
 #include "codecs/typenumber/form_kibo.h"
 #include "codecs/typenumber/kibo_map.h"
@@ -110,11 +111,7 @@ qint64 countOf(bool offset, double mm)
 
 void showCalibration()
 {
-    ProdPage *p = Form1->TabSheet_Prod;
-    p->Edit_VH->setText(QString::number(Wert_VH));
-    p->Edit_VL->setText(QString::number(Wert_VL));
-    p->Edit_CH->setText(QString::number(Wert_CH));
-    p->Edit_CL->setText(QString::number(Wert_CL));
+    codecs::showCalibration();
     Form1->TabSheet_kibo->Edit_kibo_poti->setText(QString::number(Wert_poti));
 }
 

@@ -27,7 +27,7 @@ void MemoToVars_kibo();
 namespace kibo {
 // The count of `mm` before it is cut to 16 bits (writers refuse what does not fit).
 qint64 countOf(bool offset, double mm);
-// The calibration and potentiometer edits from their variables.
+// The calibration edits and the potentiometer edit from their variables.
 void showCalibration();
 // Edit_kibo_TM and the temperature-compensation edits from their variables.
 void showCompensation();
