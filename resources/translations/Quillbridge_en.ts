@@ -4429,6 +4429,10 @@ Open the page in a browser:
         <source>Teach-in Eingang</source>
         <translation>Teach-in input</translation>
     </message>
+    <message>
+        <source>Teach-in</source>
+        <translation>Teach-in</translation>
+    </message>
 </context>
 <context>
     <name>TMessaskDlg</name>

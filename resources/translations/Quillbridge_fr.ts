@@ -4429,6 +4429,10 @@ Ouvrez la page dans un navigateur :
         <source>Teach-in Eingang</source>
         <translation>Entrée d&apos;apprentissage</translation>
     </message>
+    <message>
+        <source>Teach-in</source>
+        <translation>Apprentissage</translation>
+    </message>
 </context>
 <context>
     <name>TMessaskDlg</name>

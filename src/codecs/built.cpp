@@ -27,6 +27,8 @@ std::span<const BuiltCodec> builtCodecs()
         {Codec::gavx, gavx::routines},
         {Codec::nylplus, nylplus::routines},
         {Codec::gavm, gavm::routines},
+        {Codec::fyrf, kibo::fyrfRoutines},
+        {Codec::hovf, kibo::hovfRoutines},
     };
     return kBuilt;
 }

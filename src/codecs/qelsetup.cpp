@@ -1,11 +1,18 @@
 #include "codecs/qelsetup.h"
 
+#include "codecs/format.h"
+#include "codecs/values.h"
+
 #include "editors/analogpage.h"
 #include "editors/state.h"
 #include "editors/switchoutputs.h"
 #include "link/helpers.h"
 #include "model/expert/flageditor.h"
 #include "model/expert/form1.h"
+#include "model/expert/outside.h"
+#include "model/expert/page_prod.h"
+#include "model/expert/page_qel_14.h"
+#include "model/state.h"
 #include "shell/forms.h"
 #include "shell/mainwindow.h"
 #include "shell/sperren.h"
@@ -198,6 +205,25 @@ QString outputModeText(quint8 v)
 {
     const auto bit = [v](int n) { return QLatin1Char(v & (1u << n) ? '1' : '0'); };
     return QString() + bit(4) + bit(3) + QLatin1Char('0') + bit(1) + bit(0);
+}
+
+void showCalibration()
+{
+    ProdPage *p = Form1->TabSheet_Prod;
+    p->Edit_VH->setText(QString::number(Wert_VH));
+    p->Edit_VL->setText(QString::number(Wert_VL));
+    p->Edit_CH->setText(QString::number(Wert_CH));
+    p->Edit_CL->setText(QString::number(Wert_CL));
+}
+
+void noUnitPairOrPoint()
+{
+    Wert_PC = 0;
+    Form1->TabSheet_qel_14->Edit_PC->setText(QStringLiteral("0"));
+    Wert_DN = 0;
+    Form1->TabSheet_qel_14->Edit_DN->setText(QStringLiteral("0"));
+    Wert_MP = 9999;
+    expert::setMainText("Edit_MP", distanceText(9999, 3));
 }
 
 } // namespace codecs

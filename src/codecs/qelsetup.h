@@ -43,6 +43,13 @@ void showAnalogSlope();
 // The delay tabs of the four outputs (TabSheet_D1B ... TabSheet_D4B) hidden.
 void hideDelayTabs();
 
+// The production page's calibration edits VH, VL, CH, CL from their variables.
+void showCalibration();
+
+// Unit code and pair copy 0 and no measuring point (9999 mm), on the expert form and
+// the main window: what the families without them show.
+void noUnitPairOrPoint();
+
 // The eight hysteresis values from the switch points, as the qel readers decode them.
 void hysteresisFromPoints();
 

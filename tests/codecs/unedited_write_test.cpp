@@ -20,7 +20,7 @@
 namespace {
 
 // How a fixture's block is read and written.
-enum class Kind { QelV3, Qel14, VrtPlus, Qelta, Vrt, Gavx, Dump };
+enum class Kind { QelV3, Qel14, VrtPlus, Qelta, Vrt, Gavx, Dump, Kibo };
 
 struct Fixture {
     const char *name;
@@ -55,6 +55,11 @@ const Fixture kFixtures[] = {
     {"gavx",          Kind::Gavx,    "gavx"},
     {"nyl+",          Kind::Dump,    "nyl+"},
     {"gavm",          Kind::Dump,    "gavm"},
+    // One fixture per writer column, and the type-5 sensor that mixes two.
+    {"welo",          Kind::Kibo,    "welo"},
+    {"fyrf",          Kind::Kibo,    "fyrf"},
+    {"hovf",          Kind::Kibo,    "hovf"},
+    {"hovf 5",        Kind::Kibo,    "hovf_5"},
 };
 // clang-format on
 
@@ -77,6 +82,7 @@ const AlikeRun kAlikeRuns[] = {
     {Kind::Gavx, 149, 180}, {Kind::Gavx, 181, 212}, {Kind::Gavx, 213, 244}, {Kind::Gavx, 245, 276},
     {Kind::Gavx, 277, 308}, {Kind::Gavx, 315, 499},
     {Kind::Dump, 80, 99}, {Kind::Dump, 104, 224}, {Kind::Dump, 225, 254}, // nyl+: product ID, linearisation, reserve
+    {Kind::Kibo, 104, 109}, {Kind::Kibo, 112, 115}, {Kind::Kibo, 116, 119}, {Kind::Kibo, 120, 123},
 };
 
 bool insideARun(Kind kind, int address)
@@ -190,6 +196,27 @@ const OneTimeChange kOneTimeChanges[] = {
     {"^vrt (short|pic)", 56, 59, 63, 65, 0, kWord65535, "with a mean value (AT) the filter has no hold times"},
     {"^vrt (short|pic)", 64, 65, 64, 66, 0, kWord65535, "the mean-value damping AT is at most 255 (its scroll bar)"},
     {"^vrt (short|pic)", 66, 67, 65, 67, 0, kWord65535, "the tolerance band TB counts only with the tolerance-band filter (F1 bit 6)"},
+    // kibo group (welo base 0; fyrf, hovf and the type-5 sensor base 32)
+    {"^welo", 2, 5, -1, -1, 0, 0, "out of window mode output 1's near pair is written 000 (its points go to the far pair)"},
+    {"^welo", 10, 13, -1, -1, 0, 0, "out of window mode output 2's near pair is written 000 (its points go to the far pair)"},
+    {"^(fyrf|hovf)", 34, 37, -1, -1, 0, 0, "out of window mode output 1's near pair is written 000 (its points go to the far pair)"},
+    {"^fyrf", 42, 45, -1, -1, 0, 0, "out of window mode output 2's near pair is written 000 (its points go to the far pair)"},
+    {"^hovf 5", 42, 45, 31, 32, 0, kWord65535, "a type byte other than 5 writes relative 10..17 as output 2's points, not as the hovf values"},
+    {"^welo", 48, 49, -1, -1, 0, 0, "the largest teachable value read above the detect range goes back as the detect range"},
+    {"^hovf", 80, 81, -1, -1, 0, 0, "the largest teachable value read above the detect range goes back as the detect range"},
+    {"^fyrf", 80, 81, 54, 55, 0, kWord65535, "the largest teachable value above a lowered detect range goes back as the detect range"},
+    {"^fyrf", 80, 81, 80, 81, 0, kWord65535, "the largest teachable value read above the detect range goes back as the detect range"},
+    {"^welo", 26, 29, -1, -1, 0, 0, "the older filter panel: a mean value (AT) has no hold times"},
+    {"^welo", 34, 35, -1, -1, 0, 0, "the older filter panel: a mean value (AT) has no tolerance band"},
+    {"^welo", 32, 33, 18, 18, 0, kWord65535, "the kibo list of the older filter panel has no tolerance band (F1 bit 6): it shows and writes \"kein\""},
+    {"^welo", 32, 33, 32, 33, 0, kWord65535, "the mean value is at most its scroll bar's maximum"},
+    {"^(fyrf|hovf)", 58, 61, 58, 61, 0, kWord65535, "a hold time is at most its scroll bar's maximum (2000, the halved on-delay 1000)"},
+    {"^(fyrf|hovf)", 85, 85, 83, 84, 0, kWord65535, "filter type F00 has no strength: it is written 0"},
+    {"^hovf$", 0, 31, 18, 31, 0, kWord65535, "the AST goes back without its zero bytes, filled up with zeros"},
+    {"^hovf$", 72, 73, -1, -1, 0, 0, "type 4 writes the hysteresis the window takes from output 1's points"},
+    {"^hovf$", 96, 110, 95, 110, 0, kWord65535, "the product name goes back without its zero bytes, filled up with zeros"},
+    {"^welo", 20, 49, 20, 49, kWord0, kWord0, "a distance under the transit-time offset reads 0 mm and goes back as the offset"},
+    {"^(fyrf|hovf)", 38, 81, 38, 81, kWord0, kWord0, "a distance under the transit-time offset reads 0 mm and goes back as the offset"},
 };
 
 // A write refused for a set read unedited: nothing is sent, the sensor keeps its set.
@@ -202,6 +229,7 @@ const KnownRefusal kKnownRefusals[] = {
     {"^vrt\\+ (6|7|10|21)", 357, 358, "zone 1 wider than the measuring range starts before 0, which its register cannot hold"},
     {"^vrt (short|pic)", 50, 52, "a blind zone beyond 13 m pushes the switch points beyond what their registers hold"},
     {"^vrt short", 63, 63, "a type byte the output table lacks keeps the parked points of the set before, which no register holds"},
+    {"^hovf$", 38, 39, "a far point beyond 3.6 m makes the hysteresis the window takes from the points a count beyond 16 bits"},
 };
 // clang-format on
 
@@ -253,6 +281,14 @@ protected:
         case Kind::Vrt: vrtfixture::decode(f.block, block); break;
         case Kind::Gavx: decodeAs("gavx", block, false); break;
         case Kind::Dump: decodeAs(f.block, block, false); break;
+        case Kind::Kibo: {
+            // The tag is the kind; the type-5 sensor's designation is fyrf.
+            const QByteArray kind = QByteArray(f.block).split('_').first();
+            decodeAs(kind.constData(), block, false);
+            if (QByteArray(f.block) == "hovf_5")
+                Sensor_Bezeichnung = QStringLiteral("fyrf");
+            break;
+        }
         }
     }
 

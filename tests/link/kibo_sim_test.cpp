@@ -2,9 +2,11 @@
 // detection and read, the comparison with an opened file, and the identity of a
 // sensor whose block the user declines to take.
 #include "simlink.h"
+#include "../editors/markerdrag.h"
 
 #include "codecs/sidetable.h"
 #include "codecs/typenumber/form_kibo.h"
+#include "editors/outputpages.h"
 #include "editors/state.h"
 #include "link/job.h"
 #include "measure/measurementpanel.h"
@@ -12,6 +14,7 @@
 #include "model/expert/page_kibo.h"
 #include "model/expert/page_parameter.h"
 #include "model/paramfiles.h"
+#include "model/textfile.h"
 #include "model/state.h"
 #include "shell/mainwindow.h"
 
@@ -71,6 +74,26 @@ protected:
                 rows << r - 1;
         return rows;
     }
+
+    QList<int> image() const { return sensor->image().values(0, 128); }
+    // The register numbers a register sensor was written.
+    QSet<int> writtenRegisters() const
+    {
+        QSet<int> out;
+        for (const sim::Received &r : sensor->received())
+            if (r.rule == QLatin1String("write"))
+                out.insert(QString::fromLatin1(r.bytes).left(3).toInt());
+        return out;
+    }
+    static bool busy() { return transferBusy() || TransferJob::running() || MainDlg->Timer_Putpara->isActive(); }
+
+    // D2's switch point (output 1 of the block, Wert_XA) dragged on the main window.
+    static void dragXA(double mm)
+    {
+        OutputPages *pages = MainDlg->PageControl_Main;
+        pages->setCurrentWidget(pages->TabSheet_D2);
+        drag(MainDlg->findChild<MarkerShape *>(QStringLiteral("Shape_XA")), mm);
+    }
 };
 
 TEST_F(KiboSim, SensorsOfEachKindAreReadAndShown)
@@ -80,17 +103,17 @@ TEST_F(KiboSim, SensorsOfEachKindAreReadAndShown)
         int reply;        // type number of the probe reply; -1 the register kibo
         const char *kind; // Sensor_Typ after the read
         int type;         // the block's own type number
-        double xa;
+        double xa; // out of window mode the set-up takes it from the far pair (YB)
         const char *product;
         const char *vs;
     } cases[] = {
-        {"welo", 1, "welo", 1, 1456 * kOld, "", "23"},
-        {"welo", 2, "welo", 2, 1456 * kNew, "", "24"},
-        {"fyrf", 3, "fyrf", 3, 1454 * kNew, "fyrf 340 IU", "23"},
-        {"fyrf", 1024, "fyrf", 3, 1454 * kNew, "fyrf 340 IU", "23"},
-        {"hovf", 4, "hovf", 4, 1456 * kNew, "hovf 600 IU", "23"},
-        {"hovf", 5, "hovf", 5, 1456 * kNew, "hovf 350 D", "23"}, // designation fyrf, kind hovf
-        {"kibo", -1, "kibo", 13, 1456 * kOld, "kibo 600 D2", "31"},
+        {"welo", 1, "welo", 1, 2331 * kOld, "", "23"},
+        {"welo", 2, "welo", 2, 2331 * kNew, "", "24"},
+        {"fyrf", 3, "fyrf", 3, 2329 * kNew, "fyrf 340 IU", "23"},
+        {"fyrf", 1024, "fyrf", 3, 2329 * kNew, "fyrf 340 IU", "23"},
+        {"hovf", 4, "hovf", 4, 2331 * kNew, "hovf 600 IU", "23"},
+        {"hovf", 5, "hovf", 5, 2331 * kNew, "hovf 350 D", "23"}, // designation fyrf, kind hovf
+        {"kibo", -1, "kibo", 13, 2331 * kOld, "kibo 600 D2", "31"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.family) + " " + std::to_string(c.reply));
@@ -172,6 +195,90 @@ TEST_F(KiboSim, DecliningASecondSensorTakesOnlyItsIdentity)
     EXPECT_EQ(formText("Edit_Produktname_hov"), QStringLiteral("hovf X00 IU"));
     EXPECT_EQ(Parameter_Abbild, image);
     EXPECT_EQ(Wert_XA, xa);
+}
+
+// Detect, read, drag D2's switch point, write online and with the write button, read
+// back: the sensor changes at that point's addresses (and the hysteresis derived from
+// it) only. Saved and reopened: the same block, nothing marked on the side form.
+TEST_F(KiboSim, SwitchPointEndToEnd)
+{
+    const struct {
+        const char *family;
+        int reply;      // -1: the register kibo
+        int base;
+        QSet<int> derived; // addresses the drag may change besides the point's
+        double at1, at2;   // where the point is dragged
+    } cases[] = {
+        {"welo", 1, 0, {}, 200, 250},
+        {"fyrf", 3, 32, {}, 200, 250},
+        {"hovf", 4, 32, {72, 73}, 200, 250}, // Hysterese_HA: the hovf writer's relative 40
+        {"hovf", 5, 32, {}, 200, 250},
+        {"kibo", -1, 0, {}, 200, 250},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.family) + " " + std::to_string(c.reply));
+        ASSERT_NO_FATAL_FAILURE(plugKind(c.family, c.reply));
+        Form1->AbColBitBtn_Online->setChecked(false);
+        ASSERT_NO_FATAL_FAILURE(pressRead());
+        // Out of window mode the point sits in the far pair (relative 6/7), its release
+        // point, which keeps the hysteresis, beside it (8/9).
+        const QSet<int> point = QSet<int>{c.base + 6, c.base + 7, c.base + 8, c.base + 9} + c.derived;
+
+        // The first write sends what the window settles once (see the round-trip test).
+        ASSERT_NO_FATAL_FAILURE(openInterlock());
+        dialogs.answer(ui::Answer::Yes);
+        MainDlg->BitBtn_PutPara->click();
+        ASSERT_TRUE(eventually([&] { return !busy(); }, 30000)) << "the write never ended";
+
+        // Online: the release of the drag writes once.
+        Form1->AbColBitBtn_Online->setChecked(true);
+        ASSERT_NO_FATAL_FAILURE(openInterlock());
+        sensor->clearReceived();
+        QList<int> before = image();
+        dragXA(c.at1);
+        ASSERT_LT(std::abs(Wert_XA - c.at1), 10.0) << Wert_XA;
+        ASSERT_TRUE(eventually([&] { return !changedSince(before, image()).isEmpty() && !busy(); }, 30000))
+            << "nothing was written";
+        if (c.reply >= 0)
+            EXPECT_EQ(writes(), 1);
+        QList<int> changed = changedSince(before, image());
+        EXPECT_TRUE(changed.contains(c.base + 6) || changed.contains(c.base + 7));
+        for (int a : changed)
+            EXPECT_TRUE(point.contains(a)) << "address " << a << ": " << before.at(a) << " -> " << image().at(a);
+        if (c.reply < 0)
+            for (int r : writtenRegisters())
+                EXPECT_TRUE(point.contains(r)) << "register " << r;
+
+        // With the write button.
+        Form1->AbColBitBtn_Online->setChecked(false);
+        ASSERT_TRUE(eventually([] { return !busy(); }, 30000));
+        ASSERT_NO_FATAL_FAILURE(openInterlock());
+        before = image();
+        sensor->clearReceived();
+        dragXA(c.at2);
+        const double dragged = Wert_XA;
+        EXPECT_EQ(changedSince(before, image()), QList<int>{});
+        dialogs.answer(ui::Answer::Yes);
+        MainDlg->BitBtn_PutPara->click();
+        ASSERT_TRUE(eventually([&] { return !changedSince(before, image()).isEmpty() && !busy(); }, 30000));
+        for (int a : changedSince(before, image()))
+            EXPECT_TRUE(point.contains(a)) << "address " << a;
+        if (c.reply < 0)
+            for (int r : writtenRegisters())
+                EXPECT_TRUE(point.contains(r)) << "register " << r;
+
+        // Read back: the window shows the sensor's point.
+        Wert_XA = 0;
+        ASSERT_NO_FATAL_FAILURE(pressRead());
+        EXPECT_NEAR(Wert_XA, dragged, 0.1);
+
+        // Saved and reopened: the sensor's block, and the side form marks nothing.
+        const QString name = QStringLiteral("%1_%2.QE1").arg(QLatin1String(c.family)).arg(c.reply);
+        QStringList saved;
+        ASSERT_NO_FATAL_FAILURE(saveMatchingSensor(name, c.reply == 5 ? "hovf" : c.family, 128, &saved));
+        ASSERT_TRUE(openCommandLineFile(tmp.filePath(name)));
+        EXPECT_EQ(markedAddresses(), QList<int>{});
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "link/state.h"
 #include "model/expert/form1.h"
 #include "model/expert/page_parameter.h"
+#include "model/dispatch.h"
 #include "model/family.h"
 #include "model/open_dlg.h"
 #include "model/paramfiles.h"
@@ -90,6 +91,11 @@ TEST_F(ParamFiles, RoundTripPerFamily)
         {"41001.QEL", "", nullptr},
         {"34001.QEL", "", nullptr},
     };
+    // The kibo writer settles its set once: out of window mode the near pairs go back
+    // as 000, the largest teachable value above the detect range as it, and the older
+    // filter panel's mean value has no hold times and no band.
+    const QList<QPair<int, int>> kiboOnce = {{2, 0},  {3, 0},  {4, 0},  {5, 0},  {10, 0}, {11, 0}, {12, 0},
+                                             {13, 0}, {26, 0}, {28, 0}, {34, 0}, {48, 42}, {49, 34}};
     for (const Case &c : cases) {
         const QString source = path(QLatin1String(c.file));
         // A qelta file keeps the identity, calibration and compensation bytes of the
@@ -105,13 +111,31 @@ TEST_F(ParamFiles, RoundTripPerFamily)
                 version = version * 256 + lines.value(a + 1).mid(4, 3).toInt();
             Form1->findChild<QLineEdit *>(QStringLiteral("Edit_VS"))->setText(QString::number(version));
         }
+        // A kibo file keeps the identity and compensation of the sensor read last (the
+        // writer sends them from its edits): here the one the file was saved from.
+        const bool kibo = QLatin1String(c.file) == QLatin1String("34001.QEL");
+        if (kibo) {
+            QStringList sensor;
+            ASSERT_TRUE(textfile::readLines(source, &sensor));
+            Sensor_Familie = QStringLiteral("qel");
+            Sensor_Typ = Sensor_Bezeichnung = QStringLiteral("kibo");
+            memoParams()->setList(sensor);
+            Handle_Parameter();
+        }
         openWithChooser(source);
         EXPECT_EQ(memoDatei()->list(), memoParams()->list()) << c.file;
         Typcode_vrt = QLatin1String(c.typcode);
         dialogs.clearShown();
         const QString target = user(QStringLiteral("kopie-%1.QE1").arg(QLatin1String(c.file)));
         save(target, c.message ? 1 : 0);
-        EXPECT_EQ(bytesOf(target), savedForm(source)) << c.file;
+        QByteArray expectedBytes = savedForm(source);
+        if (kibo) {
+            QList<QByteArray> lines = expectedBytes.split('\n');
+            for (const auto &[address, value] : kiboOnce)
+                lines[address + 1] = QString::asprintf("%.3d:%.3d\r", address, value).toLatin1();
+            expectedBytes = lines.join('\n');
+        }
+        EXPECT_EQ(bytesOf(target), expectedBytes) << c.file;
         const QStringList expected = c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList();
         EXPECT_EQ(dialogs.messages(), expected) << c.file;
     }

@@ -109,6 +109,9 @@ protected:
             decoded("qelta", "q_ta", block("q_ta")),
             decoded("gavx /DD", "gavx", block("gavx")),
             decoded("gavx /D splice", "gavx", block("gavx", {{314, 0}, {42, 0x2E}})),
+            // The older filter panel and "Teach-in"; the newer one and "Ext.Teach".
+            decoded("welo 2", "welo", block("welo_2")),
+            decoded("hovf", "hovf", block("hovf")),
         };
     }
 };

@@ -403,15 +403,6 @@ const FormNumber kFormNumbers[] = {
 #undef QB_FORM
 #undef QB_NUM
 
-void showCalibration()
-{
-    ProdPage *p = Form1->TabSheet_Prod;
-    p->Edit_VH->setText(QString::number(Wert_VH));
-    p->Edit_VL->setText(QString::number(Wert_VL));
-    p->Edit_CH->setText(QString::number(Wert_CH));
-    p->Edit_CL->setText(QString::number(Wert_CL));
-}
-
 } // namespace
 
 // ---- converters --------------------------------------------------------------------
@@ -466,7 +457,7 @@ void Get_NR_VS_DI_VH_qel14()
                  [](const MapRow &r) { return r.in == In::Calibration || r.in == In::DeviceId; });
     Form1->Edit_FAN1->setText(FAN1_Text);
     Form1->Edit_VS->setText(Softwarestand_Text);
-    showCalibration();
+    codecs::showCalibration();
 }
 
 void VarsToEdits_qel14()
@@ -486,7 +477,7 @@ void VarsToEdits_qel14()
     if (expert::FlagByteEditor *en = Form1->flagEditor("Set_EN"))
         en->fill(Wert_EN);
     if (!aus_Datei)
-        showCalibration();
+        codecs::showCalibration();
     if (const std::optional<double> h = codecs::standardHysteresis(Reichweitentyp))
         Hysterese_Standard = *h;
 }

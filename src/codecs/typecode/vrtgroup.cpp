@@ -443,12 +443,7 @@ void fillEdits()
     d->Edit_AT->setText(QString::number(Wert_AT));
     expert::setMainText("Edit_DR", codecs::distanceText(Wert_DR, Nachkommastellen));
     expert::setMainText("Label_TB", QString::number(Wert_TB));
-    Wert_PC = 0;
-    Form1->TabSheet_qel_14->Edit_PC->setText(QStringLiteral("0"));
-    Wert_DN = 0;
-    Form1->TabSheet_qel_14->Edit_DN->setText(QStringLiteral("0"));
-    Wert_MP = 9999;
-    expert::setMainText("Edit_MP", codecs::distanceText(9999, 3));
+    codecs::noUnitPairOrPoint();
     const char *const editors[] = {"Set_F1", "Set_F2", "Set_F3"};
     const quint8 flags[] = {Flags_F1, Flags_F2, Flags_F3};
     for (int n = 0; n < 3; ++n)

@@ -1,8 +1,11 @@
 #include "codecs/typenumber/kibo.h"
 
+#include "codecs/qelsetup.h"
 #include "codecs/typenumber/block.h"
 #include "codecs/typenumber/form_kibo.h"
 #include "codecs/typenumber/kibo_map.h"
+#include "codecs/typenumber/kibo_setup.h"
+#include "codecs/typenumber/kibo_writer.h"
 #include "codecs/typenumber/state.h"
 #include "editors/state.h"
 #include "link/state.h"
@@ -106,11 +109,50 @@ qint64 countOf(bool offset, double mm)
     return qint64(n);
 }
 
+void showCalibration()
+{
+    codecs::showCalibration();
+    Form1->TabSheet_kibo->Edit_kibo_poti->setText(QString::number(Wert_poti));
+}
+
+void showCompensation()
+{
+    KiboPage *page = Form1->TabSheet_kibo;
+    page->Edit_kibo_TM->setText(QString::number(Wert_TM));
+    const struct {
+        QLineEdit *edit;
+        int value;
+    } temperature[] = {
+        {page->Edit_TKF45, Wert_TKF45}, {page->Edit_TOFF, Wert_TOFF}, {page->Edit_TKF9Ref, Wert_TKF9Ref},
+        {page->Edit_TKF0Ref, Wert_TKF0Ref}, {page->Edit_TKF9, Wert_TKF9}, {page->Edit_TKF0, Wert_TKF0},
+        {page->Edit_TAU, Wert_TAU},
+    };
+    for (const auto &t : temperature)
+        t.edit->setText(QString::number(t.value));
+}
+
 FamilyRoutines routines()
 {
     FamilyRoutines r;
     r.reader = MemoToVars_kibo;
+    r.filler = VarsToEdits_kibo;
+    r.setup = DoSettings4kibo;
+    r.writer = EditToMemoParams_kibo;
     r.identity = Get_NR_VS_DI_VH_kibo;
+    return typenumber::underFillFlag(r);
+}
+
+FamilyRoutines fyrfRoutines()
+{
+    FamilyRoutines r;
+    r.writer = EditToMemoParams_fyrf;
+    return typenumber::underFillFlag(r);
+}
+
+FamilyRoutines hovfRoutines()
+{
+    FamilyRoutines r;
+    r.writer = EditToMemoParams_hovf;
     return typenumber::underFillFlag(r);
 }
 
@@ -165,22 +207,8 @@ void Get_NR_VS_DI_VH_kibo()
     Form1->Edit_FAN1->setText(QString::number(FAN1_Nummer));
     Form1->Edit_FAN2->setText(QString::number(FAN2_Nummer));
     // A fyrf or hovf block holds no calibration: its edits show the values kept.
-    Form1->TabSheet_Prod->Edit_VH->setText(QString::number(Wert_VH));
-    Form1->TabSheet_Prod->Edit_VL->setText(QString::number(Wert_VL));
-    Form1->TabSheet_Prod->Edit_CH->setText(QString::number(Wert_CH));
-    Form1->TabSheet_Prod->Edit_CL->setText(QString::number(Wert_CL));
-    page->Edit_kibo_poti->setText(QString::number(Wert_poti));
-    page->Edit_kibo_TM->setText(QString::number(Wert_TM));
-    const struct {
-        QLineEdit *edit;
-        int value;
-    } temperature[] = {
-        {page->Edit_TKF45, Wert_TKF45}, {page->Edit_TOFF, Wert_TOFF}, {page->Edit_TKF9Ref, Wert_TKF9Ref},
-        {page->Edit_TKF0Ref, Wert_TKF0Ref}, {page->Edit_TKF9, Wert_TKF9}, {page->Edit_TKF0, Wert_TKF0},
-        {page->Edit_TAU, Wert_TAU},
-    };
-    for (const auto &t : temperature)
-        t.edit->setText(QString::number(t.value));
+    showCalibration();
+    showCompensation();
     refreshTable();
 }
 

@@ -27,6 +27,13 @@ void MemoToVars_kibo();
 namespace kibo {
 // The count of `mm` before it is cut to 16 bits (writers refuse what does not fit).
 qint64 countOf(bool offset, double mm);
-// The routines the family dispatch runs for the kibo group.
+// The calibration edits and the potentiometer edit from their variables.
+void showCalibration();
+// Edit_kibo_TM and the temperature-compensation edits from their variables.
+void showCompensation();
+// The routines the family dispatch runs for the kibo group; fyrf and hovf sensors
+// have writers of their own.
 FamilyRoutines routines();
+FamilyRoutines fyrfRoutines();
+FamilyRoutines hovfRoutines();
 } // namespace kibo

@@ -120,6 +120,155 @@ double byType(std::span<const TypeValue> rows, int type, double otherwise)
     return otherwise;
 }
 
+// ---- the writers' table ------------------------------------------------------------------
+
+constexpr Out image() { return {}; }
+constexpr Out zero()
+{
+    Out o;
+    o.from = From::Zero;
+    return o;
+}
+// A distance of the main window, as a count over two bytes.
+constexpr Out mm(const char *edit, const double *value, From from = From::Mm)
+{
+    Out o;
+    o.from = from;
+    o.source = edit;
+    o.main = true;
+    o.mm = value;
+    o.width = 2;
+    return o;
+}
+// A switch point: in window mode its own, else `alone` (or "000").
+constexpr Out point(PointWindow w, const char *edit, const double *value, const double *alone, int part = 0)
+{
+    Out o = mm(edit, value);
+    o.window = w;
+    o.alone = alone;
+    o.part = part;
+    return o;
+}
+constexpr Out variable(const char *field, const quint8 *b, const quint16 *w, const quint32 *dw, int width)
+{
+    Out o;
+    o.from = From::Variable;
+    o.source = field;
+    o.byte = b;
+    o.word = w;
+    o.dword = dw;
+    o.width = width;
+    return o;
+}
+constexpr Out byteOf(const char *field, const quint8 *b) { return variable(field, b, nullptr, nullptr, 1); }
+constexpr Out wordOf(const char *field, const quint16 *w) { return variable(field, nullptr, w, nullptr, 2); }
+// The repetition rate from its variable, or (null) as typed in Edit_RR.
+constexpr Out rate(const double *value)
+{
+    Out o;
+    o.from = From::Rate;
+    o.source = "Edit_RR";
+    o.mm = value;
+    o.width = 2;
+    return o;
+}
+constexpr Out control(From from, const char *name, int width = 1, int part = 0, bool main = false)
+{
+    Out o;
+    o.from = from;
+    o.source = name;
+    o.width = width;
+    o.part = part;
+    o.main = main;
+    return o;
+}
+constexpr Out typed(const char *edit) { return control(From::Typed, edit, 2); }
+constexpr Out only(Out o, TypeSet types)
+{
+    o.types = types;
+    return o;
+}
+constexpr Out zeroFromFile(Out o)
+{
+    o.zeroFromFile = true;
+    return o;
+}
+
+constexpr PointWindow W1 = PointWindow::Output1;
+constexpr PointWindow W2 = PointWindow::Output2;
+constexpr int kProductIdWidth = 3;
+constexpr int kProductNameWidth = 15;
+
+WriteRow same(int address, int bytes, bool relative, Out all) { return {address, bytes, relative, all, all, all}; }
+WriteRow fyrfAsHovf(int address, int bytes, bool relative, Out kibo, Out fyrf) { return {address, bytes, relative, kibo, fyrf, fyrf}; }
+
+// clang-format off
+const WriteRow kWriteRows[] = {
+    // The fixed part (absolute addresses).
+    {0,   kAstLength, false, image(), image(), control(From::Text, "Edit_AST_hov", kAstLength)},
+    // Calibration and potentiometer: only a welo block holds them; the others hold
+    // their product name there, which these edits do not show.
+    {96,  2, false, only(typed("Edit_VL"), kWelo), only(typed("Edit_VL"), kWelo), control(From::Text, "Edit_Produktname_hov", kProductNameWidth, 0)},
+    {98,  2, false, only(typed("Edit_VH"), kWelo), only(typed("Edit_VH"), kWelo), control(From::Text, "Edit_Produktname_hov", kProductNameWidth, 2)},
+    {100, 2, false, only(typed("Edit_CL"), kWelo), only(typed("Edit_CL"), kWelo), control(From::Text, "Edit_Produktname_hov", kProductNameWidth, 4)},
+    {102, 2, false, only(typed("Edit_CH"), kWelo), only(typed("Edit_CH"), kWelo), control(From::Text, "Edit_Produktname_hov", kProductNameWidth, 6)},
+    {104, 6, false, image(), image(), control(From::Text, "Edit_Produktname_hov", kProductNameWidth, 8)},
+    {110, 1, false, only(control(From::Integer, "Edit_kibo_poti"), kWelo), image(), control(From::Text, "Edit_Produktname_hov", kProductNameWidth, 14)},
+    {111, 1, false, image(), image(), control(From::Integer, "Edit_Device_ID_hov")},
+    {112, 4, false, control(From::Integer, "Edit_serial", 4), control(From::Integer, "Edit_serial", 4), zeroFromFile(control(From::Integer, "Edit_serial", 4))},
+    same(116, 4, false, control(From::Integer, "Edit_FAN1", 4)),
+    same(120, 4, false, control(From::Integer, "Edit_FAN2", 4)),
+    fyrfAsHovf(124, 2, false, image(), typed("Edit_DI")),
+    same(126, 2, false, image()),
+
+    // The parameter layout (relative addresses).
+    {0,  1, true, image(), image(), control(From::TypeNumber, "Sensor_Typnummer")},
+    same(1,  1, true, image()),
+    same(2,  2, true, point(W1, "Edit_XA", &Wert_XA, nullptr)),
+    same(4,  2, true, point(W1, "Edit_YA", &Wert_YA, nullptr)),
+    same(6,  2, true, point(W1, "Edit_YB", &Wert_YB, &Wert_XA)),
+    same(8,  2, true, point(W1, "Edit_XB", &Wert_XB, &Wert_YA)),
+    {10, 2, true, point(W2, "Edit_XC", &Wert_XC, nullptr), point(W2, "Edit_XC", &Wert_XC, nullptr), wordOf("hovf_Wort10", &hovf_Wort10), true},
+    {12, 2, true, point(W2, "Edit_YC", &Wert_YC, nullptr), point(W2, "Edit_YC", &Wert_YC, nullptr), wordOf("hovf_Wort12", &hovf_Wort12), true},
+    {14, 1, true, point(W2, "Edit_YD", &Wert_YD, &Wert_XC), point(W2, "Edit_YD", &Wert_YD, &Wert_XC), byteOf("hovf_Byte14", &hovf_Byte14), true},
+    {15, 1, true, point(W2, "Edit_YD", &Wert_YD, &Wert_XC, 1), point(W2, "Edit_YD", &Wert_YD, &Wert_XC, 1), control(From::Integer, "MaskEdit_Product_ID", kProductIdWidth, 0), true},
+    {16, 2, true, point(W2, "Edit_XD", &Wert_XD, &Wert_YC), point(W2, "Edit_XD", &Wert_XD, &Wert_YC), control(From::Integer, "MaskEdit_Product_ID", kProductIdWidth, 1), true},
+    same(18, 1, true, control(From::Flags, "Set_kiboFlags1")),
+    same(19, 1, true, control(From::Flags, "Set_kiboFlags2")),
+    same(20, 2, true, mm("Edit_BZ", &Wert_BZ)),
+    same(22, 2, true, mm("Edit_DR", &Wert_DR)),
+    // The repetition rate goes back on the scale its reader took it with (type 3 has
+    // none in a kibo block: its bytes go back).
+    {24, 2, true, only(rate(&Wert_RR), ~typeBit(3)), rate(&Wert_RR), rate(nullptr), true},
+    same(26, 2, true, variable("ScrollBar_OnDelay", nullptr, nullptr, &Haltezeit_kleiner, 2)),
+    same(28, 2, true, variable("ScrollBar_OffDelay", nullptr, nullptr, &Haltezeit_groesser, 2)),
+    same(30, 2, true, typed("Edit_MD")),
+    same(32, 2, true, wordOf("Edit_AT", &Wert_AT)),
+    same(34, 2, true, wordOf("Label_TB", &Wert_TB)),
+    same(36, 2, true, wordOf("Edit_kibo_TM", &Wert_TM)),
+    same(38, 2, true, mm("Edit_kibo_KT", &Wert_KT)),
+    {40, 2, true, mm("Edit_kibo_HY", &Wert_HY, From::MmPlain), mm("Edit_kibo_HY", &Wert_HY, From::MmPlain), mm("Edit_HA", &Hysterese_HA, From::MmPlain)},
+    same(42, 1, true, control(From::Integer, "Edit_SI")),
+    same(43, 1, true, control(From::Flags, "Set_kiboFlags8")),
+    {44, 2, true, mm("Edit_LO", &Wert_LO), mm("Edit_LO", &Wert_LO), image()},
+    {46, 2, true, mm("Edit_HI", &Wert_HI), mm("Edit_HI", &Wert_HI), image()},
+    same(48, 2, true, mm("Edit_kibo_GT", &Wert_GT)),
+    fyrfAsHovf(50, 1, true, image(), byteOf("Set_kiboFlagsA", &Flags_FA)),
+    fyrfAsHovf(51, 1, true, image(), byteOf("Wert_Frei51", &Wert_Frei51)),
+    fyrfAsHovf(52, 1, true, image(), control(From::Item, "ComboBox_Filtertyp", 1, 0, true)),
+    fyrfAsHovf(53, 1, true, image(), control(From::Item, "ComboBox_Filterparameter", 1, 0, true)),
+    same(54, 1, true, control(From::Integer, "Edit_TKF9Ref")),
+    same(55, 1, true, control(From::Integer, "Edit_TKF0Ref")),
+    same(56, 1, true, control(From::Integer, "Edit_TKF45")),
+    same(57, 1, true, control(From::Integer, "Edit_TOFF")),
+    same(58, 1, true, control(From::Integer, "Edit_TKF9")),
+    same(59, 1, true, control(From::Integer, "Edit_TKF0")),
+    same(60, 2, true, typed("Edit_TAU")),
+    same(62, 1, true, byteOf("Edit_kibo_LT", &Wert_LT)),
+    fyrfAsHovf(63, 1, true, control(From::Integer, "Edit_VS"), zeroFromFile(control(From::Integer, "Edit_VS"))),
+};
+// clang-format on
+
 const char *const kCaptions[] = {
     "Sensor ID\t",
     "\t",
@@ -213,6 +362,7 @@ static_assert(std::size(kCaptions) == 128);
 std::span<const Row> parameterLayout() { return kParameterLayout; }
 std::span<const Row> fixedPart() { return kFixedPart; }
 std::span<const Row> identityRows() { return kIdentity; }
+std::span<const WriteRow> writeRows() { return kWriteRows; }
 
 int layoutBase(int type) { return int(byType(kBases, type, 0)); }
 double distanceFactor(int type) { return byType(kFactors, type, 0.056152344); }

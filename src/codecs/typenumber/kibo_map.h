@@ -73,6 +73,60 @@ double repetitionScale(int type);
 inline constexpr int kAstFirst = 0;
 inline constexpr int kAstLength = 32;
 
+// ---- the writers ----------------------------------------------------------------------
+
+// The three writer columns: kibo and welo (base 0), fyrf and hovf (base 32).
+enum class Column { Kibo, Fyrf, Hovf };
+
+// Where a writer column takes a row's bytes from.
+enum class From {
+    Image,      // the byte read
+    Zero,       // "000"
+    Mm,         // distance `mm` as a count, the transit-time offset added
+    MmPlain,    // the same without the offset
+    Variable,   // a variable's value, rounded half to even
+    Typed,      // the number typed in `source`, rounded half to even
+    Integer,    // the whole number typed in `source`
+    Flags,      // the caption of the flag register whose editor `source` names
+    Item,       // item index of the main window's combo box `source`
+    Text,       // one character a byte of `source`, filled up with zero bytes
+    TypeNumber, // Sensor_Typnummer
+    Rate,       // Wert_RR, or the number typed in `source`, on the reader's scale
+};
+
+// The output whose window mode a switch-point row follows: output 1 (relative 2..9)
+// by the main window's D2 window box, output 2 (relative 10..17) by bit 2 of flag
+// register 1 (the main window's D1 box stays unticked for these sensors).
+enum class PointWindow { None, Output1, Output2 };
+
+struct Out {
+    From from = From::Image;
+    const char *source = nullptr; // control, or the name a refusal gives a variable
+    bool main = false;            // `source` is a main-window control
+    const double *mm = nullptr;   // Mm, MmPlain, Rate; a number for Variable
+    const quint8 *byte = nullptr; // Variable
+    const quint16 *word = nullptr;
+    const quint32 *dword = nullptr;
+    int width = 1; // bytes of the whole value
+    int part = 0;  // which of them lands at the row's first address
+    PointWindow window = PointWindow::None;
+    const double *alone = nullptr; // out of window mode: this point; null gives "000"
+    bool zeroFromFile = false;     // "000" while an opened file is dispatched
+    TypeSet types = kEveryType;    // other type numbers: the image bytes
+};
+
+struct WriteRow {
+    int address;
+    int bytes;
+    bool relative;
+    Out kibo, fyrf, hovf;
+    bool hovfForType5 = false; // the type-5 sensor writes this row as a hovf sensor
+};
+
+// The fixed part first, then the parameter layout (which overlies it where the
+// base puts the layout there).
+std::span<const WriteRow> writeRows();
+
 // One caption line per block address (000..127) of the comparison table, each ending
 // in a TAB; the captions describe the base-0 layout.
 std::span<const char *const> captions();

@@ -20,6 +20,7 @@ extern quint32 FAN1_Nummer, FAN2_Nummer; // production order numbers
 // Output 2 of the hovf sensors holds other values than switch points.
 extern quint16 hovf_Wort10, hovf_Wort12;
 extern quint8 hovf_Byte14;
+extern quint8 Wert_TC; // temperature compensation on (bit 1 of flag register 2)
 
 namespace typenumber {
 void resetState();

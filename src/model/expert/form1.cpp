@@ -202,9 +202,9 @@ QWidget *TForm1::buildTopArea()
     Edit_DI = named<QLineEdit>("Edit_DI", top);
     Edit_DI->setMaximumWidth(36);
     ComboBox_DI = named<QComboBox>("ComboBox_DI", top);
-    // Wide enough for a designation such as "qel V3 350 D".
+    // Wide enough for a designation such as "qel V3 350 D" or "kibo 600 D2".
     ComboBox_DI->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    ComboBox_DI->setMinimumContentsLength(12);
+    ComboBox_DI->setMinimumContentsLength(13);
     group("GroupBox_device_ID", tr("device ID"), {Edit_DI, ComboBox_DI});
     // It shows the sensor's designation, which the narrow fields of the head would cut.
     ComboBox_DI->setMaximumWidth(QWIDGETSIZE_MAX);

@@ -29,6 +29,21 @@ namespace {
 
 class KiboTest : public CodecTest {
 protected:
+    // The reader alone: the display filler and the window set-up park points and
+    // apply the filter panel's rules, which kibo_edit_test.cpp covers.
+    void SetUp() override
+    {
+        CodecTest::SetUp();
+        FamilyRoutines r = familyRoutines(Codec::kibo);
+        r.filler = {};
+        r.setup = {};
+        registerCodec(Codec::kibo, r);
+    }
+    void TearDown() override
+    {
+        resetCodecs();
+        CodecTest::TearDown();
+    }
     static QStringList with(QStringList block, int address, int value)
     {
         block[address + 1] = QString::asprintf("%.3d:%.3d", address, value);
