@@ -22,6 +22,46 @@
         <source>Abgleich Analogausgang</source>
         <translation>Analog output calibration</translation>
     </message>
+    <message>
+        <source>Up</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Schreiben</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>Lesen</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>10er</source>
+        <translation>Steps of 10</translation>
+    </message>
+    <message>
+        <source>100er</source>
+        <translation>Steps of 100</translation>
+    </message>
+    <message>
+        <source>kibo neu starten!</source>
+        <translation>Restart the kibo!</translation>
+    </message>
+    <message>
+        <source>Sensor ist nicht im Senderabgleich</source>
+        <translation>The sensor is not in transmitter calibration</translation>
+    </message>
 </context>
 <context>
     <name>AbgleichQelPage</name>

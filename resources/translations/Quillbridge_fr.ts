@@ -22,6 +22,46 @@
         <source>Abgleich Analogausgang</source>
         <translation>Étalonnage sortie analogique</translation>
     </message>
+    <message>
+        <source>Up</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Schreiben</source>
+        <translation>Écrire</translation>
+    </message>
+    <message>
+        <source>Lesen</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>10er</source>
+        <translation>Pas de 10</translation>
+    </message>
+    <message>
+        <source>100er</source>
+        <translation>Pas de 100</translation>
+    </message>
+    <message>
+        <source>kibo neu starten!</source>
+        <translation>Redémarrez le kibo !</translation>
+    </message>
+    <message>
+        <source>Sensor ist nicht im Senderabgleich</source>
+        <translation>Le capteur n'est pas en étalonnage de l'émetteur</translation>
+    </message>
 </context>
 <context>
     <name>AbgleichQelPage</name>
