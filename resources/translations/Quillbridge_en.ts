@@ -73,6 +73,56 @@
         <source>Endwertbegrenzung</source>
         <translation>End value limit</translation>
     </message>
+    <message>
+        <source>1. Sensor anschließen und auslesen.
+2. Last und Messgerät an den Analogausgang anschließen.
+3. &quot;Abgleich starten&quot; drücken.
+4. VH, VL, CH oder CL wählen und den Wert in Einer-, Zehner- oder Hunderterschritten einstellen. Der Ausgang bleibt statisch gesetzt.
+5. Abgleich stoppen und den Sensor neu starten.
+Mit &quot;Endwertbegrenzung&quot; werden auf dieselbe Weise die Endwerte der Kennlinie abgeglichen; danach den Sensor neu starten.</source>
+        <translation>1. Connect the sensor and read it.
+2. Connect a load and a meter to the analog output.
+3. Press "Start calibration".
+4. Choose VH, VL, CH or CL and set the value in steps of one, ten or a hundred. The output stays set.
+5. Stop the calibration and restart the sensor.
+With "End-value limit" the same steps calibrate the end values of the characteristic; restart the sensor afterwards.</translation>
+    </message>
+    <message>
+        <source>1er</source>
+        <translation>Steps of 1</translation>
+    </message>
+    <message>
+        <source>10er</source>
+        <translation>Steps of 10</translation>
+    </message>
+    <message>
+        <source>100er</source>
+        <translation>Steps of 100</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Sender + Strobe deaktivieren (EX011)</source>
+        <translation>Disable transmitter + strobe (EX011)</translation>
+    </message>
+    <message>
+        <source>hole Abgleichwerte</source>
+        <translation>Fetch calibration values</translation>
+    </message>
+    <message>
+        <source>hole Endwertbegrenzungswerte</source>
+        <translation>Fetch end-value limits</translation>
+    </message>
+    <message>
+        <source>Abgleich stoppen!</source>
+        <translation>Stop calibration!</translation>
+    </message>
+    <message>
+        <source>Sensor neu starten</source>
+        <translation>Restart the sensor</translation>
+    </message>
 </context>
 <context>
     <name>AbgleichZefaPage</name>

@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Sensor ist nicht im Senderabgleich</source>
-        <translation>Le capteur n'est pas en étalonnage de l'émetteur</translation>
+        <translation>Le capteur n&apos;est pas en étalonnage de l&apos;émetteur</translation>
     </message>
 </context>
 <context>
@@ -72,6 +72,56 @@
     <message>
         <source>Endwertbegrenzung</source>
         <translation>Limitation de la valeur finale</translation>
+    </message>
+    <message>
+        <source>1. Sensor anschließen und auslesen.
+2. Last und Messgerät an den Analogausgang anschließen.
+3. &quot;Abgleich starten&quot; drücken.
+4. VH, VL, CH oder CL wählen und den Wert in Einer-, Zehner- oder Hunderterschritten einstellen. Der Ausgang bleibt statisch gesetzt.
+5. Abgleich stoppen und den Sensor neu starten.
+Mit &quot;Endwertbegrenzung&quot; werden auf dieselbe Weise die Endwerte der Kennlinie abgeglichen; danach den Sensor neu starten.</source>
+        <translation>1. Raccordez le capteur et lisez-le.
+2. Raccordez une charge et un appareil de mesure à la sortie analogique.
+3. Appuyez sur « Lancer l'étalonnage ».
+4. Choisissez VH, VL, CH ou CL et réglez la valeur par pas de un, dix ou cent. La sortie reste fixée.
+5. Arrêtez l'étalonnage et redémarrez le capteur.
+Avec « Limitation de fin d'échelle », les mêmes étapes étalonnent les valeurs de fin de la caractéristique ; redémarrez ensuite le capteur.</translation>
+    </message>
+    <message>
+        <source>1er</source>
+        <translation>Pas de 1</translation>
+    </message>
+    <message>
+        <source>10er</source>
+        <translation>Pas de 10</translation>
+    </message>
+    <message>
+        <source>100er</source>
+        <translation>Pas de 100</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Sender + Strobe deaktivieren (EX011)</source>
+        <translation>Désactiver émetteur + strobe (EX011)</translation>
+    </message>
+    <message>
+        <source>hole Abgleichwerte</source>
+        <translation>Charger les valeurs d'étalonnage</translation>
+    </message>
+    <message>
+        <source>hole Endwertbegrenzungswerte</source>
+        <translation>Charger les limites de fin d'échelle</translation>
+    </message>
+    <message>
+        <source>Abgleich stoppen!</source>
+        <translation>Arrêter l'étalonnage !</translation>
+    </message>
+    <message>
+        <source>Sensor neu starten</source>
+        <translation>Redémarrez le capteur</translation>
     </message>
 </context>
 <context>

@@ -3,9 +3,14 @@
 #include "simlink.h"
 
 #include "link/job.h"
+#include "model/expert/page_parameter.h"
+#include "model/expert/page_prod.h"
+#include "model/expert/page_qelv5.h"
 #include "shell/panels/gainramppanel.h"
 #include "sim/kibocal.h"
 
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QToolButton>
 
 namespace {
@@ -246,6 +251,211 @@ TEST_F(KiboCalibration, AnalogValuesGoOutOnlyWhileItsStartIsRed)
     EXPECT_EQ(dialogs.messages(), QStringList{"kibo neu starten!"});
     EXPECT_EQ(Form_Comm->GetBaudrate(), 2400);
     EXPECT_EQ(ui::buttonColour(page->Abgleich_kibo_IU_Start), ui::ButtonColour::Idle);
+}
+
+// ---- qel V3: the EX commands -------------------------------------------------------
+
+// The commands a sensor takes while it lives, drain markers left out.
+struct Recorder {
+    explicit Recorder(sim::Sensor &s)
+    {
+        connection = QObject::connect(&s, &sim::Sensor::commandReceived, [this](const sim::Received &r) {
+            if (r.bytes != "#~#\r")
+                got << r;
+        });
+    }
+    ~Recorder() { QObject::disconnect(connection); }
+    QList<QByteArray> bytes() const
+    {
+        QList<QByteArray> out;
+        for (const sim::Received &r : got)
+            out << r.bytes;
+        return out;
+    }
+    QList<int> bauds() const
+    {
+        QList<int> out;
+        for (const sim::Received &r : got)
+            out << r.baud;
+        return out;
+    }
+    qint64 gap(int i) const { return got.at(i).atMs - got.at(i - 1).atMs; }
+
+    QList<sim::Received> got;
+    QMetaObject::Connection connection;
+};
+
+class QelCalibration : public SimLinkTest {
+protected:
+    QString family() const override { return QStringLiteral("qelV3"); }
+
+    void SetUp() override
+    {
+        SimLinkTest::SetUp();
+        page = Form1->TabSheet_Abgleich_qel;
+    }
+
+    void TearDown() override
+    {
+        for (QTimer *t : {MainDlg->Timer_GetParams, MainDlg->Timer_Set_Kommu, MainDlg->measurement->Timer_Refresh})
+            t->stop();
+        SimLinkTest::TearDown();
+    }
+
+    QList<int> spins() const
+    {
+        return {page->SpinEdit_vl->value(), page->SpinEdit_vh->value(), page->SpinEdit_cl->value(),
+                page->SpinEdit_ch->value()};
+    }
+
+    // The stop's message answered; what went out, at which rate.
+    void expectStop(const Recorder &rec)
+    {
+        EXPECT_EQ(rec.bytes(), QList<QByteArray>{"EX000\r"});
+        EXPECT_EQ(rec.bauds(), QList<int>{38400});
+        EXPECT_EQ(Form_Comm->GetBaudrate(), 2400);
+        EXPECT_EQ(dialogs.messages(), QStringList{"Sensor neu starten"});
+        EXPECT_EQ(ui::tag(page->Button_qel_Abgleich_Unterbrechung), 0);
+        EXPECT_EQ(page->Button_qel_Abgleich_Unterbrechung->text(), QStringLiteral("Abgleich starten!"));
+        EXPECT_EQ(ui::buttonColour(page->Button_qel_Abgleich_Unterbrechung), ui::ButtonColour::Idle);
+        EXPECT_TRUE(page->RadioButton_Stop->isChecked());
+    }
+
+    AbgleichQelPage *page = nullptr;
+};
+
+TEST_F(QelCalibration, EachPointSendsItsThreeCommandsWithTheirPauses)
+{
+    const struct {
+        const char *name;
+        SpinEdit *AbgleichQelPage::*spin;
+        QRadioButton *AbgleichQelPage::*radio;
+        int value;
+        QList<QByteArray> sent;
+        qint64 firstGap, secondGap;
+    } cases[] = {
+        {"VL 4095", &AbgleichQelPage::SpinEdit_vl, &AbgleichQelPage::RadioButton_vl, 4095,
+         {"EX511\r", "EX811\r", "EX11104095\r"}, 50, 100},
+        {"VL 0", &AbgleichQelPage::SpinEdit_vl, &AbgleichQelPage::RadioButton_vl, 0,
+         {"EX511\r", "EX811\r", "EX11100000\r"}, 50, 100},
+        {"VH", &AbgleichQelPage::SpinEdit_vh, &AbgleichQelPage::RadioButton_vh, 7,
+         {"EX511\r", "EX911\r", "EX21100007\r"}, 100, 100},
+        {"CL", &AbgleichQelPage::SpinEdit_cl, &AbgleichQelPage::RadioButton_cl, 300,
+         {"EX611\r", "EX811\r", "EX31100300\r"}, 100, 100},
+        {"CH", &AbgleichQelPage::SpinEdit_ch, &AbgleichQelPage::RadioButton_ch, 4000,
+         {"EX611\r", "EX911\r", "EX41104000\r"}, 100, 100},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        (page->*c.spin)->setValue(c.value);
+        drain();
+        Recorder rec(*sensor);
+        (page->*c.radio)->click(); // no calibration runs: the point is sent all the same
+        drain();
+        EXPECT_EQ(rec.bytes(), c.sent);
+        EXPECT_EQ(rec.bauds(), QList<int>(3, 38400));
+        ASSERT_EQ(rec.got.size(), 3);
+        EXPECT_GE(rec.gap(1), c.firstGap - 5);
+        EXPECT_GE(rec.gap(2), c.secondGap - 5);
+    }
+}
+
+TEST_F(QelCalibration, ASpinButtonStepSendsOneValueCommand)
+{
+    drain();
+    Recorder rec(*sensor);
+    page->SpinButton8->upButton->click();
+    drain();
+    EXPECT_EQ(rec.bytes(), QList<QByteArray>{"EX41100100\r"});
+    EXPECT_EQ(page->SpinEdit_ch->value(), 100);
+}
+
+TEST_F(QelCalibration, StartLetsTheDetectionSendTheStartCommandAndTheButtonStops)
+{
+    ui::TimeScaleGuard fast(0.2);
+    Sensor_Typ = QStringLiteral("V3"); // the sensor was read first
+    for (bool endValues : {false, true}) {
+        SCOPED_TRACE(endValues);
+        page->CheckBox_Bank1->setChecked(endValues);
+        sensor->clearReceived();
+        page->Button_qel_Abgleich_Unterbrechung->click();
+        EXPECT_EQ(ui::tag(page->Button_qel_Abgleich_Unterbrechung), 1);
+        EXPECT_EQ(page->Button_qel_Abgleich_Unterbrechung->text(), QStringLiteral("Abgleich stoppen!"));
+        EXPECT_EQ(ui::buttonColour(page->Button_qel_Abgleich_Unterbrechung), ui::ButtonColour::Red);
+        ASSERT_FALSE(sensor->received().isEmpty());
+        const sim::Received last = sensor->received().last();
+        EXPECT_EQ(last.bytes, endValues ? QByteArray("EX711\r") : QByteArray("EX011\r"));
+        EXPECT_EQ(last.baud, 38400);
+        EXPECT_FALSE(TransferJob::running());
+
+        dialogs.clearShown();
+        dialogs.answer(ui::Answer::Ok);
+        Recorder rec(*sensor);
+        page->Button_qel_Abgleich_Unterbrechung->click();
+        drain();
+        expectStop(rec);
+    }
+}
+
+TEST_F(QelCalibration, LeavingTheIdlePageStopsTheOutput)
+{
+    Form1->setPageVisible(expert::Page::Abgleich_qel, true);
+    Form1->show();
+    Form1->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    Form1->PageControl1->setCurrentWidget(page);
+    page->SpinEdit_vl->setFocus();
+    ASSERT_TRUE(eventually([this] { return page->SpinEdit_vl->hasFocus(); }));
+    drain();
+    Recorder rec(*sensor);
+    dialogs.answer(ui::Answer::Ok);
+    // The focus leaves the page for another page's control.
+    Form1->PageControl1->setCurrentWidget(Form1->TabSheet_parameter);
+    Form1->Edit_serial->setFocus();
+    ASSERT_TRUE(eventually([&rec] { return !rec.got.isEmpty(); }));
+    drain();
+    expectStop(rec);
+    Form1->hide();
+}
+
+TEST_F(QelCalibration, FetchedValuesGoToTheSpinEditsAndOut)
+{
+    ProdPage *prod = Form1->TabSheet_Prod;
+    prod->Edit_VL->setText(QStringLiteral("abc"));
+    prod->Edit_VH->setText(QStringLiteral("2000"));
+    prod->Edit_CL->setText(QStringLiteral("300"));
+    prod->Edit_CH->setText(QStringLiteral("3900"));
+    page->SpinEdit_vh->setValue(5);
+    drain();
+    {
+        Recorder rec(*sensor);
+        dialogs.answer(ui::Answer::Ok);
+        page->Button1->click();
+        drain();
+        EXPECT_EQ(dialogs.messages(), QStringList{"'abc' ist kein gültiger Integerwert"});
+        EXPECT_EQ(spins(), (QList<int>{0, 5, 0, 0}));
+        EXPECT_TRUE(rec.got.isEmpty());
+    }
+    {
+        prod->Edit_VL->setText(QStringLiteral("100"));
+        Recorder rec(*sensor);
+        page->Button1->click();
+        drain();
+        EXPECT_EQ(spins(), (QList<int>{100, 2000, 300, 3900}));
+        EXPECT_EQ(rec.bytes(), (QList<QByteArray>{"EX11100100\r", "EX21102000\r", "EX31100300\r", "EX41103900\r"}));
+    }
+    {
+        QelV5Page *v5 = Form1->TabSheet_qelV5;
+        v5->SpinEdit_vl_end->setValue(11);
+        v5->SpinEdit_vh_end->setValue(22);
+        v5->SpinEdit_cl_end->setValue(33);
+        v5->SpinEdit_ch_end->setValue(3900); // unchanged: nothing sent for it
+        Recorder rec(*sensor);
+        page->Button_hole_Endwertbegrenzungswerte->click();
+        drain();
+        EXPECT_EQ(spins(), (QList<int>{11, 22, 33, 3900}));
+        EXPECT_EQ(rec.bytes(), (QList<QByteArray>{"EX11100011\r", "EX21100022\r", "EX31100033\r"}));
+    }
 }
 
 } // namespace
