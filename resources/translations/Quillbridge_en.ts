@@ -7,6 +7,42 @@
         <source>Abgleich starten</source>
         <translation>Start calibration</translation>
     </message>
+    <message>
+        <source>Lese UHI</source>
+        <translation>Read UHI</translation>
+    </message>
+    <message>
+        <source>Lese ULO</source>
+        <translation>Read ULO</translation>
+    </message>
+    <message>
+        <source>Lese IHI</source>
+        <translation>Read IHI</translation>
+    </message>
+    <message>
+        <source>Lese ILO</source>
+        <translation>Read ILO</translation>
+    </message>
+    <message>
+        <source>Sender abgleichen</source>
+        <translation>Calibrate transmitter</translation>
+    </message>
+    <message>
+        <source>Setze Passwort zurück</source>
+        <translation>Resetting the password</translation>
+    </message>
+    <message>
+        <source>Abgleich ins EEPROM</source>
+        <translation>Calibration to EEPROM</translation>
+    </message>
+    <message>
+        <source>Sender-Abgleich erfolgreich durchgeführt.</source>
+        <translation>Transmitter calibration completed successfully.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Sender-Abgleich!</source>
+        <translation>Transmitter calibration failed!</translation>
+    </message>
 </context>
 <context>
     <name>AbgleichKiboPage</name>
@@ -82,10 +118,10 @@
 Mit &quot;Endwertbegrenzung&quot; werden auf dieselbe Weise die Endwerte der Kennlinie abgeglichen; danach den Sensor neu starten.</source>
         <translation>1. Connect the sensor and read it.
 2. Connect a load and a meter to the analog output.
-3. Press "Start calibration".
+3. Press &quot;Start calibration&quot;.
 4. Choose VH, VL, CH or CL and set the value in steps of one, ten or a hundred. The output stays set.
 5. Stop the calibration and restart the sensor.
-With "End-value limit" the same steps calibrate the end values of the characteristic; restart the sensor afterwards.</translation>
+With &quot;End-value limit&quot; the same steps calibrate the end values of the characteristic; restart the sensor afterwards.</translation>
     </message>
     <message>
         <source>1er</source>
@@ -129,6 +165,16 @@ With "End-value limit" the same steps calibrate the end values of the characteri
     <message>
         <source>Messen</source>
         <translation>Measure</translation>
+    </message>
+    <message>
+        <source>1. Sensor anschließen und auslesen.
+2. Last und Messgerät an den Analogausgang anschließen.
+3. Die Werte für VH, VL, CH oder CL eingeben und mit den Tasten schreiben. Der Ausgang bleibt statisch gesetzt.
+4. &quot;Messen&quot; schaltet den Sensor zurück in den Messbetrieb.</source>
+        <translation>1. Connect the sensor and read it.
+2. Connect a load and a meter to the analog output.
+3. Enter the values for VH, VL, CH or CL and write them with the buttons. The output stays set.
+4. "Measure" returns the sensor to measuring.</translation>
     </message>
 </context>
 <context>
@@ -650,6 +696,10 @@ With "End-value limit" the same steps calibrate the end values of the characteri
     <message>
         <source>Gehäuse</source>
         <translation>Housing</translation>
+    </message>
+    <message>
+        <source>Upload-Flag zurücksetzen</source>
+        <translation>Reset upload flag</translation>
     </message>
 </context>
 <context>
@@ -2599,6 +2649,10 @@ nor a V5 sensor has been read?</translation>
     <message>
         <source>EIN/AUS</source>
         <translation>ON/OFF</translation>
+    </message>
+    <message>
+        <source>Abgleich starten</source>
+        <translation>Start calibration</translation>
     </message>
 </context>
 <context>

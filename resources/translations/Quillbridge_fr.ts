@@ -7,6 +7,42 @@
         <source>Abgleich starten</source>
         <translation>Lancer l&apos;étalonnage</translation>
     </message>
+    <message>
+        <source>Lese UHI</source>
+        <translation>Lire UHI</translation>
+    </message>
+    <message>
+        <source>Lese ULO</source>
+        <translation>Lire ULO</translation>
+    </message>
+    <message>
+        <source>Lese IHI</source>
+        <translation>Lire IHI</translation>
+    </message>
+    <message>
+        <source>Lese ILO</source>
+        <translation>Lire ILO</translation>
+    </message>
+    <message>
+        <source>Sender abgleichen</source>
+        <translation>Étalonner l&apos;émetteur</translation>
+    </message>
+    <message>
+        <source>Setze Passwort zurück</source>
+        <translation>Réinitialisation du mot de passe</translation>
+    </message>
+    <message>
+        <source>Abgleich ins EEPROM</source>
+        <translation>Étalonnage vers l&apos;EEPROM</translation>
+    </message>
+    <message>
+        <source>Sender-Abgleich erfolgreich durchgeführt.</source>
+        <translation>Étalonnage de l&apos;émetteur effectué avec succès.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Sender-Abgleich!</source>
+        <translation>Erreur lors de l&apos;étalonnage de l&apos;émetteur !</translation>
+    </message>
 </context>
 <context>
     <name>AbgleichKiboPage</name>
@@ -82,10 +118,10 @@
 Mit &quot;Endwertbegrenzung&quot; werden auf dieselbe Weise die Endwerte der Kennlinie abgeglichen; danach den Sensor neu starten.</source>
         <translation>1. Raccordez le capteur et lisez-le.
 2. Raccordez une charge et un appareil de mesure à la sortie analogique.
-3. Appuyez sur « Lancer l'étalonnage ».
+3. Appuyez sur « Lancer l&apos;étalonnage ».
 4. Choisissez VH, VL, CH ou CL et réglez la valeur par pas de un, dix ou cent. La sortie reste fixée.
-5. Arrêtez l'étalonnage et redémarrez le capteur.
-Avec « Limitation de fin d'échelle », les mêmes étapes étalonnent les valeurs de fin de la caractéristique ; redémarrez ensuite le capteur.</translation>
+5. Arrêtez l&apos;étalonnage et redémarrez le capteur.
+Avec « Limitation de fin d&apos;échelle », les mêmes étapes étalonnent les valeurs de fin de la caractéristique ; redémarrez ensuite le capteur.</translation>
     </message>
     <message>
         <source>1er</source>
@@ -109,15 +145,15 @@ Avec « Limitation de fin d'échelle », les mêmes étapes étalonnent les vale
     </message>
     <message>
         <source>hole Abgleichwerte</source>
-        <translation>Charger les valeurs d'étalonnage</translation>
+        <translation>Charger les valeurs d&apos;étalonnage</translation>
     </message>
     <message>
         <source>hole Endwertbegrenzungswerte</source>
-        <translation>Charger les limites de fin d'échelle</translation>
+        <translation>Charger les limites de fin d&apos;échelle</translation>
     </message>
     <message>
         <source>Abgleich stoppen!</source>
-        <translation>Arrêter l'étalonnage !</translation>
+        <translation>Arrêter l&apos;étalonnage !</translation>
     </message>
     <message>
         <source>Sensor neu starten</source>
@@ -129,6 +165,16 @@ Avec « Limitation de fin d'échelle », les mêmes étapes étalonnent les vale
     <message>
         <source>Messen</source>
         <translation>Mesurer</translation>
+    </message>
+    <message>
+        <source>1. Sensor anschließen und auslesen.
+2. Last und Messgerät an den Analogausgang anschließen.
+3. Die Werte für VH, VL, CH oder CL eingeben und mit den Tasten schreiben. Der Ausgang bleibt statisch gesetzt.
+4. &quot;Messen&quot; schaltet den Sensor zurück in den Messbetrieb.</source>
+        <translation>1. Raccordez le capteur et lisez-le.
+2. Raccordez une charge et un appareil de mesure à la sortie analogique.
+3. Saisissez les valeurs de VH, VL, CH ou CL et écrivez-les avec les boutons. La sortie reste fixée.
+4. « Mesurer » remet le capteur en mode de mesure.</translation>
     </message>
 </context>
 <context>
@@ -650,6 +696,10 @@ Avec « Limitation de fin d'échelle », les mêmes étapes étalonnent les vale
     <message>
         <source>Gehäuse</source>
         <translation>Boîtier</translation>
+    </message>
+    <message>
+        <source>Upload-Flag zurücksetzen</source>
+        <translation>Réinitialiser le drapeau d'upload</translation>
     </message>
 </context>
 <context>
@@ -2599,6 +2649,10 @@ ni un capteur V5 n&apos;a été lu ?</translation>
     <message>
         <source>EIN/AUS</source>
         <translation>MARCHE/ARRÊT</translation>
+    </message>
+    <message>
+        <source>Abgleich starten</source>
+        <translation>Lancer l&apos;étalonnage</translation>
     </message>
 </context>
 <context>

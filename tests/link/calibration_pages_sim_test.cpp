@@ -3,12 +3,15 @@
 #include "simlink.h"
 
 #include "link/job.h"
+#include "model/expert/page_nyl113.h"
+#include "model/expert/page_abg_snyl.h"
 #include "model/expert/page_parameter.h"
 #include "model/expert/page_prod.h"
 #include "model/expert/page_qelv5.h"
 #include "shell/panels/gainramppanel.h"
 #include "sim/kibocal.h"
 
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
@@ -455,6 +458,285 @@ TEST_F(QelCalibration, FetchedValuesGoToTheSpinEditsAndOut)
         drain();
         EXPECT_EQ(spins(), (QList<int>{11, 22, 33, 3900}));
         EXPECT_EQ(rec.bytes(), (QList<QByteArray>{"EX11100011\r", "EX21100022\r", "EX31100033\r"}));
+    }
+}
+
+// ---- nyl+: the ":ANALOGAUS:" commands ------------------------------------------------
+
+class NylCalibration : public SimLinkTest {
+protected:
+    QString family() const override { return QStringLiteral("nyl+"); }
+
+    void SetUp() override
+    {
+        SimLinkTest::SetUp();
+        page = Form1->TabSheet_Abg_snyl;
+    }
+
+    void TearDown() override
+    {
+        for (QTimer *t : {MainDlg->Timer_GetParams, MainDlg->Timer_Set_Kommu, MainDlg->measurement->Timer_Refresh})
+            t->stop();
+        SimLinkTest::TearDown();
+    }
+
+    // The calibration started (outside production mode); what the sensor got since.
+    void start(Recorder &rec)
+    {
+        page->Button_nyl_doTM->click();
+        ASSERT_EQ(ui::buttonColour(page->Button_nyl_doTM), ui::ButtonColour::Red);
+        drain();
+        rec.got.clear();
+    }
+
+    QList<int> spins() const
+    {
+        return {page->SpinEdit_UHI->value(), page->SpinEdit_ULO->value(), page->SpinEdit_IHI->value(),
+                page->SpinEdit_ILO->value()};
+    }
+
+    AbgSnylPage *page = nullptr;
+};
+
+TEST_F(NylCalibration, StartLeavesProductionModeAndReadsTheFourValuesWithoutWritingThem)
+{
+    ui::TimeScaleGuard fast(0.2);
+    setModusWort(QStringLiteral("tisk"));
+    Recorder rec(*sensor);
+    dialogs.answer(ui::Answer::Ok);
+    page->Button_nyl_doTM->click();
+    drain();
+    EXPECT_EQ(dialogs.messages(), QStringList{"Setze Passwort zurück"});
+    EXPECT_TRUE(Modus_Wort.isEmpty());
+    const QList<QByteArray> got = rec.bytes();
+    const qsizetype tm = got.indexOf("TM\r");
+    ASSERT_GE(tm, 0);
+    EXPECT_EQ(got.mid(tm + 1), (QList<QByteArray>{":ANALOGAUS:AGLUHI?\r", ":ANALOGAUS:AGLULO?\r",
+                                                  ":ANALOGAUS:AGLIHI?\r", ":ANALOGAUS:AGLILO?\r"}));
+    EXPECT_EQ(rec.got.last().baud, 38400);
+    EXPECT_EQ(spins(), (QList<int>{4000, 100, 3900, 200}));
+    EXPECT_EQ(ui::buttonColour(page->Button_nyl_doTM), ui::ButtonColour::Red);
+    EXPECT_EQ(page->Button_nyl_doTM->text(), QStringLiteral("Abgleich ins EEPROM"));
+    EXPECT_EQ(ui::tag(page->Button_nyl_doTM), 0);
+    EXPECT_FALSE(MainDlg->BitBtn_GetPara->isEnabled());
+    EXPECT_FALSE(MainDlg->BitBtn_PutPara->isEnabled());
+    EXPECT_FALSE(TransferJob::running());
+
+    // The end stores the values and leaves the command mode.
+    rec.got.clear();
+    page->Button_nyl_doTM->click();
+    drain();
+    EXPECT_EQ(rec.bytes(), (QList<QByteArray>{":ANALOGAUS\r", "NM\r", "NM\r", "NM\r"}));
+    EXPECT_EQ(sensor->state().value(QStringLiteral("analogSaved")).toInt(), 1);
+    EXPECT_EQ(Form_Comm->GetBaudrate(), 2400);
+    EXPECT_EQ(ui::buttonColour(page->Button_nyl_doTM), ui::ButtonColour::Idle);
+    EXPECT_EQ(page->Button_nyl_doTM->text(), QStringLiteral("Abgleich starten"));
+    EXPECT_TRUE(MainDlg->BitBtn_GetPara->isEnabled());
+    EXPECT_TRUE(MainDlg->BitBtn_PutPara->isEnabled());
+}
+
+TEST_F(NylCalibration, AWriteTakesOnlyAnExactAnswerToItself)
+{
+    ui::TimeScaleGuard fast(0.02); // the 10 s limit
+    Recorder rec(*sensor);
+    ASSERT_NO_FATAL_FAILURE(start(rec));
+    const struct {
+        const char *name;
+        bool answers;
+        int value;
+        QByteArray sent;
+        ui::ButtonColour colour;
+    } cases[] = {
+        {"OK", true, 123, ":ANALOGAUS:AGLUHI 123\r", ui::ButtonColour::Idle},
+        {"only a stale OK", false, 7, ":ANALOGAUS:AGLUHI 7\r", ui::ButtonColour::Red},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        sensor->clearFaults();
+        if (!c.answers)
+            sensor->addFault(sim::Fault::silent(QStringLiteral("analog"), true));
+        comm()->add(QStringLiteral("OK"));
+        rec.got.clear();
+        page->SpinEdit_UHI->setValue(c.value);
+        drain();
+        EXPECT_EQ(rec.bytes(), QList<QByteArray>{c.sent});
+        EXPECT_EQ(ui::buttonColour(page->SpinEdit_UHI), c.colour);
+    }
+}
+
+TEST_F(NylCalibration, ALateReadReplyNeverBecomesTheNextReadsValue)
+{
+    ui::TimeScaleGuard fast(0.2); // the 1000 ms read limit
+    Recorder rec(*sensor);
+    ASSERT_NO_FATAL_FAILURE(start(rec));
+    sensor->addFault(sim::Fault::late(QStringLiteral("analog"), 60000).once());
+    page->LbButton_ULO->click();
+    EXPECT_EQ(page->SpinEdit_ULO->value(), 0);
+    EXPECT_EQ(ui::buttonColour(page->SpinEdit_ULO), ui::ButtonColour::Red);
+    // The 0 of the failed read is not written to the sensor.
+    drain();
+    EXPECT_EQ(rec.bytes(), QList<QByteArray>{":ANALOGAUS:AGLULO?\r"});
+
+    // The late "100" arrives before the next read, which the sensor answers with 150.
+    sensor->state().insert(QStringLiteral("AGLULO"), 150);
+    sensor->releaseHeld();
+    ASSERT_TRUE(eventually([this] { return comm()->last() == QLatin1String("100"); }));
+    rec.got.clear();
+    page->LbButton_ULO->click();
+    drain();
+    EXPECT_EQ(page->SpinEdit_ULO->value(), 150);
+    // The read changed the spin edit, whose change writes the value back.
+    EXPECT_EQ(rec.bytes(), (QList<QByteArray>{":ANALOGAUS:AGLULO?\r", ":ANALOGAUS:AGLULO 150\r"}));
+    EXPECT_EQ(ui::buttonColour(page->SpinEdit_ULO), ui::ButtonColour::Idle);
+}
+
+TEST_F(NylCalibration, AChangeDuringAWaitingWriteGoesOutAfterIt)
+{
+    ui::TimeScaleGuard fast(0.1); // 10 s become 1 s
+    Recorder rec(*sensor);
+    ASSERT_NO_FATAL_FAILURE(start(rec));
+    sensor->addFault(sim::Fault::late(QStringLiteral("analog"), 300).once());
+    const QMetaObject::Connection hook = QObject::connect(
+        sensor.get(), &sim::Sensor::commandReceived, sensor.get(), [this](const sim::Received &r) {
+            if (r.bytes == ":ANALOGAUS:AGLUHI 10\r") {
+                // Both while the first write waits: the IHI write, then UHI again.
+                page->SpinEdit_IHI->setValue(20);
+                page->SpinEdit_UHI->setValue(11);
+            } else if (r.bytes.startsWith(":ANALOGAUS:AGLIHI ")) {
+                sensor->addFault(sim::Fault::silent(QStringLiteral("analog")).once());
+            }
+        });
+    page->SpinEdit_UHI->setValue(10);
+    QObject::disconnect(hook);
+    drain();
+    EXPECT_EQ(rec.bytes(), (QList<QByteArray>{":ANALOGAUS:AGLUHI 10\r", ":ANALOGAUS:AGLIHI 20\r",
+                                             ":ANALOGAUS:AGLUHI 11\r"}));
+    EXPECT_EQ(ui::buttonColour(page->SpinEdit_UHI), ui::ButtonColour::Idle);
+    EXPECT_EQ(ui::buttonColour(page->SpinEdit_IHI), ui::ButtonColour::Red);
+    EXPECT_EQ(sensor->state().value(QStringLiteral("AGLUHI")).toInt(), 11);
+}
+
+TEST_F(NylCalibration, ClosingTheFormWhileRedEndsTheCommandMode)
+{
+    ui::TimeScaleGuard fast(0.2);
+    Recorder rec(*sensor);
+    ASSERT_NO_FATAL_FAILURE(start(rec));
+    Form1->show();
+    Form1->close();
+    drain();
+    EXPECT_EQ(rec.bytes(), (QList<QByteArray>{"NM\r", "NM\r", "NM\r"}));
+    EXPECT_EQ(Form_Comm->GetBaudrate(), 2400);
+    EXPECT_EQ(ui::buttonColour(page->Button_nyl_doTM), ui::ButtonColour::Idle);
+    EXPECT_EQ(page->Button_nyl_doTM->text(), QStringLiteral("Abgleich starten"));
+    EXPECT_TRUE(MainDlg->BitBtn_GetPara->isEnabled());
+    EXPECT_TRUE(MainDlg->BitBtn_PutPara->isEnabled());
+}
+
+TEST_F(NylCalibration, TransmitterCalibrationRunsTheCommandModeExchange)
+{
+    ui::TimeScaleGuard fast(0.2);
+    setModusWort(QStringLiteral("tisk"));
+    Recorder rec(*sensor);
+    dialogs.answer(ui::Answer::Cancel);
+    page->LbButton1->click();
+    drain();
+    EXPECT_TRUE(rec.got.isEmpty());
+
+    dialogs.clearShown();
+    dialogs.answer(ui::Answer::Ok);
+    dialogs.answer(ui::Answer::Ok);
+    page->LbButton1->click();
+    drain();
+    EXPECT_EQ(dialogs.messages(), (QStringList{"Bitte räumen Sie die Sensorgabel frei und bestätigen mit OK",
+                                               "Sender-Abgleich erfolgreich durchgeführt."}));
+    EXPECT_TRUE(rec.bytes().contains(":SENDER:FREQU\r"));
+    EXPECT_TRUE(Modus_Wort.isProduktion()); // only the analog start leaves production mode
+}
+
+// ---- zefa: the requests the calibration start of the read sends --------------------
+
+class ZefaCalibration : public SimLinkTest {
+protected:
+    QString family() const override { return QStringLiteral("zefa"); }
+
+    void TearDown() override
+    {
+        for (QTimer *t : {MainDlg->Timer_GetParams, MainDlg->Timer_Set_Kommu, MainDlg->measurement->Timer_Refresh})
+            t->stop();
+        SimLinkTest::TearDown();
+    }
+};
+
+TEST_F(ZefaCalibration, EachButtonHandsItsStepToTheCalibrationStart)
+{
+    AbgleichZefaPage *page = Form1->TabSheet_Abgleich_zefa;
+    Sensor_Typ = QStringLiteral("zefa"); // the sensor was read first
+    const struct {
+        QPushButton *AbgleichZefaPage::*button;
+        QList<QByteArray> tail; // the step's commands at the end of what went out
+        QList<int> pointTags;   // vh, vl, ch, cl afterwards
+    } cases[] = {
+        {&AbgleichZefaPage::Button_zefa_vh, {"113:001\r", "910:36850\r"}, {1, 0, 0, 0}},
+        {&AbgleichZefaPage::Button_zefa_vl, {"113:000\r", "112:001\r", "912:00000\r"}, {0, 1, 0, 0}},
+        {&AbgleichZefaPage::Button_zefa_ch, {"112:000\r", "113:001\r", "914:36850\r"}, {0, 0, 1, 0}},
+        {&AbgleichZefaPage::Button_zefa_cl, {"113:000\r", "112:001\r", "916:32768\r"}, {0, 0, 0, 1}},
+        {&AbgleichZefaPage::Button_zefa_Abgleich, {"112:000\r"}, {0, 0, 0, 0}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE((page->*c.button)->objectName().toStdString());
+        ASSERT_NO_FATAL_FAILURE(openInterlock());
+        Recorder rec(*sensor);
+        (page->*c.button)->click();
+        drain();
+        const QList<QByteArray> got = rec.bytes();
+        ASSERT_GE(got.size(), c.tail.size());
+        EXPECT_EQ(got.mid(got.size() - c.tail.size()), c.tail);
+        EXPECT_EQ(ui::tag(page->Button_zefa_Abgleich), 0);
+        EXPECT_EQ((QList<int>{ui::tag(page->Button_zefa_vh), ui::tag(page->Button_zefa_vl),
+                              ui::tag(page->Button_zefa_ch), ui::tag(page->Button_zefa_cl)}),
+                  c.pointTags);
+    }
+}
+
+// ---- nyl113: the upload flag ----------------------------------------------------------
+
+class UploadFlag : public SimLinkTest {
+protected:
+    QString family() const override { return QStringLiteral("nyl113"); }
+
+    void TearDown() override
+    {
+        for (QTimer *t : {MainDlg->Timer_GetParams, MainDlg->Timer_Set_Kommu, MainDlg->measurement->Timer_Refresh})
+            t->stop();
+        SimLinkTest::TearDown();
+    }
+};
+
+TEST_F(UploadFlag, TheTelegramFollowsTheDetectionAndTheWatchdogRunsAgain)
+{
+    ui::TimeScaleGuard fast(0.2);
+    for (bool withSensor : {true, false}) {
+        SCOPED_TRACE(withSensor);
+        sensor->clearFaults();
+        if (!withSensor)
+            sensor->addFault(sim::Fault::silent());
+        MainDlg->measurement->Timer_Refresh->start();
+        Parameter_gelesen = false;
+        Recorder rec(*sensor);
+        dialogs.clearShown();
+        Form1->TabSheet_nyl113->Button_Reset_Uploadflag->click();
+        drain();
+        const QList<QByteArray> got = rec.bytes();
+        ASSERT_GE(got.size(), 2);
+        EXPECT_EQ(got.first(), QByteArray(40, '0') + '\r'); // the detection first
+        EXPECT_EQ(got.last(), "WRA00000010075\r");
+        EXPECT_EQ(rec.got.last().baud, 38400);
+        EXPECT_EQ(got.count("WRA00000010075\r"), 1);
+        EXPECT_EQ(MainDlg->Memo3->lines()->last(), QStringLiteral("WRA00000010075"));
+        EXPECT_FALSE(Parameter_gelesen); // detected, not read
+        EXPECT_TRUE(MainDlg->measurement->Timer_Refresh->isActive());
+        EXPECT_FALSE(TransferJob::running());
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     }
 }
 

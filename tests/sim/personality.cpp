@@ -1,6 +1,7 @@
 #include "sim/personality.h"
 
 #include "sim/kibocal.h"
+#include "sim/nylcal.h"
 #include "sim/sensor.h"
 
 #include <QFile>
@@ -349,6 +350,8 @@ Personality dumpPersonality(const DumpKind &k)
     if (k.testMode) {
         p.rules.append(makeRule("TM", QStringLiteral("^TM$"), kFast, testMode));
         p.rules.append(makeRule("NM", QStringLiteral("^NM$"), kFast, testMode));
+        if (p.name == QLatin1String("nyl+"))
+            addAnalogCalibration(p);
         p.rules.append(makeRule("colon", QStringLiteral("^:?[A-Z][A-Z0-9_]*:.*$"), kFast, colonCommand));
     }
     return p;

@@ -42,6 +42,13 @@ QString firstLineBut(const QStringList &lines, const QString &echo)
     return QString();
 }
 
+void setTransferButtonsEnabled(bool on)
+{
+    for (const char *name : {"BitBtn_GetPara", "BitBtn_PutPara"})
+        if (QWidget *b = mainControl(name))
+            b->setEnabled(on);
+}
+
 void sendRaw(const QByteArray &bytes)
 {
     if (outside().CommWrite)

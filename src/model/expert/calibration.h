@@ -46,6 +46,9 @@ private:
 // The first received line that is not `echo`.
 QString firstLineBut(const QStringList &lines, const QString &echo);
 
+// The main window's read and write buttons, which a nyl+ calibration takes away.
+void setTransferButtonsEnabled(bool on);
+
 // The calibration telegrams go straight to the serial front end, no reply awaited.
 void sendRaw(const QByteArray &bytes);
 void setBaud(int baud);
