@@ -632,6 +632,27 @@ TEST_F(NylCalibration, ClosingTheFormWhileRedEndsTheCommandMode)
     EXPECT_TRUE(MainDlg->BitBtn_PutPara->isEnabled());
 }
 
+TEST_F(NylCalibration, ClosingTheFormDuringTheStartEndsTheCommandModeAfterIt)
+{
+    ui::TimeScaleGuard fast(0.2);
+    Form1->show();
+    Recorder rec(*sensor);
+    const QMetaObject::Connection hook = QObject::connect(
+        sensor.get(), &sim::Sensor::commandReceived, sensor.get(), [](const sim::Received &r) {
+            if (r.bytes == ":ANALOGAUS:AGLIHI?\r")
+                Form1->close();
+        });
+    page->Button_nyl_doTM->click();
+    QObject::disconnect(hook);
+    drain();
+    const QList<QByteArray> got = rec.bytes();
+    ASSERT_GE(got.size(), 3);
+    EXPECT_EQ(got.mid(got.size() - 4), (QList<QByteArray>{":ANALOGAUS:AGLILO?\r", "NM\r", "NM\r", "NM\r"}));
+    EXPECT_EQ(ui::buttonColour(page->Button_nyl_doTM), ui::ButtonColour::Idle);
+    EXPECT_TRUE(MainDlg->BitBtn_GetPara->isEnabled());
+    EXPECT_TRUE(MainDlg->BitBtn_PutPara->isEnabled());
+}
+
 TEST_F(NylCalibration, TransmitterCalibrationRunsTheCommandModeExchange)
 {
     ui::TimeScaleGuard fast(0.2);

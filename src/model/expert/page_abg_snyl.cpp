@@ -14,7 +14,7 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QPointer>
-#include <QScopedValueRollback>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <optional>
 
@@ -114,14 +114,18 @@ void AbgSnylPage::start()
         setModusWort(QString());
     }
     expert::setTransferButtonsEnabled(false);
-    const QScopedValueRollback<bool> starting(m_starting, true);
+    m_starting = true;
     m_endAfterStart = false;
+    const auto started = qScopeGuard([self] {
+        if (self)
+            self->m_starting = false;
+    });
     // The reads of the start are not written back.
     ui::setTag(Button_nyl_doTM, 1);
-    const bool started = commandmode::start();
+    const bool inCommandMode = commandmode::start();
     if (!self)
         return;
-    if (!started) {
+    if (!inCommandMode) {
         ui::setTag(Button_nyl_doTM, 0);
         expert::setTransferButtonsEnabled(true);
         return;
@@ -133,6 +137,7 @@ void AbgSnylPage::start()
     ui::setTag(Button_nyl_doTM, 0);
     Button_nyl_doTM->setText(tr("Abgleich ins EEPROM"));
     ui::setButtonColour(Button_nyl_doTM, ui::ButtonColour::Red);
+    m_starting = false;
     if (m_endAfterStart && Form1)
         Form1->endNylCalibration();
 }
