@@ -7,6 +7,42 @@
         <source>Abgleich starten</source>
         <translation>Start calibration</translation>
     </message>
+    <message>
+        <source>Lese UHI</source>
+        <translation>Read UHI</translation>
+    </message>
+    <message>
+        <source>Lese ULO</source>
+        <translation>Read ULO</translation>
+    </message>
+    <message>
+        <source>Lese IHI</source>
+        <translation>Read IHI</translation>
+    </message>
+    <message>
+        <source>Lese ILO</source>
+        <translation>Read ILO</translation>
+    </message>
+    <message>
+        <source>Sender abgleichen</source>
+        <translation>Calibrate transmitter</translation>
+    </message>
+    <message>
+        <source>Setze Passwort zurück</source>
+        <translation>Resetting the password</translation>
+    </message>
+    <message>
+        <source>Abgleich ins EEPROM</source>
+        <translation>Calibration to EEPROM</translation>
+    </message>
+    <message>
+        <source>Sender-Abgleich erfolgreich durchgeführt.</source>
+        <translation>Transmitter calibration completed successfully.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Sender-Abgleich!</source>
+        <translation>Transmitter calibration failed!</translation>
+    </message>
 </context>
 <context>
     <name>AbgleichKiboPage</name>
@@ -22,6 +58,46 @@
         <source>Abgleich Analogausgang</source>
         <translation>Analog output calibration</translation>
     </message>
+    <message>
+        <source>Up</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Schreiben</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>Lesen</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>10er</source>
+        <translation>Steps of 10</translation>
+    </message>
+    <message>
+        <source>100er</source>
+        <translation>Steps of 100</translation>
+    </message>
+    <message>
+        <source>kibo neu starten!</source>
+        <translation>Restart the kibo!</translation>
+    </message>
+    <message>
+        <source>Sensor ist nicht im Senderabgleich</source>
+        <translation>The sensor is not in transmitter calibration</translation>
+    </message>
 </context>
 <context>
     <name>AbgleichQelPage</name>
@@ -33,12 +109,72 @@
         <source>Endwertbegrenzung</source>
         <translation>End value limit</translation>
     </message>
+    <message>
+        <source>1. Sensor anschließen und auslesen.
+2. Last und Messgerät an den Analogausgang anschließen.
+3. &quot;Abgleich starten&quot; drücken.
+4. VH, VL, CH oder CL wählen und den Wert in Einer-, Zehner- oder Hunderterschritten einstellen. Der Ausgang bleibt statisch gesetzt.
+5. Abgleich stoppen und den Sensor neu starten.
+Mit &quot;Endwertbegrenzung&quot; werden auf dieselbe Weise die Endwerte der Kennlinie abgeglichen; danach den Sensor neu starten.</source>
+        <translation>1. Connect the sensor and read it.
+2. Connect a load and a meter to the analog output.
+3. Press &quot;Start calibration&quot;.
+4. Choose VH, VL, CH or CL and set the value in steps of one, ten or a hundred. The output stays set.
+5. Stop the calibration and restart the sensor.
+With &quot;End-value limit&quot; the same steps calibrate the end values of the characteristic; restart the sensor afterwards.</translation>
+    </message>
+    <message>
+        <source>1er</source>
+        <translation>Steps of 1</translation>
+    </message>
+    <message>
+        <source>10er</source>
+        <translation>Steps of 10</translation>
+    </message>
+    <message>
+        <source>100er</source>
+        <translation>Steps of 100</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Sender + Strobe deaktivieren (EX011)</source>
+        <translation>Disable transmitter + strobe (EX011)</translation>
+    </message>
+    <message>
+        <source>hole Abgleichwerte</source>
+        <translation>Fetch calibration values</translation>
+    </message>
+    <message>
+        <source>hole Endwertbegrenzungswerte</source>
+        <translation>Fetch end-value limits</translation>
+    </message>
+    <message>
+        <source>Abgleich stoppen!</source>
+        <translation>Stop calibration!</translation>
+    </message>
+    <message>
+        <source>Sensor neu starten</source>
+        <translation>Restart the sensor</translation>
+    </message>
 </context>
 <context>
     <name>AbgleichZefaPage</name>
     <message>
         <source>Messen</source>
         <translation>Measure</translation>
+    </message>
+    <message>
+        <source>1. Sensor anschließen und auslesen.
+2. Last und Messgerät an den Analogausgang anschließen.
+3. Die Werte für VH, VL, CH oder CL eingeben und mit den Tasten schreiben. Der Ausgang bleibt statisch gesetzt.
+4. &quot;Messen&quot; schaltet den Sensor zurück in den Messbetrieb.</source>
+        <translation>1. Connect the sensor and read it.
+2. Connect a load and a meter to the analog output.
+3. Enter the values for VH, VL, CH or CL and write them with the buttons. The output stays set.
+4. "Measure" returns the sensor to measuring.</translation>
     </message>
 </context>
 <context>
@@ -568,6 +704,10 @@
     <message>
         <source>Gehäuse</source>
         <translation>Housing</translation>
+    </message>
+    <message>
+        <source>Upload-Flag zurücksetzen</source>
+        <translation>Reset upload flag</translation>
     </message>
 </context>
 <context>
@@ -2525,6 +2665,10 @@ nor a V5 sensor has been read?</translation>
     <message>
         <source>EIN/AUS</source>
         <translation>ON/OFF</translation>
+    </message>
+    <message>
+        <source>Abgleich starten</source>
+        <translation>Start calibration</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,42 @@
         <source>Abgleich starten</source>
         <translation>Lancer l&apos;étalonnage</translation>
     </message>
+    <message>
+        <source>Lese UHI</source>
+        <translation>Lire UHI</translation>
+    </message>
+    <message>
+        <source>Lese ULO</source>
+        <translation>Lire ULO</translation>
+    </message>
+    <message>
+        <source>Lese IHI</source>
+        <translation>Lire IHI</translation>
+    </message>
+    <message>
+        <source>Lese ILO</source>
+        <translation>Lire ILO</translation>
+    </message>
+    <message>
+        <source>Sender abgleichen</source>
+        <translation>Étalonner l&apos;émetteur</translation>
+    </message>
+    <message>
+        <source>Setze Passwort zurück</source>
+        <translation>Réinitialisation du mot de passe</translation>
+    </message>
+    <message>
+        <source>Abgleich ins EEPROM</source>
+        <translation>Étalonnage vers l&apos;EEPROM</translation>
+    </message>
+    <message>
+        <source>Sender-Abgleich erfolgreich durchgeführt.</source>
+        <translation>Étalonnage de l&apos;émetteur effectué avec succès.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Sender-Abgleich!</source>
+        <translation>Erreur lors de l&apos;étalonnage de l&apos;émetteur !</translation>
+    </message>
 </context>
 <context>
     <name>AbgleichKiboPage</name>
@@ -22,6 +58,46 @@
         <source>Abgleich Analogausgang</source>
         <translation>Étalonnage sortie analogique</translation>
     </message>
+    <message>
+        <source>Up</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Schreiben</source>
+        <translation>Écrire</translation>
+    </message>
+    <message>
+        <source>Lesen</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>10er</source>
+        <translation>Pas de 10</translation>
+    </message>
+    <message>
+        <source>100er</source>
+        <translation>Pas de 100</translation>
+    </message>
+    <message>
+        <source>kibo neu starten!</source>
+        <translation>Redémarrez le kibo !</translation>
+    </message>
+    <message>
+        <source>Sensor ist nicht im Senderabgleich</source>
+        <translation>Le capteur n&apos;est pas en étalonnage de l&apos;émetteur</translation>
+    </message>
 </context>
 <context>
     <name>AbgleichQelPage</name>
@@ -33,12 +109,72 @@
         <source>Endwertbegrenzung</source>
         <translation>Limitation de la valeur finale</translation>
     </message>
+    <message>
+        <source>1. Sensor anschließen und auslesen.
+2. Last und Messgerät an den Analogausgang anschließen.
+3. &quot;Abgleich starten&quot; drücken.
+4. VH, VL, CH oder CL wählen und den Wert in Einer-, Zehner- oder Hunderterschritten einstellen. Der Ausgang bleibt statisch gesetzt.
+5. Abgleich stoppen und den Sensor neu starten.
+Mit &quot;Endwertbegrenzung&quot; werden auf dieselbe Weise die Endwerte der Kennlinie abgeglichen; danach den Sensor neu starten.</source>
+        <translation>1. Raccordez le capteur et lisez-le.
+2. Raccordez une charge et un appareil de mesure à la sortie analogique.
+3. Appuyez sur « Lancer l&apos;étalonnage ».
+4. Choisissez VH, VL, CH ou CL et réglez la valeur par pas de un, dix ou cent. La sortie reste fixée.
+5. Arrêtez l&apos;étalonnage et redémarrez le capteur.
+Avec « Limitation de fin d&apos;échelle », les mêmes étapes étalonnent les valeurs de fin de la caractéristique ; redémarrez ensuite le capteur.</translation>
+    </message>
+    <message>
+        <source>1er</source>
+        <translation>Pas de 1</translation>
+    </message>
+    <message>
+        <source>10er</source>
+        <translation>Pas de 10</translation>
+    </message>
+    <message>
+        <source>100er</source>
+        <translation>Pas de 100</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Sender + Strobe deaktivieren (EX011)</source>
+        <translation>Désactiver émetteur + strobe (EX011)</translation>
+    </message>
+    <message>
+        <source>hole Abgleichwerte</source>
+        <translation>Charger les valeurs d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>hole Endwertbegrenzungswerte</source>
+        <translation>Charger les limites de fin d&apos;échelle</translation>
+    </message>
+    <message>
+        <source>Abgleich stoppen!</source>
+        <translation>Arrêter l&apos;étalonnage !</translation>
+    </message>
+    <message>
+        <source>Sensor neu starten</source>
+        <translation>Redémarrez le capteur</translation>
+    </message>
 </context>
 <context>
     <name>AbgleichZefaPage</name>
     <message>
         <source>Messen</source>
         <translation>Mesurer</translation>
+    </message>
+    <message>
+        <source>1. Sensor anschließen und auslesen.
+2. Last und Messgerät an den Analogausgang anschließen.
+3. Die Werte für VH, VL, CH oder CL eingeben und mit den Tasten schreiben. Der Ausgang bleibt statisch gesetzt.
+4. &quot;Messen&quot; schaltet den Sensor zurück in den Messbetrieb.</source>
+        <translation>1. Raccordez le capteur et lisez-le.
+2. Raccordez une charge et un appareil de mesure à la sortie analogique.
+3. Saisissez les valeurs de VH, VL, CH ou CL et écrivez-les avec les boutons. La sortie reste fixée.
+4. « Mesurer » remet le capteur en mode de mesure.</translation>
     </message>
 </context>
 <context>
@@ -568,6 +704,10 @@
     <message>
         <source>Gehäuse</source>
         <translation>Boîtier</translation>
+    </message>
+    <message>
+        <source>Upload-Flag zurücksetzen</source>
+        <translation>Réinitialiser le drapeau d'upload</translation>
     </message>
 </context>
 <context>
@@ -2525,6 +2665,10 @@ ni un capteur V5 n&apos;a été lu ?</translation>
     <message>
         <source>EIN/AUS</source>
         <translation>MARCHE/ARRÊT</translation>
+    </message>
+    <message>
+        <source>Abgleich starten</source>
+        <translation>Lancer l&apos;étalonnage</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "sim/personality.h"
 
+#include "sim/kibocal.h"
+#include "sim/nylcal.h"
 #include "sim/sensor.h"
 
 #include <QFile>
@@ -316,6 +318,8 @@ Personality blockPersonality(const BlockKind &k)
         makeRule("RD", QStringLiteral("^RD[0-9A-F]{10}$"), kFast, readFrame),
         makeRule("WR", QStringLiteral("^WR[0-9A-F]{10,}$"), kFast, writeFrame),
     };
+    if (p.name == QLatin1String("welo") || p.name == QLatin1String("fyrf") || p.name == QLatin1String("hovf"))
+        addKiboCalibration(p);
     if (p.name == QLatin1String("nyl113"))
         p.addRule(makeRule("calibration", QStringLiteral("^WRA000[0-9A-F]{6,}$"), kFast, calibrationCommand));
     return p;
@@ -346,6 +350,8 @@ Personality dumpPersonality(const DumpKind &k)
     if (k.testMode) {
         p.rules.append(makeRule("TM", QStringLiteral("^TM$"), kFast, testMode));
         p.rules.append(makeRule("NM", QStringLiteral("^NM$"), kFast, testMode));
+        if (p.name == QLatin1String("nyl+"))
+            addAnalogCalibration(p);
         p.rules.append(makeRule("colon", QStringLiteral("^:?[A-Z][A-Z0-9_]*:.*$"), kFast, colonCommand));
     }
     return p;

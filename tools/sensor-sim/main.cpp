@@ -81,7 +81,10 @@ int main(int argc, char **argv)
         "  sensor-sim --family qelV3 --link ~/.config/Quillbridge/ports/COM1\n"
         "then choose COM1 in Quillbridge and read the sensor. Ctrl+C ends it.\n"
         "It answers at the baud rates the real sensor listens at and paces its bytes at\n"
-        "that rate; every command it receives is printed with its rate."));
+        "that rate; every command it receives is printed with its rate.\n"
+        "The welo, fyrf and hovf sensors know the calibration modes of the kibo family\n"
+        "(MO0103, MO0200 and the letters u, d, s, q, b); the nyl+ sensor knows the\n"
+        ":ANALOGAUS commands of its test mode."));
     parser.addHelpOption();
     const QCommandLineOption family(QStringLiteral("family"),
         QStringLiteral("Sensor family to play (default qelV3); --list shows them."),

@@ -4,6 +4,7 @@
 #include "link/state.h"
 #include "model/expert/common.h"
 #include "model/expert/flageditor.h"
+#include "model/expert/calibration.h"
 #include "model/expert/outside.h"
 #include "model/expert/page_abg_snyl.h"
 #include "model/expert/page_abgleich_kibo.h"
@@ -473,9 +474,12 @@ void TForm1::FormClose()
     endNylCalibration();
 }
 
-void TForm1::endNylCalibration()
+void TForm1::endNylCalibration(int settleMs)
 {
     QPushButton *doTM = TabSheet_Abg_snyl->Button_nyl_doTM;
+    // A start still running ends the calibration itself when it has run.
+    if (TabSheet_Abg_snyl->endAfterStart())
+        return;
     if (m_endingCalibration || ui::buttonColour(doTM) != ui::ButtonColour::Red)
         return;
     // Closing during the waits below must not start a second ending.
@@ -490,7 +494,14 @@ void TForm1::endNylCalibration()
     }
     if (outside().SetBaudrate)
         outside().SetBaudrate(2400);
+    if (settleMs > 0)
+        Wait_ms(quint32(settleMs));
+    if (!self)
+        return;
     ui::setButtonColour(doTM, ui::ButtonColour::Idle);
+    doTM->setText(tr("Abgleich starten"));
+    // The start took them away from the user.
+    expert::setTransferButtonsEnabled(true);
 }
 
 void TForm1::ComboBox_OTChange()

@@ -145,6 +145,11 @@ public:
     // Reichweitentyp from the range class; "nyl+" is 255.
     void ComboBox_TYChange();
 
+    // Ends a running nyl+ calibration (Button_nyl_doTM red): three "NM", 2400 baud,
+    // settleMs for the sensor, then the idle button and the main window's read and
+    // write buttons back. Also run when the form is hidden or closed.
+    void endNylCalibration(int settleMs = 0);
+
     QWidget *page(expert::Page p) const;
     bool isPageVisible(expert::Page p) const;
     void setPageVisible(expert::Page p, bool visible);
@@ -161,7 +166,6 @@ private:
     void FormClose();
     void placeFirstTime();
     void followModusWort();
-    void endNylCalibration();
     QWidget *buildTopArea();
 
     bool m_endingCalibration = false;

@@ -19,4 +19,8 @@ public:
     QPushButton *Button_zefa_ch;
     QPushButton *Button_zefa_cl;
     QPushButton *Button_zefa_Abgleich; // "Messen"; its Tag carries the requested step
+
+    // Each button hands its step (1 VH, 2 VL, 3 CH, 4 CL, 5 measure) to the read,
+    // whose detection sends it to a zefa sensor in place of the parameter read.
+    void requestStep(int step);
 };

@@ -1,4 +1,5 @@
 #include "model/expert/page_nyl113.h"
+#include "model/expert/uploadflag.h"
 #include "model/expert/widgets.h"
 #include "ui/controls.h"
 
@@ -37,4 +38,8 @@ Nyl113Page::Nyl113Page(QWidget *parent) : QWidget(parent)
     (new QVBoxLayout(housing))->addWidget(SpinEdit_Messung_gehaeuse);
     messungPage->layout()->addWidget(housing);
     static_cast<QVBoxLayout *>(messungPage->layout())->addStretch();
+
+    Button_Reset_Uploadflag = expert::button("Button_Reset_Uploadflag", tr("Upload-Flag zurücksetzen"), ioLinkPage);
+    ui::addToArea(ioLinkPage, Button_Reset_Uploadflag);
+    connect(Button_Reset_Uploadflag, &QPushButton::clicked, this, [] { expert::resetUploadFlag(); });
 }

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class QPushButton;
 class QTabWidget;
 class SpinEdit;
 
@@ -22,4 +23,7 @@ public:
     SpinEdit *SpinEdit_LEDs_aus_nyl113;
     // The housing setting: 0 lets a calibration run 3 s, any other value 12 s.
     SpinEdit *SpinEdit_Messung_gehaeuse;
+
+    // "IO-Link": resets the sensor's upload flag (expert::resetUploadFlag).
+    QPushButton *Button_Reset_Uploadflag;
 };
