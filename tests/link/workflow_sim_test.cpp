@@ -966,6 +966,10 @@ TEST_F(DamagedReplies, ClassicQelMeasuringWhileItIsReadGivesItsOwnValues)
     ASSERT_TRUE(run(false, 0));
     sensor->stopMeasurements();
     QObject::disconnect(startStream);
+    // The lines the stream queued still go out; arriving during the write's adapter
+    // check, they would pass for a sensor that talks and has to be reset.
+    ASSERT_TRUE(WaitUntil([&] { return !sensor->isSending(); }, 5000));
+    QCoreApplication::processEvents();
     EXPECT_TRUE(streaming);
     expectSuccess(read, -1);
     for (const QString &line : MainDlg->Memo2->lines()->list())
