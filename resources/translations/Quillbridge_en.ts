@@ -561,6 +561,10 @@
         <source>Gehäuse</source>
         <translation>Housing</translation>
     </message>
+    <message>
+        <source>Normierung</source>
+        <translation>Normalisation</translation>
+    </message>
 </context>
 <context>
     <name>ParameterPage</name>
@@ -4322,6 +4326,30 @@ Open the page in a browser:
     <message>
         <source>50%-Abgleich</source>
         <translation>50% calibration</translation>
+    </message>
+    <message>
+        <source>Teach-in Taster und Pin 5 aktiv</source>
+        <translation>Teach-in key and pin 5 active</translation>
+    </message>
+    <message>
+        <source>Teach-in Taster aktiv, Teach-in Pin 5 inaktiv</source>
+        <translation>Teach-in key active, teach-in pin 5 inactive</translation>
+    </message>
+    <message>
+        <source>Teach-in Taster inaktiv, Teach-in Pin 5 aktiv</source>
+        <translation>Teach-in key inactive, teach-in pin 5 active</translation>
+    </message>
+    <message>
+        <source>Teach-in Taster und Pin 5 inaktiv</source>
+        <translation>Teach-in key and pin 5 inactive</translation>
+    </message>
+    <message>
+        <source>ADDON 1 für die neue qrv mit IOL</source>
+        <translation>ADDON 1 for the new qrv with IOL</translation>
+    </message>
+    <message>
+        <source>ADDON 2 für die neue qrv mit IOL</source>
+        <translation>ADDON 2 for the new qrv with IOL</translation>
     </message>
 </context>
 <context>

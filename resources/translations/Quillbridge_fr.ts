@@ -561,6 +561,10 @@
         <source>Gehäuse</source>
         <translation>Boîtier</translation>
     </message>
+    <message>
+        <source>Normierung</source>
+        <translation>Normalisation</translation>
+    </message>
 </context>
 <context>
     <name>ParameterPage</name>
@@ -4322,6 +4326,30 @@ Ouvrez la page dans un navigateur :
     <message>
         <source>50%-Abgleich</source>
         <translation>Calibrage à 50%</translation>
+    </message>
+    <message>
+        <source>Teach-in Taster und Pin 5 aktiv</source>
+        <translation>Teach-in touche et broche 5 actifs</translation>
+    </message>
+    <message>
+        <source>Teach-in Taster aktiv, Teach-in Pin 5 inaktiv</source>
+        <translation>Teach-in touche actif, broche 5 inactif</translation>
+    </message>
+    <message>
+        <source>Teach-in Taster inaktiv, Teach-in Pin 5 aktiv</source>
+        <translation>Teach-in touche inactif, broche 5 actif</translation>
+    </message>
+    <message>
+        <source>Teach-in Taster und Pin 5 inaktiv</source>
+        <translation>Teach-in touche et broche 5 inactifs</translation>
+    </message>
+    <message>
+        <source>ADDON 1 für die neue qrv mit IOL</source>
+        <translation>ADDON 1 pour le nouveau qrv avec IOL</translation>
+    </message>
+    <message>
+        <source>ADDON 2 für die neue qrv mit IOL</source>
+        <translation>ADDON 2 pour le nouveau qrv avec IOL</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,9 @@
 #include "codecs/qel/qelv3.h"
 #include "codecs/typecode/typecode.h"
 #include "codecs/typenumber/kibo.h"
+#include "codecs/typenumber/nyl113.h"
 #include "codecs/typenumber/qelta.h"
+#include "codecs/typenumber/qrvplus.h"
 #include "codecs/typenumber/vrtplus.h"
 
 namespace codecs {
@@ -21,6 +23,8 @@ std::span<const BuiltCodec> builtCodecs()
         {Codec::vrt000, vrt::vrt000Routines},
         {Codec::ssi, vrt::ssiRoutines},
         {Codec::kibo, kibo::routines},
+        {Codec::nyl113, nyl113::routines},
+        {Codec::qrvplus, qrvplus::routines},
     };
     return kBuilt;
 }

@@ -14,6 +14,7 @@ namespace typenumber {
 struct ProduceRules {
     double unit = 1.0;                   // the distance unit of Put::PerUnit and Put::Millimetres
     quint8 textPad = ' ';                // Put::Characters past the text's end
+    quint8 tagPad = ' ';                 // Put::Utf8 past the text's end
     std::span<const ModeCode> modeCodes; // Put::ModeCode; an item not listed is its own code
 };
 

@@ -76,6 +76,8 @@ void setVisible(std::initializer_list<QWidget *> widgets, bool on)
         w->setVisible(on);
 }
 
+} // namespace
+
 void buttonsAndLocks()
 {
     codecs::applyButtonLocks();
@@ -84,8 +86,6 @@ void buttonsAndLocks()
     MainDlg->BitBtn_Messen->setEnabled(true);
     MainDlg->BitBtn_Temp->setEnabled(false);
 }
-
-} // namespace
 
 void keepingLocks(const std::function<void()> &steps)
 {

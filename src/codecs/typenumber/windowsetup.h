@@ -8,6 +8,8 @@ namespace typenumber {
 // `steps` with the input locks applied on every way out: a conversion that fails
 // ends the set-up early, and what it has enabled by then must not undo a lock.
 void keepingLocks(const std::function<void()> &steps);
+// The buttons by the input locks; measuring on, the temperature dialog off.
+void buttonsAndLocks();
 // Button locks, the distance panels of the beam, the add-on page; the analog
 // output's current/voltage choice and measuring point hidden.
 void commonSetup();

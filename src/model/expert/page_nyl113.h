@@ -22,4 +22,12 @@ public:
     SpinEdit *SpinEdit_LEDs_aus_nyl113;
     // The housing setting: 0 lets a calibration run 3 s, any other value 12 s.
     SpinEdit *SpinEdit_Messung_gehaeuse;
+
+    // Bit 1 of the measurement flags ("Normierung").
+    QCheckBox *CheckBox_Normierung;
+    void CheckBox_NormierungClick();
+
+private:
+    // The controls of the nyl113 address map that this page makes (the map's page column).
+    void buildMapControls();
 };
