@@ -105,7 +105,19 @@ protected:
             decoded("vrt+ 20", "vrt+", block("vrt+_20")),
             decoded("vrt+ 21", "vrt+", block("vrt+_21")),
             decoded("qelta", "q_ta", block("q_ta")),
+            typeNumber(decoded("nyl113", "vrt+", block("nyl113")), 22),
+            decoded("vqe", "vqe", block("vqe")),
         };
+    }
+
+    // A set of the tag "vrt+" that the type number read before sends to its codec.
+    static fit::Layout typeNumber(fit::Layout layout, int type)
+    {
+        layout.load = [load = layout.load, type] {
+            Sensor_Typnummer = quint16(type);
+            load();
+        };
+        return layout;
     }
 };
 
