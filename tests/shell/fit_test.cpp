@@ -104,9 +104,9 @@ protected:
             decoded("vrt+ 10", "vrt+", block("vrt+", {{2, 10}})),
             decoded("vrt+ 20", "vrt+", block("vrt+_20")),
             decoded("vrt+ 21", "vrt+", block("vrt+_21")),
-            decoded("qelta", "q_ta", block("q_ta")),
             typeNumber(decoded("nyl113", "vrt+", block("nyl113")), 22),
             decoded("vqe", "vqe", block("vqe")),
+            decoded("qelta", "q_ta", block("q_ta")),
         };
     }
 

@@ -212,6 +212,18 @@ TEST_F(Nyl113Test, WriterEdgeCases)
     EXPECT_EQ(at(w, 153), at(block(), 153)) << "the function tag";
 }
 
+// A device ID the sensor list lacks is reported and written back as read, not as 0.
+TEST_F(Nyl113Test, UnknownDeviceIdGoesBackAsRead)
+{
+    dialogs.answer(ui::Answer::Ok);
+    dialogs.answer(ui::Answer::Ok); // and that the sensor list lacks it
+    decode113(with(with(block(), 0, 44), 1, 1));
+    EXPECT_EQ(dialogs.messages().value(0), QStringLiteral("unbekannte Device ID"));
+    const QStringList written = write();
+    EXPECT_EQ(at(written, 0), QStringLiteral("044"));
+    EXPECT_EQ(at(written, 1), QStringLiteral("001"));
+}
+
 // Values their bytes cannot hold: the write and the save are refused, naming the field.
 TEST_F(Nyl113Test, ValuesBeyondTheirBytesAreRefused)
 {
