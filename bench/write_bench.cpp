@@ -1,6 +1,6 @@
-// A full parameter write against the paced simulated sensor: a 500-byte block in the
-// WR pair's work-area telegram at 38400 baud, a qelV3 dump, and one vrt register at
-// 2400 baud with its acknowledge and read-back. Each sensor is read first (not timed),
+// A full parameter write against the paced simulated sensor: a 500-byte block (and
+// vqe's of 1280 bytes) in the WR pair's work-area telegram at 38400 baud, a qelV3 dump,
+// and one vrt register at 2400 baud with its acknowledge and read-back. Each sensor is read first (not timed),
 // so the write starts from the identity and block a read leaves; then the block read
 // (for the register row with one value changed) is written back the way PutPara hands
 // it over. Prints the time
@@ -154,6 +154,8 @@ int main(int argc, char **argv)
         // and its read-back, answered by echo and value; neither prescribes a wait, and
         // the register loop closes the progress dialog without the end timer.
         {"register write, vrt", sim::Personality::forFamily(QStringLiteral("vrt")), {0, 0}, 0, "052"},
+        // As the 500-byte block: the vqe block of 1280 bytes, four-digit addresses.
+        {"block write, vqe 1280 bytes", sim::Personality::forFamily(QStringLiteral("vqe")), {0, 0}, 2 * kWaitMs + kEndTimerMs},
     };
     int failed = 0;
     for (const Run &run : runs)

@@ -174,7 +174,7 @@ With &quot;End-value limit&quot; the same steps calibrate the end values of the 
         <translation>1. Connect the sensor and read it.
 2. Connect a load and a meter to the analog output.
 3. Enter the values for VH, VL, CH or CL and write them with the buttons. The output stays set.
-4. "Measure" returns the sensor to measuring.</translation>
+4. &quot;Measure&quot; returns the sensor to measuring.</translation>
     </message>
 </context>
 <context>
@@ -708,6 +708,10 @@ With &quot;End-value limit&quot; the same steps calibrate the end values of the 
     <message>
         <source>Upload-Flag zurücksetzen</source>
         <translation>Reset upload flag</translation>
+    </message>
+    <message>
+        <source>Normierung</source>
+        <translation>Normalisation</translation>
     </message>
 </context>
 <context>
@@ -4576,6 +4580,30 @@ Open the page in a browser:
     <message>
         <source>Teach-in</source>
         <translation>Teach-in</translation>
+    </message>
+    <message>
+        <source>Teach-in Taster und Pin 5 aktiv</source>
+        <translation>Teach-in key and pin 5 active</translation>
+    </message>
+    <message>
+        <source>Teach-in Taster aktiv, Teach-in Pin 5 inaktiv</source>
+        <translation>Teach-in key active, teach-in pin 5 inactive</translation>
+    </message>
+    <message>
+        <source>Teach-in Taster inaktiv, Teach-in Pin 5 aktiv</source>
+        <translation>Teach-in key inactive, teach-in pin 5 active</translation>
+    </message>
+    <message>
+        <source>Teach-in Taster und Pin 5 inaktiv</source>
+        <translation>Teach-in key and pin 5 inactive</translation>
+    </message>
+    <message>
+        <source>ADDON 1 für die neue qrv mit IOL</source>
+        <translation>ADDON 1 for the new qrv with IOL</translation>
+    </message>
+    <message>
+        <source>ADDON 2 für die neue qrv mit IOL</source>
+        <translation>ADDON 2 for the new qrv with IOL</translation>
     </message>
 </context>
 <context>

@@ -707,7 +707,11 @@ Avec « Limitation de fin d&apos;échelle », les mêmes étapes étalonnent les
     </message>
     <message>
         <source>Upload-Flag zurücksetzen</source>
-        <translation>Réinitialiser le drapeau d'upload</translation>
+        <translation>Réinitialiser le drapeau d&apos;upload</translation>
+    </message>
+    <message>
+        <source>Normierung</source>
+        <translation>Normalisation</translation>
     </message>
 </context>
 <context>
@@ -4576,6 +4580,30 @@ Ouvrez la page dans un navigateur :
     <message>
         <source>Teach-in</source>
         <translation>Apprentissage</translation>
+    </message>
+    <message>
+        <source>Teach-in Taster und Pin 5 aktiv</source>
+        <translation>Teach-in touche et broche 5 actifs</translation>
+    </message>
+    <message>
+        <source>Teach-in Taster aktiv, Teach-in Pin 5 inaktiv</source>
+        <translation>Teach-in touche actif, broche 5 inactif</translation>
+    </message>
+    <message>
+        <source>Teach-in Taster inaktiv, Teach-in Pin 5 aktiv</source>
+        <translation>Teach-in touche inactif, broche 5 actif</translation>
+    </message>
+    <message>
+        <source>Teach-in Taster und Pin 5 inaktiv</source>
+        <translation>Teach-in touche et broche 5 inactifs</translation>
+    </message>
+    <message>
+        <source>ADDON 1 für die neue qrv mit IOL</source>
+        <translation>ADDON 1 pour le nouveau qrv avec IOL</translation>
+    </message>
+    <message>
+        <source>ADDON 2 für die neue qrv mit IOL</source>
+        <translation>ADDON 2 pour le nouveau qrv avec IOL</translation>
     </message>
 </context>
 <context>

@@ -7,7 +7,9 @@
 #include "codecs/typecode/typecode.h"
 #include "codecs/typenumber/gavx.h"
 #include "codecs/typenumber/kibo.h"
+#include "codecs/typenumber/nyl113.h"
 #include "codecs/typenumber/qelta.h"
+#include "codecs/typenumber/qrvplus.h"
 #include "codecs/typenumber/vrtplus.h"
 
 namespace codecs {
@@ -29,6 +31,8 @@ std::span<const BuiltCodec> builtCodecs()
         {Codec::gavm, gavm::routines},
         {Codec::fyrf, kibo::fyrfRoutines},
         {Codec::hovf, kibo::hovfRoutines},
+        {Codec::nyl113, nyl113::routines},
+        {Codec::qrvplus, qrvplus::routines},
     };
     return kBuilt;
 }

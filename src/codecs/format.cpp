@@ -201,8 +201,9 @@ QString wordRefusalText(const QString &field, const QString &value)
 
 quint8 &Abbild(int element)
 {
+    // The spare past every block: element 255 is a live address of the larger blocks.
     if (element < 0 || element >= int(Parameter_Abbild.size()))
-        return Parameter_Abbild[kDefaultSpare];
+        return Parameter_Abbild.back();
     return Parameter_Abbild[size_t(element)];
 }
 

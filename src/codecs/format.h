@@ -100,8 +100,8 @@ QString byteRefusalText(const QString &field, const QString &value);
 // The same for a 16-bit value (signed or unsigned).
 QString wordRefusalText(const QString &field, const QString &value);
 
-// Element `element` of Parameter_Abbild; outside the image the spare slot (255), so
-// that no reader or writer ever reaches beyond it.
+// Element `element` of Parameter_Abbild; outside the image the last element (the spare
+// past the 1280-address block), so that no reader or writer ever reaches beyond it.
 quint8 &Abbild(int element);
 
 } // namespace codecs

@@ -658,6 +658,12 @@ void SscChannels::buildNyl113(QWidget *page)
     connect(ComboBox_SSC_modus, &QComboBox::activated, this, &SscChannels::ComboBox_SSC_modusChange);
     connect(SpinEdit_SSC_sp1, &SpinEdit::valueChanged, this, &SscChannels::SpinEdit_SSC_sp1Change);
     connect(SpinEdit_SSC_sp2, &SpinEdit::valueChanged, this, &SscChannels::SpinEdit_SSC_sp2Change);
+    // Every setting of the panel is written at once while online programming is on
+    // (after its own handler; never while a codec fills the window).
+    for (SpinEdit *s : {SpinEdit_SSC_sp1, SpinEdit_SSC_sp2, SpinEdit_SSC_hysterese, SpinEdit_onDelay, SpinEdit_offDelay})
+        connect(s, &SpinEdit::valueChanged, this, [] { editors::writeIfOnline(); });
+    connect(RadioGroup_Logik, &RadioGroup::clicked, this, [] { editors::writeIfOnline(); });
+    connect(ComboBox_SSC_modus, &QComboBox::activated, this, [] { editors::writeIfOnline(); });
 }
 
 void SscChannels::ComboBox_SSC_modusChange()

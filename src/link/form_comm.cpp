@@ -24,6 +24,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace {
 
@@ -208,8 +209,25 @@ void TForm_Comm::CommWrite(const QByteArray &par)
     const bool stale = !m_lastByte.isValid() || m_lastByte.elapsed() >= ui::scaledMs(kLineIdleMs);
     if (!visible(FormBootloader) && !kann_qel_sein && stale)
         Zeile.clear();
+    // 10 bits a byte; what is still going out delays these bytes.
+    const qint64 ms = (qint64(par.size()) * 10 * 1000 + Comm->baudRate() - 1) / qMax(1, Comm->baudRate());
+    if (!m_sending.isValid() || m_sending.elapsed() >= m_sendingMs) {
+        m_sending.start();
+        m_sendingMs = 0;
+    }
+    m_sendingMs += ms;
     Comm->sendData(par);
     processOneBatch(50);
+}
+
+void TForm_Comm::waitUntilSent()
+{
+    const qint64 left = m_sending.isValid() ? m_sendingMs - m_sending.elapsed() : 0;
+    if (left <= 0)
+        return;
+    // The line's time is real time: a test's time scale does not shorten it.
+    const double scale = qMax(ui::timeScale(), 1e-3);
+    WaitUntil([this] { return m_sending.elapsed() >= m_sendingMs; }, int(std::ceil(double(left) / scale)) + 1);
 }
 
 void TForm_Comm::CommWrite(const QString &par)

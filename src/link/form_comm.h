@@ -44,6 +44,10 @@ public:
     // Sends the bytes unchanged (no CR added), then handles one batch of events.
     void CommWrite(const QByteArray &par);
     void CommWrite(const QString &par); // Latin-1
+    // Waits (unscaled, ending on Abbruch) until the bytes written so far have left the
+    // adapter at the line's rate: a reply cannot come before its command is out, and
+    // a block of 1280 bytes takes most of a second at 38400 baud.
+    void waitUntilSent();
     // The receive path: assembles lines from a chunk of received bytes and routes them.
     void CommReceiveData(const char *data, int count);
     // The adapter search: unplug, click, replug, click. A port number 1..100 or -1.
@@ -78,6 +82,8 @@ private:
     bool m_searching = false;
     bool kann_qel_sein = false; // an ESC menu echo was seen; Timer1 is pending
     QElapsedTimer m_lastByte;   // when the last byte of a line arrived
+    QElapsedTimer m_sending;    // since the first byte of the bytes still going out
+    qint64 m_sendingMs = 0;     // how long those bytes take at their rate
     QStackedWidget *m_pages;
 
     // Bytes not yet taken by the receive path. A line handler may pump events and

@@ -124,6 +124,10 @@ void TMainDlg::Get_Offlineantwort_qelV3()
 void TMainDlg::Get_Offlineantwort_welo()
 {
     const QPointer<TMainDlg> self(this);
+    // The wait for the status reply starts once the telegram has gone out.
+    Form_Comm->waitUntilSent();
+    if (!self)
+        return;
     Lines *log = MemoCOMM->lines();
     // As above: the first RP frame among the lines since the telegram went out.
     QString line;

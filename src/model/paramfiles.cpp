@@ -61,6 +61,7 @@ const WriterRow kWriters[] = {
     {[] { return kind("vrt+"); }, FamilyWriter::nyl113},
     {[] { return kind("q_ta"); }, FamilyWriter::qelta},
     {[] { return kind("gavx"); }, FamilyWriter::gavx},
+    {[] { return kind("vqe"); }, FamilyWriter::vqe},
 };
 } // namespace
 

@@ -12,6 +12,7 @@ class QObject;
 enum class FamilyWriter {
     vrt000, yqs, ssi, yq4, nyl, qrv, gak, qel14, kzr, qelV3, nylplus, zefa, gavm, fyr, kibo, fyrf, hovf,
     pef, vrtplus, nyl113, qelta, gavx,
+    vqe,                 // no writer: its block is saved whole, as it stands
     SensorNichtBekannt,  // vrt group without a writer: "Fehler, Sensor nicht bekannt"
     KeinSensorDefiniert, // anything else: "Fehler, kein Sensor definiert"
 };

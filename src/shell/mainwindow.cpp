@@ -29,6 +29,8 @@
 #include "shell/panels/tempcomppanel.h"
 #include "shell/panels/webedgecalib.h"
 #include "shell/panels/webedgepanels.h"
+#include "shell/panels/nyl113addon.h"
+#include "shell/panels/qrvpluspages.h"
 #include "shell/panels/qrvsheet.h"
 #include "shell/panels/startscreen.h"
 #include "measure/measurement.h"
@@ -436,6 +438,8 @@ void TMainDlg::buildPages()
     tempcomp = new TempCompPanel(betriebsart);
     labels = new LabelPanels(addon, PageControl_Main, tempcomp, this);
     webedge = new WebEdgePanels(addon, PageControl_Main, tempcomp, this);
+    panels::buildNyl113MapControls(addon);
+    panels::buildQrvplusPages(PageControl_Main->TabSheet_qrvplus);
     webedgeCal = new WebEdgeCalibration(PageControl_Main, this);
     buildCommandButtons();
     qrv->buildAddon(addon->Panel_ADDON_qrv);

@@ -101,9 +101,11 @@ TEST(CodecImage, OutsideTheImageIsTheSpareSlot)
     const int size = int(Parameter_Abbild.size());
     codecs::Abbild(size) = 7;
     codecs::Abbild(-1) += 1;
-    EXPECT_EQ(Parameter_Abbild[255], 8);
-    codecs::Abbild(size - 1) = 3;
-    EXPECT_EQ(Parameter_Abbild[size_t(size - 1)], 3);
+    // The spare past the 1280-address block: 255 is a live address of the larger blocks.
+    EXPECT_EQ(Parameter_Abbild[1280], 8);
+    EXPECT_EQ(Parameter_Abbild[255], 0);
+    codecs::Abbild(1279) = 3;
+    EXPECT_EQ(Parameter_Abbild[1279], 3);
     Parameter_Abbild.fill(0);
 }
 

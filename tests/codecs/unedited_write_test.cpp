@@ -20,7 +20,7 @@
 namespace {
 
 // How a fixture's block is read and written.
-enum class Kind { QelV3, Qel14, VrtPlus, Qelta, Vrt, Gavx, Dump, Kibo };
+enum class Kind { QelV3, Qel14, VrtPlus, Qelta, Vrt, Gavx, Dump, Kibo, Nyl113, Vqe };
 
 struct Fixture {
     const char *name;
@@ -60,6 +60,8 @@ const Fixture kFixtures[] = {
     {"fyrf",          Kind::Kibo,    "fyrf"},
     {"hovf",          Kind::Kibo,    "hovf"},
     {"hovf 5",        Kind::Kibo,    "hovf_5"},
+    {"nyl113",        Kind::Nyl113,  "nyl113"},
+    {"vqe",           Kind::Vqe,     "vqe"},
 };
 // clang-format on
 
@@ -77,6 +79,10 @@ const AlikeRun kAlikeRuns[] = {
     {Kind::VrtPlus, 372, 403}, {Kind::VrtPlus, 404, 435}, {Kind::VrtPlus, 444, 499},
     {Kind::Qelta, 111, 142}, {Kind::Qelta, 149, 180}, {Kind::Qelta, 181, 212}, {Kind::Qelta, 213, 244},
     {Kind::Qelta, 245, 276}, {Kind::Qelta, 277, 308}, {Kind::Qelta, 315, 318}, {Kind::Qelta, 328, 499},
+    {Kind::Nyl113, 59, 106}, {Kind::Nyl113, 121, 152}, {Kind::Nyl113, 153, 184}, {Kind::Nyl113, 185, 216},
+    {Kind::Nyl113, 223, 254}, {Kind::Nyl113, 255, 286}, {Kind::Nyl113, 287, 318}, {Kind::Nyl113, 319, 350},
+    {Kind::Nyl113, 351, 382}, {Kind::Nyl113, 383, 499},
+    {Kind::Vqe, 20, 1279}, // no control: every byte goes back from the image
     {Kind::QelV3, 132, 142}, {Kind::QelV3, 159, 189}, {Kind::QelV3, 190, 221}, {Kind::QelV3, 238, 249},
     {Kind::Gavx, 46, 51}, {Kind::Gavx, 53, 75}, {Kind::Gavx, 79, 92}, {Kind::Gavx, 111, 142},
     {Kind::Gavx, 149, 180}, {Kind::Gavx, 181, 212}, {Kind::Gavx, 213, 244}, {Kind::Gavx, 245, 276},
@@ -183,6 +189,16 @@ const OneTimeChange kOneTimeChanges[] = {
     {"^nyl\\+$", 42, 45, 41, 46, 0, kWord65535, "the window centre and width go back at the positions of their scroll bars"},
     {"^nyl\\+$", 42, 45, 100, 101, 0, kWord65535, "bit 6 of F0_1 sets the window's range (35 or 12), at whose scroll positions centre and width go back"},
     {"^gavm$", 37, 37, 36, 37, 0, kWord65535, "the switching threshold is 50 to 95 % (its spin edit)"},
+    // nyl113
+    {"^nyl113", 26, 31, 26, 31, 0, kWord65535, "the set points and the hysteresis are 0 to 4095 (their spin edits)"},
+    {"^nyl113", 37, 40, 37, 40, 0, kWord65535, "the analog set points are 0 to 4095 (their spin edits)"},
+    {"^nyl113", 32, 33, 31, 33, 0, kWord65535, "the delays are shown and written in whole seconds, at most 25 s"},
+    {"^nyl113", 35, 35, 34, 35, 0, kWord65535, "a switching logic past the last item shows and writes the last (\"Öffner\")"},
+    {"^nyl113", 41, 41, 40, 41, 0, kWord65535, "the analog flags are as the output-type and characteristic handlers leave them"},
+    {"^nyl113", 107, 107, 106, 107, 0, kWord65535, "the filter type is 0 to 2 (its spin edit)"},
+    {"^nyl113", 108, 108, 107, 108, 0, kWord65535, "the filter strength is 0 to 9 (its spin edit)"},
+    {"^nyl113", 121, 216, 120, 217, 0, kWord65535, "a tag goes back without its zero bytes, filled up with zeros; a byte that is no UTF-8 goes back as ?"},
+    {"^nyl113", 223, 382, 222, 382, 0, kWord65535, "a text goes back without its zero bytes, filled up with zeros"},
     // vrt group
     {"^vrt (short|pic|ssi)", 27, 29, -1, -1, 0, 0, "outside the production mode the serial number is not written (\"-\")"},
     {"^vrt (short|pic)", 49, 49, -1, -1, 0, 0, "outside the production mode the trim value is not written (\"-\")"},
@@ -247,13 +263,13 @@ protected:
         return -1;
     }
     static void set(QStringList &block, int address, int v) { block[lineOf(block, address)] = QString::asprintf("%.3d:%.3d", address, v); }
-    static int value(const QStringList &block, int address) { return block.value(lineOf(block, address)).mid(4).toInt(); }
+    static int value(const QStringList &block, int address) { return block.value(lineOf(block, address)).section(QLatin1Char(':'), 1).toInt(); }
     // The addresses of a block's lines, in order.
     static QList<int> addresses(const QStringList &block)
     {
         QList<int> out;
         for (int i = 1; i < block.size(); ++i)
-            out << block.at(i).left(3).toInt();
+            out << block.at(i).section(QLatin1Char(':'), 0, 0).toInt();
         return out;
     }
 
@@ -263,6 +279,8 @@ protected:
         if (f.kind == Kind::Qel14)
             return Qel14Test::block();
         QStringList b = fixture(QLatin1String(f.block));
+        if (f.kind == Kind::Nyl113)
+            Sensor_Typnummer = 22;
         if (f.kind == Kind::VrtPlus) {
             set(b, 2, f.type);
             if (f.type != 20)
@@ -289,6 +307,11 @@ protected:
                 Sensor_Bezeichnung = QStringLiteral("fyrf");
             break;
         }
+        case Kind::Nyl113:
+            Sensor_Typnummer = 22;
+            decodeAs("vrt+", block, false);
+            break;
+        case Kind::Vqe: decodeAs("vqe", block, false); break;
         }
     }
 
@@ -298,6 +321,8 @@ protected:
                                        : f.kind == Kind::VrtPlus ? Codec::vrtplus
                                        : f.kind == Kind::Qelta   ? Codec::qelta
                                        : f.kind == Kind::Gavx    ? Codec::gavx
+                                       : f.kind == Kind::Nyl113  ? Codec::nyl113
+                                       : f.kind == Kind::Vqe     ? Codec::qrvplus
                                                                  : writeCodec();
         if (!c || !runRoutine(familyRoutines(*c).writer))
             return std::nullopt;
@@ -325,7 +350,7 @@ protected:
     {
         std::map<int, QString> m;
         for (int i = 1; i < block.size(); ++i)
-            m[block.at(i).left(3).toInt()] = block.at(i).mid(4);
+            m[block.at(i).section(QLatin1Char(':'), 0, 0).toInt()] = block.at(i).section(QLatin1Char(':'), 1);
         return m;
     }
 

@@ -88,6 +88,8 @@ TEST_F(Read, BlockReplyFillsBothMemosLineByLine)
     // The read is under test, not the decoding (which would look the sensor up in a
     // list these tests do not load).
     registerCodec(Codec::vrtplus, {});
+    registerCodec(Codec::nyl113, {});
+    registerCodec(Codec::qrvplus, {});
     registerCodec(Codec::kibo, {});
     for (const Case &c : cases) {
         SCOPED_TRACE(c.personality);

@@ -87,7 +87,7 @@ TEST_F(ParamFiles, RoundTripPerFamily)
         {"14001.QEL", "005", nullptr},
         {"23001.QEL", "003", nullptr},
         {"69001.qel", "", nullptr},
-        {"71001.QEL", "", "Fehler, kein Sensor definiert"},
+        {"71001.QEL", "", nullptr}, // vqe: the block as it stands
         {"41001.QEL", "", nullptr},
         {"34001.QEL", "", nullptr},
     };
@@ -141,24 +141,26 @@ TEST_F(ParamFiles, RoundTripPerFamily)
     }
 }
 
-// No writer rebuilds these sets; every save still carries the notes once, the
-// ones the notes memo holds at the time.
+// No writer rebuilds these sets (vqe's runs only before a write); every save still
+// carries the notes once, the ones the notes memo holds at the time.
 TEST_F(ParamFiles, SetWithoutWriterKeepsItsNotesOnce)
 {
     QStringList vqe = {QStringLiteral("vqe")};
     for (int a = 0; a < 1280; ++a)
         vqe << QString::asprintf("%.3d:%.3d", a, a % 7);
+    vqe[2] = QStringLiteral("001:000"); // device ID 6, a listed one
+    vqe[1] = QStringLiteral("000:006");
     ASSERT_TRUE(textfile::writeLines(user("qrv.QE1"), vqe + QStringList{"Notiz 1", "Notiz 2"}));
     openWithChooser(user("qrv.QE1"));
     EXPECT_EQ(notes()->list(), (QStringList{"Notiz 1", "Notiz 2"}));
 
     for (int i = 0; i < 2; ++i)
-        save(user(QStringLiteral("zweimal%1.QE1").arg(i)), 1);
+        save(user(QStringLiteral("zweimal%1.QE1").arg(i)), 0);
     QStringList second;
     ASSERT_TRUE(textfile::readLines(user("zweimal1.QE1"), &second));
     EXPECT_EQ(second, vqe + QStringList({"Notiz 1", "Notiz 2"}));
     notes()->setList({QStringLiteral("neu")});
-    save(user("neu.QE1"), 1);
+    save(user("neu.QE1"), 0);
     ASSERT_TRUE(textfile::readLines(user("neu.QE1"), &second));
     EXPECT_EQ(second, vqe + QStringList{"neu"});
     EXPECT_EQ(memoParams()->list(), vqe + QStringList{"neu"});
@@ -189,7 +191,7 @@ TEST_F(ParamFiles, SavedQeltaQrvPlusAndSsiFilesOpenAgain)
         openWithChooser(path(QLatin1String(c.file)));
         dialogs.clearShown();
         Typcode_vrt = QStringLiteral("003"); // as the dispatch finds it for the ssi entry
-        save(user("anwender.QE1"), QLatin1String(c.typ) == QLatin1String("vqe") ? 1 : 0); // no writer for vqe
+        save(user("anwender.QE1"), 0);
         Sensor_Familie.clear();
         Sensor_Typ = QStringLiteral("000");
         Flag_pic = true;
@@ -311,7 +313,6 @@ TEST_F(ParamFiles, InterruptedSaveKeepsThePreviousFile)
     const QByteArray before = bytesOf(target);
     dialogs.answerFile(target);
     dialogs.answer(ui::Answer::Yes); // overwrite
-    dialogs.answer(ui::Answer::Ok);  // no writer for vqe
     dialogs.answer(ui::Answer::Ok);  // the failure
     {
         const auto handler = std::signal(SIGXFSZ, SIG_IGN);
@@ -350,7 +351,7 @@ TEST_F(ParamFiles, WriterOfEachIdentity)
         {"qel", "V3", "", 0, "", FamilyWriter::qelV3},       {"qel", "hub+", "", 0, "", FamilyWriter::zefa},
         {"qel", "welo", "", 0, "", FamilyWriter::kibo},      {"qel", "vrt+", "", 6, "", FamilyWriter::vrtplus},
         {"qel", "vrt+", "", 22, "", FamilyWriter::nyl113},   {"qel", "q_ta", "", 19, "", FamilyWriter::qelta},
-        {"qel", "vqe", "", 11, "", FamilyWriter::KeinSensorDefiniert},
+        {"qel", "vqe", "", 11, "", FamilyWriter::vqe},
         {"", "", "", 0, "", FamilyWriter::KeinSensorDefiniert},
     };
     for (const Case &c : cases) {

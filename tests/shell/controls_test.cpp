@@ -20,9 +20,7 @@ TEST_F(MainWindowControls, OnlyLaterFamilyPanelsAreMissing)
             named << QLatin1String(c);
 
     // Panels of families whose codecs are built later.
-    const QSet<QString> later = {
-        "PageControl_qrvplus",
-    };
+    const QSet<QString> later = {};
     QStringList missing;
     for (const QString &n : std::as_const(named))
         if (!MainDlg->findChild<QWidget *>(n) && !missing.contains(n))

@@ -106,6 +106,8 @@ protected:
             decoded("vrt+ 10", "vrt+", block("vrt+", {{2, 10}})),
             decoded("vrt+ 20", "vrt+", block("vrt+_20")),
             decoded("vrt+ 21", "vrt+", block("vrt+_21")),
+            typeNumber(decoded("nyl113", "vrt+", block("nyl113")), 22),
+            decoded("vqe", "vqe", block("vqe")),
             decoded("qelta", "q_ta", block("q_ta")),
             decoded("gavx /DD", "gavx", block("gavx")),
             decoded("gavx /D splice", "gavx", block("gavx", {{314, 0}, {42, 0x2E}})),
@@ -113,6 +115,16 @@ protected:
             decoded("welo 2", "welo", block("welo_2")),
             decoded("hovf", "hovf", block("hovf")),
         };
+    }
+
+    // A set of the tag "vrt+" that the type number read before sends to its codec.
+    static fit::Layout typeNumber(fit::Layout layout, int type)
+    {
+        layout.load = [load = layout.load, type] {
+            Sensor_Typnummer = quint16(type);
+            load();
+        };
+        return layout;
     }
 };
 

@@ -9,6 +9,7 @@
 #include "model/state.h"
 #include "model/workflow.h"
 #include "shell/forms.h"
+#include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/memo.h"
 
@@ -95,7 +96,12 @@ void fill(const MapRow &r, const FillRules &rules)
         if (expert::FlagByteEditor *e = Form1->flagEditor(r.target))
             e->fill(v);
         break;
-    case Kind::Item: selectItem(qobject_cast<QComboBox *>(w), v); break;
+    case Kind::SpinOfTenths: setSpinValue(qobject_cast<QSpinBox *>(w), int(v / 10)); break;
+    case Kind::Item: selectItem(qobject_cast<QComboBox *>(w), qint64(v) - r.itemBase); break;
+    case Kind::Radio:
+        if (auto *g = qobject_cast<RadioGroup *>(w))
+            g->setItemIndex(int(qMin<qint64>(qint64(v) - r.itemBase, g->count() - 1)));
+        break;
     case Kind::FilterType: showFilter(qobject_cast<QComboBox *>(w), quint8(v), rules); break;
     case Kind::Tenths: setText(r, QLocale().toString(v / 10.0, 'f', 1)); break;
     case Kind::Latin1Text: setText(r, latin1Text(r.first, r.bytes)); break;

@@ -8,6 +8,7 @@
 #include "model/expert/form1.h"
 #include "model/textfile.h"
 #include "shell/forms.h"
+#include "ui/controls.h"
 #include "ui/memo.h"
 
 #include <QComboBox>
@@ -77,13 +78,13 @@ void integer(const MapRow &r, Bytes out)
         spread(r, double(n), out, text->trimmed());
 }
 
-void spinValue(const MapRow &r, bool signedByte, Bytes out)
+void spinValue(const MapRow &r, bool signedByte, Bytes out, double factor = 1.0)
 {
     const auto *spin = qobject_cast<const QSpinBox *>(sourceOf(r));
     if (!spin)
         return;
     const int v = signedByte && spin->value() < 0 ? spin->value() + 256 : spin->value();
-    spread(r, v, out, QString::number(spin->value()));
+    spread(r, double(v) * factor, out, QString::number(spin->value()));
 }
 
 void modeCode(const MapRow &r, std::span<const ModeCode> codes, Bytes out)
@@ -108,19 +109,34 @@ void flagByte(const MapRow &r, Bytes out)
 }
 
 // The tag as it is sent: through the "ANSI" code page (what it lacks becomes "?"),
-// filled up with blanks, as UTF-8 cut to the field at a character's start (a cut
+// filled up with `pad`, as UTF-8 cut to the field at a character's start (a cut
 // inside a character would leave the sensor a text that does not decode).
-QByteArray tagBytes(const QString &text, int count)
+QByteArray tagBytes(const QString &text, int count, quint8 pad)
 {
     const QString ansi = textfile::fromAnsi(textfile::toAnsi(text));
-    QByteArray utf8 = ansi.leftJustified(count, QLatin1Char(' ')).toUtf8();
+    QByteArray utf8 = ansi.leftJustified(count, QChar(pad)).toUtf8();
     if (utf8.size() > count) {
         qsizetype cut = count;
         while (cut > 0 && (quint8(utf8.at(cut)) & 0xC0) == 0x80)
             --cut;
         utf8.truncate(cut);
     }
-    return utf8.leftJustified(count, ' ');
+    return utf8.leftJustified(count, char(pad));
+}
+
+// The item of a list or radio group plus the row's base; no selection, or an item
+// below the field's first value (a list's "off" item), leaves the byte last read.
+void item(const MapRow &r, Bytes out)
+{
+    QWidget *w = sourceOf(r);
+    int index = -1;
+    if (const auto *combo = qobject_cast<const QComboBox *>(w))
+        index = combo->currentIndex();
+    else if (const auto *radio = qobject_cast<const RadioGroup *>(w))
+        index = radio->itemIndex();
+    if (index < 0 || index + r.itemBase < 0)
+        return;
+    spread(r, index + r.itemBase, out, QString::number(index + r.itemBase));
 }
 
 void memoLines(const MapRow &r, Bytes out)
@@ -165,8 +181,9 @@ void produce(const MapRow &r, const ProduceRules &rules, Bytes out)
         break;
     case Put::FlagByte: flagByte(r, out); break;
     case Put::Value: spinValue(r, false, out); break;
+    case Put::TenfoldValue: spinValue(r, false, out, 10.0); break;
     case Put::SignedValue: spinValue(r, true, out); break;
-    case Put::Item: out[0] = itemByte(qobject_cast<const QComboBox *>(sourceOf(r)), fieldOf(r)); break;
+    case Put::Item: item(r, out); break;
     case Put::ModeCode: modeCode(r, rules.modeCodes, out); break;
     case Put::Characters:
         if (const std::optional<QString> text = textOf(r))
@@ -178,7 +195,7 @@ void produce(const MapRow &r, const ProduceRules &rules, Bytes out)
         break;
     case Put::Utf8:
         if (const std::optional<QString> text = textOf(r)) {
-            const QByteArray bytes = tagBytes(*text, int(out.size()));
+            const QByteArray bytes = tagBytes(*text, int(out.size()), rules.tagPad);
             for (int k = 0; k < int(out.size()); ++k)
                 out[k] = quint8(bytes.at(k));
         }

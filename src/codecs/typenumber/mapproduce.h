@@ -15,6 +15,7 @@ struct ProduceRules {
     double unit = 1.0;                   // the distance unit of Put::PerUnit and Put::Millimetres
     quint8 textPad = ' ';                // Put::Characters past the text's end
     bool refuseWideCharacters = false;   // Put::Characters: a character beyond a byte refuses (else "?")
+    quint8 tagPad = ' ';                 // Put::Utf8 past the text's end
     std::span<const ModeCode> modeCodes; // Put::ModeCode; an item not listed is its own code
 };
 

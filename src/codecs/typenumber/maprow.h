@@ -17,9 +17,11 @@ enum class Kind {
     Signed32,   // decimal text of the value as a signed 32-bit number
     Version,    // the firmware version edit and its hint (by aus_Datei)
     Spin,       // spin-edit value, set through the codec's spin rule
+    SpinOfTenths, // as Spin, the byte's tenths in whole units (byte div 10)
     SignedSpin, // as Spin, the byte read as signed (128..255 are -128..-1)
     Flags,      // flag register: `target` is its editor on the expert form
-    Item,       // combo-box item index
+    Item,       // combo-box item index (value - itemBase)
+    Radio,      // radio-group item index (value - itemBase); past the last item the last
     FilterType, // the measurement filter list and its item (with its check)
     Tenths,     // value / 10 with one decimal
     Latin1Text, // byte text
@@ -41,12 +43,13 @@ enum class Put {
     Byte,        // whole number typed in the source
     FlagByte,    // the caption of the flag register's label (source: its editor)
     Value,       // spin-edit value
+    TenfoldValue,// spin-edit value times ten
     SignedValue, // spin-edit value, a negative one plus 256
-    Item,        // combo-box item index
+    Item,        // combo-box or radio-group item index + itemBase; below 0 the image byte
     ModeCode,    // combo-box item as the channel's mode code
     Tenfold,     // number typed in the source times ten, rounded half to even
     Characters,  // byte text (one character a byte), filled up with the family's pad
-    Utf8,        // text through the "ANSI" code page, filled up with blanks, as UTF-8
+    Utf8,        // text through the "ANSI" code page, filled up with the family's pad, as UTF-8
     MemoLines,   // one whole number per memo line
     Millimetres, // the row's decoded distance in counts of the distance unit
     Variable,    // the row's variable, rounded, low byte first
@@ -86,6 +89,8 @@ struct MapRow {
     quint16 *word = nullptr;
     double *number = nullptr;
     int *integer = nullptr;
+    // The value that item 0 of the row's list stands for (Kind::Item, Kind::Radio, Put::Item).
+    int itemBase = 0;
 };
 
 // A control of `window` by its name; null while that window has none.

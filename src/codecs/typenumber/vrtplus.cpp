@@ -75,9 +75,11 @@ FamilyRoutines routines()
 
 } // namespace vrtplus
 
-void Get_NR_VS_DI_VH_vrtplus()
+void Get_NR_VS_DI_VH_vrtplus() { vrtplus::identityStep(vrtplus::kLayout); }
+
+void vrtplus::identityStep(const typenumber::BlockLayout &layout)
 {
-    const QStringList notes = typenumber::readBlock(vrtplus::memoParams(), vrtplus::kLayout);
+    const QStringList notes = typenumber::readBlock(vrtplus::memoParams(), layout);
     ParamList->Memo_Head->lines()->setList(notes);
     Sensor_Typnummer = quint16(imageValue(2, 2));
     // The main window shows the set in work, which a declined read leaves alone: the

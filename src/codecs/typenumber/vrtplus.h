@@ -20,6 +20,9 @@ namespace vrtplus {
 const typenumber::BlockLayout &blockLayout();
 // The addresses a file does not bring.
 std::span<const typenumber::KeepRange> keepSet();
+// Get_NR_VS_DI_VH_vrtplus over a block of `layout` (vqe's 1280 addresses carry the
+// same identity rows; its notes start after them).
+void identityStep(const typenumber::BlockLayout &layout);
 // The routines the family dispatch runs for the vrt+ codec.
 FamilyRoutines routines();
 

@@ -1,9 +1,14 @@
 #include "model/expert/page_nyl113.h"
+#include "codecs/typenumber/nyl113.h"
 #include "model/expert/uploadflag.h"
 #include "model/expert/widgets.h"
+#include "ui/memo.h"
 #include "ui/controls.h"
 
 #include <QCheckBox>
+#include <QFormLayout>
+#include <QHash>
+#include <QLineEdit>
 
 Nyl113Page::Nyl113Page(QWidget *parent) : QWidget(parent)
 {
@@ -37,9 +42,85 @@ Nyl113Page::Nyl113Page(QWidget *parent) : QWidget(parent)
     SpinEdit_Messung_gehaeuse->setLimits(0, 255);
     (new QVBoxLayout(housing))->addWidget(SpinEdit_Messung_gehaeuse);
     messungPage->layout()->addWidget(housing);
+    buildMapControls();
     static_cast<QVBoxLayout *>(messungPage->layout())->addStretch();
 
     Button_Reset_Uploadflag = expert::button("Button_Reset_Uploadflag", tr("Upload-Flag zurücksetzen"), ioLinkPage);
     ui::addToArea(ioLinkPage, Button_Reset_Uploadflag);
     connect(Button_Reset_Uploadflag, &QPushButton::clicked, this, [] { expert::resetUploadFlag(); });
+}
+
+// ---- the address map's controls -------------------------------------------------------
+
+namespace {
+
+// Spin edits the sensor's IO-Link stack keeps in bytes of its own choosing: no range;
+// the writer refuses what their bytes cannot hold.
+const char *const kUnranged[] = {
+    "SpinEdit_IOL_CRC", "SpinEdit_IOL_DeviceAccessLocks", "SpinEdit_IOL_UpdateFlag",
+    "SpinEdit_IOL_vendorID", "SpinEdit_IOL_capabilities",
+};
+
+bool unranged(const char *name)
+{
+    for (const char *u : kUnranged)
+        if (qstrcmp(u, name) == 0)
+            return true;
+    return false;
+}
+
+QWidget *nyl113Control(const typenumber::MapRow &row, QWidget *parent)
+{
+    using typenumber::Kind;
+    switch (row.kind) {
+    case Kind::Spin: {
+        auto *s = expert::named<SpinEdit>(row.target, parent);
+        // The field's bytes bound a ranged one.
+        s->setLimits(0, unranged(row.target) ? 0 : int((qint64(1) << (8 * row.bytes)) - 1));
+        return s;
+    }
+    case Kind::MemoBytes: {
+        auto *m = expert::named<Memo>(row.target, parent);
+        m->setMaximumHeight(90);
+        return m;
+    }
+    default: return expert::named<QLineEdit>(row.target, parent);
+    }
+}
+
+} // namespace
+
+void Nyl113Page::buildMapControls()
+{
+    QHash<QWidget *, QFormLayout *> forms;
+    for (const typenumber::MapRow &row : nyl113::layout()) {
+        if (row.window != typenumber::Window::Form1 || !row.page)
+            continue;
+        QWidget *page = pages->findChild<QWidget *>(QLatin1String(row.page));
+        if (!page || page->findChild<QWidget *>(QLatin1String(row.target)))
+            continue;
+        QFormLayout *&form = forms[page];
+        if (!form) {
+            auto *box = new QWidget(page);
+            form = new QFormLayout(box);
+            form->setContentsMargins(0, 0, 0, 0);
+            page->layout()->addWidget(box);
+        }
+        // The register's own name: the page is for service staff.
+        const QString name = QLatin1String(row.target);
+        form->addRow(name.mid(name.indexOf(QLatin1Char('_')) + 1), nyl113Control(row, page));
+    }
+    static_cast<QVBoxLayout *>(ioLinkPage->layout())->addStretch();
+
+    auto *flags = findChild<QGroupBox *>(QStringLiteral("GroupBox_Messung_flags"));
+    CheckBox_Normierung = expert::named<QCheckBox>("CheckBox_Normierung", flags);
+    CheckBox_Normierung->setText(tr("Normierung"));
+    flags->layout()->addWidget(CheckBox_Normierung);
+    connect(CheckBox_Normierung, &QCheckBox::toggled, this, &Nyl113Page::CheckBox_NormierungClick);
+}
+
+void Nyl113Page::CheckBox_NormierungClick()
+{
+    const int v = SpinEdit_Messung_flags->value();
+    SpinEdit_Messung_flags->setValue(CheckBox_Normierung->isChecked() ? v | 2 : v & ~2);
 }

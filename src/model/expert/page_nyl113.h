@@ -26,4 +26,12 @@ public:
 
     // "IO-Link": resets the sensor's upload flag (expert::resetUploadFlag).
     QPushButton *Button_Reset_Uploadflag;
+
+    // Bit 1 of the measurement flags ("Normierung").
+    QCheckBox *CheckBox_Normierung;
+    void CheckBox_NormierungClick();
+
+private:
+    // The controls of the nyl113 address map that this page makes (the map's page column).
+    void buildMapControls();
 };

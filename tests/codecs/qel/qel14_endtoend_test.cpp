@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <algorithm>
 
 namespace {
 
@@ -125,20 +126,22 @@ protected:
         // sixteenth entry), so that both names differ.
         QStringList list;
         ASSERT_TRUE(textfile::readLines(Parameter_Path + QStringLiteral("QUILB.LST"), &list));
-        list.removeAll(QString());
-        list = list.mid(0, 15);
-        list << QStringLiteral("qel 1.4 130 DD\t12100\t15");
+        // Its device ID is its item in the device list: the next one after the list's.
+        m_classicId = int(std::count_if(list.begin(), list.end(), [](const QString &l) { return !l.trimmed().isEmpty(); }));
+        list << QStringLiteral("qel 1.4 130 DD\t12100\t%1").arg(m_classicId);
         ASSERT_TRUE(textfile::writeLines(Parameter_Path + QStringLiteral("QUILB.LST"), list));
         ASSERT_TRUE(Open_Dlg->GetQuilb_lst());
         ASSERT_TRUE(sensor->loadBlockFile(sim::fixtureBlockPath(QStringLiteral("qelV3"))));
         ASSERT_NO_FATAL_FAILURE(pressRead());
     }
 
+    int m_classicId = 0; // the classic sensor's entry in the device list
+
     // A classic set opened from a file while the V3 sensor is connected.
     void openClassic(const std::map<int, int> &changes = {})
     {
         std::map<int, int> c = changes;
-        c.emplace(28, 15);
+        c.emplace(28, m_classicId);
         const QString file = tmp.filePath(QStringLiteral("classic.QE1"));
         ASSERT_TRUE(textfile::writeLines(file, Qel14Test::block(c)));
         ASSERT_TRUE(openCommandLineFile(file));
