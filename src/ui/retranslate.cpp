@@ -103,11 +103,22 @@ bool sourceOf(const QObject *owner, const QByteArray &key, const QString &shown,
         *out = {origin.at(0).toUtf8(), origin.at(1).toUtf8()};
         return true;
     }
+    const QByteArray text = shown.toUtf8();
+    const QList<QByteArray> near = contextsOf(owner);
+    // A text that is itself a source of the owner's contexts is that source, though
+    // another source may give the same translation ("Save" beside "Speichern").
+    // A catalogue that has it notes it while translating.
+    for (const QByteArray &context : near) {
+        QCoreApplication::translate(context.constData(), text.constData());
+        Source noted;
+        if (remembered(shown, &noted) && noted.context == context && noted.text == text) {
+            *out = noted;
+            return true;
+        }
+    }
     if (remembered(shown, out))
         return true;
     // Not handed out by a catalogue: a source text set before any was loaded.
-    const QByteArray text = shown.toUtf8();
-    const QList<QByteArray> near = contextsOf(owner);
     for (const QList<QByteArray> &contexts : {near, windowContexts()})
         for (const QByteArray &context : contexts) {
             if (QCoreApplication::translate(context.constData(), text.constData()) != shown) {

@@ -34,8 +34,10 @@ SnylPage::SnylPage(QWidget *parent) : QWidget(parent)
     Edit_Product_ID->setMaxLength(20);
     page->addRow(tr("Product ID"), Edit_Product_ID);
     // The block's registers: the page is for service staff, who know them by these names.
+    // Labelled with the control's whole name: a register name alone may equal some
+    // text's translation ("Offset"), which a language change would take for that text.
     codecs::dump::buildControls(nylplus::map(), this, "SpinEdit_", [page](QWidget *w) {
-        page->addRow(w->objectName().mid(int(qstrlen("SpinEdit_"))), w);
+        page->addRow(w->objectName(), w);
     });
     Memo_Normierung = expert::named<Memo>("Memo_Normierung", this);
     Memo_Normierung->setMinimumHeight(120);
