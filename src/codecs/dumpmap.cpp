@@ -64,7 +64,6 @@ QString byteOfText(const Row &r, const QString &text, int a)
 
 } // namespace
 
-QStringList blockLines() { return Form1->TabSheet_parameter->MemoParams->lines()->list(); }
 
 void beginBlock(const QString &tag)
 {

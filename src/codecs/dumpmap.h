@@ -46,8 +46,6 @@ struct Row {
     const char *editor = nullptr; // Flags: the flag editor's routine
 };
 
-// The block text in the expert form's MemoParams.
-QStringList blockLines();
 // What every reader and identity reader sets first: the kind `tag`, the family "qel"
 // and the 255 addresses.
 void beginBlock(const QString &tag);

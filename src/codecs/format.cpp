@@ -3,7 +3,11 @@
 #include "link/helpers.h"
 #include "model/blocktext.h"
 #include "model/expert/common.h"
+#include "model/expert/form1.h"
+#include "model/expert/page_parameter.h"
 #include "model/state.h"
+#include "shell/forms.h"
+#include "ui/memo.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -15,6 +19,8 @@ QString LongwordToHiHi(quint32 Inp) { return fmt3((Inp >> 16) & 0xFFu); }
 QString LongwordToHiHiHi(quint32 Inp) { return fmt3((Inp >> 24) & 0xFFu); }
 
 namespace codecs {
+
+QStringList blockLines() { return Form1->TabSheet_parameter->MemoParams->lines()->list(); }
 
 QString flagString(quint32 value, int width)
 {

@@ -18,6 +18,9 @@ QString LongwordToHiHiHi(quint32 Inp);
 
 namespace codecs {
 
+// The lines of the block in work (the expert form's MemoParams), as the readers walk them.
+QStringList blockLines();
+
 // Flag-string form: `width` characters "0"/"1", the first one the highest bit.
 QString flagString(quint32 value, int width = 8);
 

@@ -184,7 +184,7 @@ void MemoToVars_gavm()
 {
     const expert::FillScope filling;
     beginBlock(kTag);
-    const QStringList lines = blockLines();
+    const QStringList lines = codecs::blockLines();
     readImage(lines);
     recordIdentity(kTag, lines, 0, kIdentityLast);
     // A save takes the serial number from its edit: it shows the sensor's, not an
@@ -198,7 +198,7 @@ void Get_NR_VS_DI_VH_gavm()
 {
     const expert::FillScope filling;
     beginBlock(kTag);
-    const QStringList lines = blockLines();
+    const QStringList lines = codecs::blockLines();
     for (int i = 1; i <= kAddresses; ++i) {
         switch (codecs::addressLine(lines, i, 255).address) {
         case 4: Form1->Edit_serial->setText(QString::number(lineNumber(lines, i, 4))); break;

@@ -205,7 +205,7 @@ void MemoToArray_nylplus()
 {
     const expert::FillScope filling;
     beginBlock(kTag);
-    const QStringList lines = blockLines();
+    const QStringList lines = codecs::blockLines();
     readImage(lines);
     Form1->Edit_DI->setText(QString::number(imageValue(52, 4)));
     decodeIdentityFields(lines);
@@ -223,7 +223,7 @@ void Get_NR_VS_DI_VH_nylplus()
 {
     const expert::FillScope filling;
     beginBlock(kTag);
-    const QStringList lines = blockLines();
+    const QStringList lines = codecs::blockLines();
     const struct {
         int address;
         SpinEdit *SnylPage::*spin;

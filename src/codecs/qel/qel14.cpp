@@ -175,7 +175,6 @@ const MapRow *rowOf(int address)
     return nullptr;
 }
 
-QStringList memoParams() { return Form1->TabSheet_parameter->MemoParams->lines()->list(); }
 
 // ---- reading -----------------------------------------------------------------------
 
@@ -444,7 +443,7 @@ void walkIdentity(const QStringList &lines, bool setVersionText, bool (*takes)(c
 void MemoToVars_qel14()
 {
     Sensor_Familie = QStringLiteral("qel");
-    const QStringList lines = memoParams();
+    const QStringList lines = codecs::blockLines();
     walkIdentity(lines, true, [](const MapRow &) { return true; });
     codecs::hysteresisFromPoints();
     Wert_KT = Wert_BZ;
@@ -453,7 +452,7 @@ void MemoToVars_qel14()
 
 void Get_NR_VS_DI_VH_qel14()
 {
-    walkIdentity(memoParams(), false,
+    walkIdentity(codecs::blockLines(), false,
                  [](const MapRow &r) { return r.in == In::Calibration || r.in == In::DeviceId; });
     Form1->Edit_FAN1->setText(FAN1_Text);
     Form1->Edit_VS->setText(Softwarestand_Text);

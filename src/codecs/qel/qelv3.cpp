@@ -56,7 +56,6 @@ bool defaultMode() { return Modus_Wort.intern() == ModusWort::Intern::Default; }
 quint8 &image(int address) { return codecs::Abbild(address - 1); }
 QString imageText(int address) { return fmt3(image(address)); }
 
-QStringList memoParams() { return Form1->TabSheet_parameter->MemoParams->lines()->list(); }
 
 // ---- the address map's distance and number fields --------------------------------
 
@@ -273,7 +272,7 @@ bool decodeTemperature(int address, quint8 value, quint32 word)
 // The address lines of MemoParams; Anzahl_Adressen follows the block's own lines.
 QStringList takeBlock()
 {
-    const QStringList lines = memoParams();
+    const QStringList lines = codecs::blockLines();
     const int n = qelv3::addressCount(lines);
     Anzahl_Adressen = n > 0 ? n : (V5_Protokoll ? 255 : 100);
     return lines;

@@ -58,7 +58,6 @@ const char *const kFlagEditors[] = {
     "Set_gavx_TeachIN_Flags", "Set_gavx_MFSE_Flags", "Set_gavx_Anzeige_Flags",
 };
 
-QStringList memoParams() { return Form1->TabSheet_parameter->MemoParams->lines()->list(); }
 
 QWidget *mainControl(const PanelRow &r) { return typenumber::control(typenumber::Window::Main, r.control); }
 
@@ -224,11 +223,11 @@ FamilyRoutines routines()
 
 } // namespace gavx
 
-void Get_NR_VS_DI_VH_gavx() { typenumber::readBlock(gavx::memoParams(), gavx::kLayout); }
+void Get_NR_VS_DI_VH_gavx() { typenumber::readBlock(codecs::blockLines(), gavx::kLayout); }
 
 void MemoToVars_gavx()
 {
-    const QStringList notes = typenumber::readBlock(gavx::memoParams(), gavx::kLayout, gavx::kKeep);
+    const QStringList notes = typenumber::readBlock(codecs::blockLines(), gavx::kLayout, gavx::kKeep);
     ParamList->Memo_Head->lines()->setList(notes);
     typenumber::fillRows(gavx::layout(), typenumber::FillRules{});
 }

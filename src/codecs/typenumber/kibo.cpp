@@ -1,5 +1,6 @@
 #include "codecs/typenumber/kibo.h"
 
+#include "codecs/format.h"
 #include "codecs/qelsetup.h"
 #include "codecs/typenumber/block.h"
 #include "codecs/typenumber/form_kibo.h"
@@ -28,7 +29,6 @@ namespace {
 
 const typenumber::BlockLayout &blockLayout() { return *typenumber::layoutOf(Codec::kibo); }
 
-QStringList memoParams() { return Form1->TabSheet_parameter->MemoParams->lines()->list(); }
 
 QLineEdit *edit(const char *name) { return name && Form1 ? Form1->findChild<QLineEdit *>(QLatin1String(name)) : nullptr; }
 
@@ -186,7 +186,7 @@ void Get_NR_VS_DI_VH_kibo()
     const int base = layoutBase(type);
     // A scratch image: the writers' unmapped addresses stay the set in work.
     std::array<quint8, std::tuple_size_v<decltype(Parameter_Abbild)>> image = Parameter_Abbild;
-    typenumber::walkBlock(memoParams(), layout, image);
+    typenumber::walkBlock(codecs::blockLines(), layout, image);
 
     KiboPage *page = Form1->TabSheet_kibo;
     // The write's identity re-read leaves the AST as the user typed it: it is the
@@ -218,7 +218,7 @@ void MemoToVars_kibo()
     // The tag's type number places the layout; the block's own one (relative 0) picks
     // the factors and branches afterwards.
     const int base = layoutBase(Sensor_Typnummer);
-    typenumber::readBlock(memoParams(), blockLayout());
+    typenumber::readBlock(codecs::blockLines(), blockLayout());
     const std::span<const quint8> image(Parameter_Abbild);
     Wert_LT = Parameter_Abbild[size_t(base + 62)];
     refreshTable();

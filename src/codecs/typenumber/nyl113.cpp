@@ -144,7 +144,6 @@ constexpr int kOwnWandlerLines[] = {4, 10, 16, 22, 28, 34, 40, 46};
 constexpr int kHousingWithoutLinearisation = 1;
 constexpr int kMuxAddress = 114, kMuxFlags = 116;
 
-QStringList memoParams() { return Form1->TabSheet_parameter->MemoParams->lines()->list(); }
 Lines *wandlerLines() { return Form1->findChild<Memo *>(QStringLiteral("Memo_Wandler1_8"))->lines(); }
 
 // The sensor's own lines of the transducer memo from the image; the others as they are.
@@ -263,7 +262,7 @@ FamilyRoutines routines()
 
 void Get_NR_VS_DI_VH_nyl113()
 {
-    const QStringList notes = typenumber::readBlock(nyl113::memoParams(), nyl113::kLayout);
+    const QStringList notes = typenumber::readBlock(codecs::blockLines(), nyl113::kLayout);
     ParamList->Memo_Head->lines()->setList(notes);
     Sensor_Typnummer = quint16(imageValue(2, 2));
     for (auto rows : {vrtplus::headLayout(), nyl113::layout()})
@@ -273,7 +272,7 @@ void Get_NR_VS_DI_VH_nyl113()
     nyl113::ownWandlerLines();
 }
 
-void MemoToVars_nyl113() { typenumber::readBlock(nyl113::memoParams(), nyl113::kLayout, nyl113::kKeep); }
+void MemoToVars_nyl113() { typenumber::readBlock(codecs::blockLines(), nyl113::kLayout, nyl113::kKeep); }
 
 void VarsToEdits_nyl113() {}
 

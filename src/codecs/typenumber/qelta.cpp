@@ -121,7 +121,6 @@ typenumber::FillRules fillRules()
     return rules;
 }
 
-QStringList memoParams() { return Form1->TabSheet_parameter->MemoParams->lines()->list(); }
 
 constexpr double kStrobeUnitsPerMm = 5.822;
 
@@ -238,7 +237,7 @@ FamilyRoutines routines()
 
 void Get_NR_VS_DI_VH_qelta()
 {
-    const QStringList notes = typenumber::readBlock(qelta::memoParams(), qelta::kLayout);
+    const QStringList notes = typenumber::readBlock(codecs::blockLines(), qelta::kLayout);
     ParamList->Memo_Head->lines()->setList(notes);
     for (const typenumber::MapRow &r : qelta::layout())
         if (r.identity && r.window == typenumber::Window::Form1)
@@ -247,7 +246,7 @@ void Get_NR_VS_DI_VH_qelta()
 
 void MemoToVars_qelta()
 {
-    typenumber::readBlock(qelta::memoParams(), qelta::kLayout, qelta::kKeep);
+    typenumber::readBlock(codecs::blockLines(), qelta::kLayout, qelta::kKeep);
     const typenumber::FillRules rules = qelta::fillRules();
     for (const typenumber::MapRow &r : qelta::layout()) {
         if (r.first == rules.outputModeAt)

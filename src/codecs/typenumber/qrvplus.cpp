@@ -1,5 +1,6 @@
 #include "codecs/typenumber/qrvplus.h"
 
+#include "codecs/format.h"
 #include "codecs/typenumber/mapfill.h"
 #include "codecs/typenumber/vrtplus.h"
 #include "codecs/typenumber/vrtplus_map.h"
@@ -27,7 +28,6 @@ const typenumber::BlockLayout &layout()
     return l;
 }
 
-QStringList memoParams() { return Form1->TabSheet_parameter->MemoParams->lines()->list(); }
 
 } // namespace
 
@@ -52,7 +52,7 @@ void MemoToVars_qrvplus()
 {
     // The same protected bytes as vrt+: identity, calibration, transmit frequency and
     // (unless defaults are written) the temperature compensation.
-    typenumber::readBlock(qrvplus::memoParams(), qrvplus::layout(), vrtplus::keepSet());
+    typenumber::readBlock(codecs::blockLines(), qrvplus::layout(), vrtplus::keepSet());
     typenumber::fillRows(vrtplus::headLayout(), {});
 }
 

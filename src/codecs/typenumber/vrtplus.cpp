@@ -43,7 +43,6 @@ const KeepRange kKeep[] = {
     {351, 354}, // calibration VH, VL
 };
 
-QStringList memoParams() { return Form1->TabSheet_parameter->MemoParams->lines()->list(); }
 
 // Types 7 and 21 know three measurement filters; an undefined one is shown as F01.
 typenumber::FillRules fillRules()
@@ -79,7 +78,7 @@ void Get_NR_VS_DI_VH_vrtplus() { vrtplus::identityStep(vrtplus::kLayout); }
 
 void vrtplus::identityStep(const typenumber::BlockLayout &layout)
 {
-    const QStringList notes = typenumber::readBlock(vrtplus::memoParams(), layout);
+    const QStringList notes = typenumber::readBlock(codecs::blockLines(), layout);
     ParamList->Memo_Head->lines()->setList(notes);
     Sensor_Typnummer = quint16(imageValue(2, 2));
     // The main window shows the set in work, which a declined read leaves alone: the
@@ -92,7 +91,7 @@ void vrtplus::identityStep(const typenumber::BlockLayout &layout)
 
 void MemoToVars_vrtplus()
 {
-    typenumber::readBlock(vrtplus::memoParams(), vrtplus::kLayout, vrtplus::kKeep);
+    typenumber::readBlock(codecs::blockLines(), vrtplus::kLayout, vrtplus::kKeep);
     typenumber::fillRows(vrtplus::headLayout(), vrtplus::fillRules());
     // The block's own type number picks the layout (and the filter list), not the
     // one detection reported.
