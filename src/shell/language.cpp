@@ -76,6 +76,7 @@ bool LoadLanguageModule(int localeId)
     auto module = std::make_unique<ui::Catalogue>();
     if (!download::loadModuleFile(*module, program, localeId))
         return false;
+    module->indexContents();
 
     unload();
     Loaded &l = loaded();

@@ -4,6 +4,9 @@
 // came from; the catalogue below remembers which source every translation it
 // gave out belongs to, and retranslate() uses that to put each text into the
 // language now installed, in place, without rebuilding the window.
+#include <QByteArray>
+#include <QHash>
+#include <QList>
 #include <QTranslator>
 #include <functional>
 
@@ -15,9 +18,22 @@ namespace ui {
 class Catalogue : public QTranslator {
     Q_OBJECT
 public:
-    using QTranslator::QTranslator;
+    explicit Catalogue(QObject *parent = nullptr);
+    ~Catalogue() override;
     QString translate(const char *context, const char *sourceText, const char *disambiguation = nullptr,
                       int n = -1) const override;
+
+    // Reads which contexts hold which source text from the file just loaded, so a
+    // re-reading asks only the contexts that can know a text. Without it (or for a
+    // file that does not list them) every context is asked.
+    void indexContents();
+    // False only when the index shows this catalogue has no such message.
+    bool mayHave(const QByteArray &context, const QByteArray &sourceText) const;
+    bool mayHave(const QByteArray &sourceText) const; // in any context
+
+private:
+    QHash<QByteArray, QList<QByteArray>> m_contexts; // source text -> its contexts
+    bool m_indexed = false;
 };
 
 // Puts the texts of w and all its children (captions, hints, tab, item and
