@@ -29,6 +29,7 @@ int child(int argc, char **argv)
 {
     QElapsedTimer inProcess;
     inProcess.start();
+    startup::PrepareHeap();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral(QB_PRODUCT_NAME));
     // The pictures and the shipped parameter folder lie beside Quillbridge, one folder up.

@@ -6,6 +6,7 @@
 
 int main(int argc, char *argv[])
 {
+    startup::PrepareHeap();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral(QB_PRODUCT_NAME));
     QApplication::setOrganizationName(QStringLiteral("Quillbridge"));

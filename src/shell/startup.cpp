@@ -9,6 +9,14 @@
 #include <QProgressBar>
 #include <QTimer>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace startup {
 namespace {
@@ -30,6 +38,35 @@ void gaugeStep(const StepObserver &observer)
     showPercent(QString::number(std::nearbyint(g_total)) + QStringLiteral(" %"), observer);
 }
 } // namespace
+
+void PrepareHeap()
+{
+#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
+    // Keep a large reserve at the top of the heap, take it at once and ask for large
+    // pages there. Freed memory goes back to the reserve, not to the system, so the
+    // region stays while the windows live.
+    constexpr std::size_t kReserve = std::size_t(64) << 20;
+    constexpr std::uintptr_t kLargePage = std::uintptr_t(2) << 20;
+    if (mallopt(M_TOP_PAD, int(kReserve)) != 1)
+        return;
+    const auto breakNow = [] { return reinterpret_cast<std::uintptr_t>(sbrk(0)); };
+    const std::uintptr_t before = breakNow();
+    // Blocks below the size malloc maps on its own come from the heap; the first one
+    // the heap's top cannot hold makes it grow by the reserve.
+    std::vector<void *> probes;
+    while (breakNow() == before && probes.size() < 64)
+        probes.push_back(std::malloc(64 * 1024));
+    const std::uintptr_t after = breakNow();
+    for (void *p : probes)
+        std::free(p);
+    if (after <= before || after - before < kReserve)
+        return;
+    const std::uintptr_t begin = (before + kLargePage - 1) & ~(kLargePage - 1);
+    const std::uintptr_t end = after & ~(kLargePage - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+#endif
+}
 
 void StartProgram(const StepObserver &observer)
 {

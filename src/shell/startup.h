@@ -6,6 +6,11 @@
 
 namespace startup {
 
+// Before the application object: lets the heap grow in large pages. The start
+// creates some ten thousand objects, and on a virtual machine every first touch of
+// a small page costs a trap; a large page takes one for 512 of them.
+void PrepareHeap();
+
 // Called after every change of the splash's percent label, with its text.
 using StepObserver = std::function<void(const QString &percent)>;
 
