@@ -39,6 +39,8 @@ int child(int argc, char **argv)
     ui::DialogScript::setFailureHandler([](const QString &) {});
     ui::DialogScript answers; // every message is answered at once
 
+    // The language modules lie there too; the main window takes its own folder first.
+    Quilb_EXE_Path = programDir + QLatin1Char('/');
     startup::StartProgram();
     Quilb_EXE_Path = programDir + QLatin1Char('/');
     MainDlg->show();

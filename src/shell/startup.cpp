@@ -1,11 +1,15 @@
 #include "shell/startup.h"
+#include "shell/download/languagemodule.h"
+#include "shell/download/updatesettings.h"
 #include "shell/forms.h"
+#include "shell/language.h"
 #include "shell/splashform.h"
 #include "shell/state.h"
 #include "version.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressBar>
 #include <QTimer>
 #include <cmath>
@@ -37,6 +41,25 @@ void gaugeStep(const StepObserver &observer)
     g_total += g_stepSize;
     showPercent(QString::number(std::nearbyint(g_total)) + QStringLiteral(" %"), observer);
 }
+} // namespace
+
+namespace {
+
+// The windows are built in the language the first showing of the main window will
+// choose (the settings file's language line, else the system's), so that showing
+// does not re-read every text of every window. A guess the showing does not confirm
+// is mended there as a menu switch would be; the splash stays as it was.
+void loadStartLanguage()
+{
+    if (Quilb_EXE_Path.isEmpty())
+        Quilb_EXE_Path = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    const QString sprache = download::settingsLanguageLine({download::settingsFolder(), Quilb_EXE_Path});
+    const int localeId = download::startLanguageId(sprache, download::localeIdentifier(QLocale::system()));
+    constexpr int kGerman = 1031; // the language the windows are written in
+    if (localeId != kGerman)
+        (void)language::LoadLanguageModule(localeId);
+}
+
 } // namespace
 
 void PrepareHeap()
@@ -86,6 +109,7 @@ void StartProgram(const StepObserver &observer)
     StartedByEntry = true;
     g_stepSize = 100.0 / SplashForm->Gauge1->maximum();
     gaugeStep(observer);
+    loadStartLanguage();
     createAllForms([&observer] { gaugeStep(observer); });
 
     // After the last window the gauge moves on, but the label jumps to 100 %.

@@ -21,6 +21,7 @@ namespace {
 struct Source {
     QByteArray context;
     QByteArray text;
+    bool operator==(const Source &o) const { return text == o.text && context == o.context; }
 };
 
 QMutex &memoryLock()
@@ -29,11 +30,19 @@ QMutex &memoryLock()
     return m;
 }
 
-// Shown translation -> where it came from.
-QHash<QString, Source> &memory()
+// Shown translation -> where it came from, the last noted last: two sources may
+// give one translation ("Save" for "Speichern" and for "Save").
+QHash<QString, QList<Source>> &memory()
 {
-    static QHash<QString, Source> m;
+    static QHash<QString, QList<Source>> m;
     return m;
+}
+
+void note(const QString &translation, const Source &source)
+{
+    QList<Source> &sources = memory()[translation];
+    sources.removeOne(source);
+    sources << source;
 }
 
 // Counts the notes the catalogues take, so a caller can tell whether a lookup noted one.
@@ -47,9 +56,9 @@ bool remembered(const QString &shown, Source *out)
 {
     QMutexLocker lock(&memoryLock());
     const auto it = memory().constFind(shown);
-    if (it == memory().cend())
+    if (it == memory().cend() || it->isEmpty())
         return false;
-    *out = *it;
+    *out = it->last();
     return true;
 }
 
@@ -104,7 +113,7 @@ QString translate(const QByteArray &context, const QByteArray &text)
     if (it != currentPass->lookups.cend()) {
         if (it->noted) {
             QMutexLocker lock(&memoryLock());
-            memory().insert(it->translation, {context, text});
+            note(it->translation, {context, text});
         }
         return it->translation;
     }
@@ -197,6 +206,22 @@ bool sourceOf(const QObject *owner, const QByteArray &key, const QString &shown,
     if (origin.size() == 3 && origin.at(2) == shown) {
         *out = {origin.at(0).toUtf8(), origin.at(1).toUtf8()};
         return true;
+    }
+    // Noted translations of several sources: the one of the nearest context. A window
+    // built in another language than German has no other record of its texts' origin.
+    QList<Source> noted;
+    {
+        QMutexLocker lock(&memoryLock());
+        noted = memory().value(shown);
+    }
+    if (noted.size() > 1) {
+        for (const QList<QByteArray> &contexts : {contextsOf(owner), windowContexts()})
+            for (const QByteArray &context : contexts)
+                for (const Source &source : noted)
+                    if (source.context == context) {
+                        *out = source;
+                        return true;
+                    }
     }
     const QByteArray text = shown.toUtf8();
     // A text no catalogue holds (a value, a unit) can only come from what they noted.
@@ -412,7 +437,7 @@ QString Catalogue::translate(const char *context, const char *sourceText, const 
     const QString t = QTranslator::translate(context, sourceText, disambiguation, n);
     if (!t.isEmpty() && context && sourceText) {
         QMutexLocker lock(&memoryLock());
-        memory().insert(t, {QByteArray(context), QByteArray(sourceText)});
+        note(t, {QByteArray(context), QByteArray(sourceText)});
         ++notesTaken();
     }
     return t;

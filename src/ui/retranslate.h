@@ -30,6 +30,8 @@ public:
     // False only when the index shows this catalogue has no such message.
     bool mayHave(const QByteArray &context, const QByteArray &sourceText) const;
     bool mayHave(const QByteArray &sourceText) const; // in any context
+    // The contexts that hold a source text (indexed catalogues only).
+    QList<QByteArray> contextsOf(const QByteArray &sourceText) const { return m_contexts.value(sourceText); }
 
 private:
     QHash<QByteArray, QList<QByteArray>> m_contexts; // source text -> its contexts

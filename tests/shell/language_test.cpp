@@ -2,9 +2,11 @@
 #include "model/expert/form1.h"
 #include "model/expert/page_prod.h"
 #include "shell/help.h"
+#include "shell/language.h"
 #include "shell/quilbini.h"
 #include "shell/panels/startscreen.h"
 #include "ui/controls.h"
+#include "ui/retranslate.h"
 #include "ui/wait.h"
 
 #include <QAbstractButton>
@@ -83,6 +85,39 @@ protected:
         MainDlg->show();
         ASSERT_TRUE(eventually([] { return !erster_Start; }));
         dialogs.clearShown();
+    }
+
+    // The program closed without saving and started anew with that language line.
+    void restart(const char *sprache)
+    {
+        destroyAllForms();
+        FreeSplashForm();
+        resetProgramState();
+        writeFile(iniFile(), "Port1\r\n1111111111111011111\r\n" + QByteArray(sprache) + "\r\n\r\n101\r\n999\r\n");
+        Quilb_EXE_Path = programDir();
+        dialogs.answer(ui::Answer::Ok); // COM1 nicht zugänglich
+        start();
+        MainDlg->show();
+        ASSERT_TRUE(eventually([] { return !erster_Start; }));
+        dialogs.clearShown();
+    }
+
+    // A German text's translations in the contexts that hold it, sorted.
+    static QStringList translationsOf(const QString &german, int localeId)
+    {
+        ui::Catalogue catalogue;
+        EXPECT_TRUE(catalogue.load(QStringLiteral(QB_BINARY_DIR "/Quillbridge.") +
+                                   (localeId == 1036 ? QLatin1String("FRA") : QLatin1String("ENG"))));
+        catalogue.indexContents();
+        QStringList out;
+        const QByteArray source = german.toUtf8();
+        for (const QByteArray &context : catalogue.contextsOf(source)) {
+            const QString t = catalogue.translate(context.constData(), source.constData());
+            if (!t.isEmpty() && !out.contains(t))
+                out << t;
+        }
+        out.sort();
+        return out;
     }
 
     static QString helpSource(const char *lang)
@@ -176,6 +211,73 @@ TEST_F(Language, MenuSwitchRetranslatesEveryWindowButTheNoticeAndRebuildsTheStar
                 EXPECT_EQ(now, before) << it.key().toStdString();
             else
                 EXPECT_NE(now, before) << it.key().toStdString();
+        }
+    }
+}
+
+// A start in English or French builds the windows in that language rather than
+// re-reading them at the first showing: every window reads as after a German start
+// switched to it, and a switch back to German gives the German start's texts.
+TEST_F(Language, StartInAnotherLanguageShowsWhatTheSwitchToItShows)
+{
+    const struct {
+        QAction *TMainDlg::*item;
+        const char *sprache;
+        int localeId;
+    } languages[] = {{&TMainDlg::LanguageEnglish, "English", 2057}, {&TMainDlg::LanguageFrench, "French", 1036}};
+    for (const auto &language : languages) {
+        SCOPED_TRACE(language.sprache);
+        restart("Deutsch");
+        QMap<QString, QStringList> german, switched;
+        const QMap<QString, QWidget *> before = windows();
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            german.insert(it.key(), textsOf(it.value()));
+        pick(MainDlg->*language.item);
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            switched.insert(it.key(), textsOf(it.value()));
+
+        restart(language.sprache);
+        ASSERT_EQ(MainDlg->Sprache, QLatin1String(language.sprache));
+        const QMap<QString, QWidget *> after = windows();
+        ASSERT_EQ(after.keys(), before.keys());
+        for (auto it = after.cbegin(); it != after.cend(); ++it) {
+            if (it.key() == QLatin1String("Form2"))
+                continue; // the notice is never translated
+            const QStringList now = textsOf(it.value());
+            const QStringList expected = switched.value(it.key());
+            const QStringList source = german.value(it.key());
+            ASSERT_EQ(now.size(), expected.size()) << it.key().toStdString();
+            ASSERT_EQ(now.size(), source.size()) << it.key().toStdString();
+            for (int i = 0; i < now.size(); ++i) {
+                if (now.at(i) == expected.at(i))
+                    continue;
+                // Names, not words (a range class, the sensor list's header row): the
+                // switch takes them for like-spelled captions of other pages.
+                if (now.at(i) == source.at(i) && QStringList{"100er", "Liste"}.contains(now.at(i)))
+                    continue;
+                // One German word translated apart in two contexts: the switch may
+                // take the other context's translation, the build takes its own.
+                const QStringList translations = translationsOf(source.at(i), language.localeId);
+                EXPECT_TRUE(translations.contains(now.at(i)) && translations.contains(expected.at(i)))
+                    << it.key().toStdString() << " text " << i << ": " << now.at(i).toStdString() << " for "
+                    << expected.at(i).toStdString();
+            }
+        }
+
+        // And back. Two German spellings of one word with one translation may trade
+        // places: a window built in another language cannot tell which it came from.
+        pick(MainDlg->LanguageGerman);
+        for (auto it = after.cbegin(); it != after.cend(); ++it) {
+            const QStringList now = textsOf(it.value());
+            const QStringList expected = german.value(it.key());
+            ASSERT_EQ(now.size(), expected.size()) << it.key().toStdString();
+            for (int i = 0; i < now.size(); ++i) {
+                if (now.at(i) == expected.at(i))
+                    continue;
+                EXPECT_EQ(translationsOf(now.at(i), language.localeId), translationsOf(expected.at(i), language.localeId))
+                    << it.key().toStdString() << " text " << i << ": " << now.at(i).toStdString() << " for "
+                    << expected.at(i).toStdString();
+            }
         }
     }
 }

@@ -30,6 +30,15 @@
 
 namespace {
 
+// The first items of both gavx mode selectors.
+QStringList gavxModeTexts()
+{
+    return {QCoreApplication::translate("TMainDlg", "Statisch deaktiviert"),
+            QCoreApplication::translate("TMainDlg", "Nur niedriger Schwellenwert (SP1) (Etikett/Spleiß)") + QLatin1Char('\t'),
+            QCoreApplication::translate("TMainDlg", "Beide Schwellenwerte (SP1 und SP2) (Spleiß)"),
+            QCoreApplication::translate("TMainDlg", "Nur hoher Schwellenwert (SP2) (Spleiß)")};
+}
+
 QString trMain(const char *text) { return QCoreApplication::translate("TMainDlg", text); }
 
 void add(QWidget *area, QWidget *w) { static_cast<QVBoxLayout *>(area->layout())->addWidget(w); }
@@ -330,8 +339,7 @@ void LabelPanels::buildGavx(QWidget *area, QWidget *page)
         PageControl_gavx->addTab(tabs[t], t == 0 ? QStringLiteral("SSC1") : QStringLiteral("SSC2"));
     }
     TabSheet_gavx_SSC2 = tabs[1];
-    const QStringList modes = {QCoreApplication::translate("TMainDlg", "Statisch deaktiviert"), QCoreApplication::translate("TMainDlg", "Nur niedriger Schwellenwert (SP1) (Etikett/Spleiß)") + QLatin1Char('\t'),
-                               QCoreApplication::translate("TMainDlg", "Beide Schwellenwerte (SP1 und SP2) (Spleiß)"), QCoreApplication::translate("TMainDlg", "Nur hoher Schwellenwert (SP2) (Spleiß)")};
+    const QStringList modes = gavxModeTexts();
     struct Channel {
         QComboBox *LabelPanels::*mode;
         QComboBox *LabelPanels::*logic;
@@ -493,6 +501,11 @@ void LabelPanels::gavxMaterialTexts()
 void LabelPanels::retranslate()
 {
     gavxMaterialTexts();
+    // The item with the tab is no text of the catalogue: the re-reading leaves it.
+    const QStringList modes = gavxModeTexts();
+    for (QComboBox *mode : {ComboBox__SSC1_Mode, ComboBox__SSC2_Mode})
+        for (int i = 0; i < modes.size() && i < mode->count(); ++i)
+            mode->setItemText(i, modes.at(i));
     const panels::TeachLayout *l = panels::gakTeachLayout(ComboBox_gak_SwiftLearn->currentIndex());
     if (!l)
         return;
