@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QSet>
 #include <QStringList>
 
 namespace editors {
@@ -170,8 +171,10 @@ void noContextMenus(QWidget *window)
     for (int zone = 1; zone <= 3; ++zone)
         for (const char *end : {"a", "b"})
             names << QStringLiteral("Edit_FZA_%1%2").arg(zone).arg(QLatin1String(end));
-    for (const QString &name : names)
-        if (QWidget *w = window->findChild<QWidget *>(name))
+    // One walk over the window, not one per name: it holds thousands of controls.
+    const QSet<QString> wanted(names.cbegin(), names.cend());
+    for (QWidget *w : window->findChildren<QWidget *>())
+        if (wanted.contains(w->objectName()))
             w->setContextMenuPolicy(Qt::NoContextMenu);
 }
 

@@ -9,7 +9,10 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
+#include <QPointer>
+#include <QSet>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -144,6 +147,48 @@ void TSperren::Do_Sperren(QObject *) { applyLocks(true); }
 
 void TSperren::disableLocked() { applyLocks(false); }
 
+namespace {
+
+// The first widget of each wanted name in the order findChild() searches: a
+// parent's children, then each child's subtree.
+void collectNamed(const QObject *parent, const QSet<QByteArray> &wanted, QHash<QByteArray, QPointer<QWidget>> *found)
+{
+    const QObjectList &children = parent->children();
+    for (QObject *o : children) {
+        if (!o->isWidgetType())
+            continue;
+        const QByteArray name = o->objectName().toLatin1();
+        if (wanted.contains(name) && !found->contains(name))
+            found->insert(name, static_cast<QWidget *>(o));
+    }
+    for (QObject *o : children)
+        collectNamed(o, wanted, found);
+}
+
+// The main window's control of that name. The locks run on every exit of an edit and
+// the window holds thousands of controls: they are found in one walk per window.
+QWidget *lockedControl(const char *name)
+{
+    static QPointer<QWidget> window;
+    static QHash<QByteArray, QPointer<QWidget>> found;
+    if (window != MainDlg) {
+        window = MainDlg;
+        found.clear();
+        QSet<QByteArray> wanted;
+        for (const sperren::Row &row : sperren::table())
+            for (const char *control : row.controls)
+                wanted.insert(QByteArray(control));
+        collectNamed(MainDlg, wanted, &found);
+    }
+    const auto it = found.constFind(QByteArray(name));
+    if (it != found.cend() && *it)
+        return *it;
+    // Not there when the window was walked, or gone since.
+    return MainDlg->findChild<QWidget *>(QLatin1String(name));
+}
+
+} // namespace
+
 void TSperren::applyLocks(bool enableAllowed)
 {
     if (!MainDlg)
@@ -154,7 +199,7 @@ void TSperren::applyLocks(bool enableAllowed)
         if (allowed && !enableAllowed)
             continue;
         for (const char *name : rows[i].controls)
-            if (QWidget *w = MainDlg->findChild<QWidget *>(QLatin1String(name)))
+            if (QWidget *w = lockedControl(name))
                 w->setEnabled(allowed);
     }
     // "Hysterese fix" decides again which points of an output stay with the user,
