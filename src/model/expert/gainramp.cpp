@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QMap>
+#include <QStringList>
 #include <cmath>
 
 namespace expert {
@@ -48,11 +49,16 @@ namespace expert {
 
 void fillGainRampCombos(QComboBox *value, QComboBox *hold, QComboBox *length)
 {
+    // Each list in one insertion: item by item costs the combo a model update per row.
+    QStringList values, holds, lengths;
     for (const GainRampEntry &e : gainRampTable()) {
-        value->addItem(QString::number(e.value));
-        hold->addItem(QString::number(e.hold));
-        length->addItem(QString::number(e.length));
+        values << QString::number(e.value);
+        holds << QString::number(e.hold);
+        lengths << QString::number(e.length);
     }
+    value->addItems(values);
+    hold->addItems(holds);
+    length->addItems(lengths);
     for (QComboBox *c : {value, hold, length})
         c->setCurrentIndex(1);
     length->setEnabled(false); // display only

@@ -288,13 +288,15 @@ void SensitivityPanel::fillEndItems(int count, int start)
     count = qMin(count, int(table.size()));
     while (ComboBox_VH_End->count() > count)
         ComboBox_VH_End->removeItem(ComboBox_VH_End->count() - 1);
+    QStringList added; // in one insertion: item by item costs a model update per row
     for (int i = 0; i < count; ++i) {
         const QString text = QString::number(table.at(i).length + start);
         if (i < ComboBox_VH_End->count())
             ComboBox_VH_End->setItemText(i, text);
         else
-            ComboBox_VH_End->addItem(text);
+            added << text;
     }
+    ComboBox_VH_End->addItems(added);
 }
 
 void SensitivityPanel::Handle_Value_Hold()
