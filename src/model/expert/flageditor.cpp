@@ -508,6 +508,22 @@ QChar CheckboxToChar(bool Checked)
     return Checked ? QLatin1Char('1') : QLatin1Char('0');
 }
 
+namespace {
+
+// One validator per width for all the form's bit strings: each validator compiles
+// its pattern anew, and the form holds some fifty of them.
+QValidator *bitsValidator(QObject *owner, int width)
+{
+    const QString name = QStringLiteral("_qb_bits%1").arg(width);
+    if (auto *v = owner->findChild<QRegularExpressionValidator *>(name, Qt::FindDirectChildrenOnly))
+        return v;
+    auto *v = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[01]{0,%1}").arg(width)), owner);
+    v->setObjectName(name);
+    return v;
+}
+
+} // namespace
+
 FlagByteEditor::FlagByteEditor(const FlagEditorRow &row, TForm1 *form, QGroupBox *group)
     : QObject(group), m_row(row), m_form(form)
 {
@@ -522,8 +538,7 @@ FlagByteEditor::FlagByteEditor(const FlagEditorRow &row, TForm1 *form, QGroupBox
     m_edit = named<QLineEdit>(row.edit, group);
     m_edit->setMaxLength(width());
     // Binary digits only: a typed 2..9 would otherwise be summed into a wrong value.
-    m_edit->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[01]{0,%1}").arg(width())), m_edit));
+    m_edit->setValidator(bitsValidator(form ? static_cast<QObject *>(form) : group, width()));
     m_edit->setText(QString(width(), QLatin1Char('0')));
     m_edit->setEnabled(row.editable);
     m_edit->setMaximumWidth(m_edit->fontMetrics().horizontalAdvance(QString(width() + 2, QLatin1Char('0'))) + 12);
