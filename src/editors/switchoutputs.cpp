@@ -584,7 +584,9 @@ void SwitchOutputs::Handle_Windowmode(int n, QObject *Sender)
         o.Fenster->setChecked(on);
     const bool schliesser = o.Schliesser->isChecked();
     // The yq4 keeps its type byte in Sensor_Typ: its bits follow whatever the kind.
-    const bool vrtBits = typIs("vrt") || (r.n == 2 && yq4());
+    // The yqs pair keeps its bits with D2 (F1_3, F1_1); D1 follows D2 through the page exits,
+    // and its F1_2 and F1_0 are the barrier mode and a status bit there.
+    const bool vrtBits = (typIs("vrt") && !(r.n == 1 && vrt001or002())) || (r.n == 2 && yq4());
     if (r.vrtWindowBit && vrtBits && Sender != formBox(vrtWindowBit(r))) {
         setFormBox(vrtWindowBit(r), on);
         setFormBox(vrtWindowNoncBit(r), bitFor(on, schliesser, false));

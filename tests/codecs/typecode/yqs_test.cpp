@@ -318,6 +318,24 @@ TEST_F(YqsTest, D1PageReachesD2InverselyAndTheWriterTakesThePageInFront)
 
 // ---- faults guarded against ---------------------------------------------------------
 
+// NO/NC and the window bits go back as read, whichever page the user left: the pair's
+// one NO/NC bit (F1 bit 1) must not flip, nor D1's mirror set F1 bits 0 and 2.
+TEST_F(YqsTest, PageExitsKeepTheFlagBitsRead)
+{
+    OutputPages *pages = MainDlg->PageControl_Main;
+    for (const int f1 : {0x60, 0x62, 0x6C, 0x6E}) {
+        for (QWidget *left : {static_cast<QWidget *>(pages->TabSheet_D1), static_cast<QWidget *>(pages->TabSheet_D2)}) {
+            SCOPED_TRACE(f1);
+            decode("yqs", block("yqs", {{48, f1}}));
+            pages->setCurrentWidget(left);
+            pages->setCurrentWidget(left == pages->TabSheet_D1 ? pages->TabSheet_D2 : pages->TabSheet_D1);
+            const std::optional<QStringList> w = write();
+            ASSERT_TRUE(w);
+            EXPECT_EQ(valueAt(*w, 48).toInt(), f1);
+        }
+    }
+}
+
 TEST_F(YqsTest, ChangedSiMovesTheBlindZoneWord)
 {
     decode("yqs", block("yqs"));
