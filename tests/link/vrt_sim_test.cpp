@@ -108,20 +108,23 @@ TEST_F(VrtSim, DetectReadEditWriteSaveAndReopen)
     }
 }
 
-// A read with online programming on sends nothing to the sensor.
+// A read with online programming on sends nothing to the sensor (short vrt, yqs, yq4).
 TEST_F(VrtSim, ReadWithOnlineProgrammingWritesNothing)
 {
-    const sim::Personality p = sim::Personality::forFamily(QStringLiteral("vrt"));
-    ASSERT_NO_FATAL_FAILURE(plug(p));
-    ASSERT_TRUE(sensor->loadBlockFile(sim::fixtureBlockPath(p.fixtureName())));
-    Form1->AbColBitBtn_Online->setChecked(true);
-    const QList<int> before = image();
-    ASSERT_NO_FATAL_FAILURE(pressReadUntil([] { return !busy(); }));
-    ASSERT_TRUE(eventually([] { return !busy() && !MainDlg->Timer_Putpara->isActive(); }, 30000));
-    for (const sim::Received &r : sensor->received())
-        EXPECT_NE(r.rule, QStringLiteral("write"));
-    EXPECT_EQ(image(), before);
-    Form1->AbColBitBtn_Online->setChecked(false);
+    for (const char *family : {"vrt", "yqs", "yq4"}) {
+        SCOPED_TRACE(family);
+        const sim::Personality p = sim::Personality::forFamily(QLatin1String(family));
+        ASSERT_NO_FATAL_FAILURE(plug(p));
+        ASSERT_TRUE(sensor->loadBlockFile(sim::fixtureBlockPath(p.fixtureName())));
+        Form1->AbColBitBtn_Online->setChecked(true);
+        const QList<int> before = image();
+        ASSERT_NO_FATAL_FAILURE(pressReadUntil([] { return !busy(); }));
+        ASSERT_TRUE(eventually([] { return !busy() && !MainDlg->Timer_Putpara->isActive(); }, 30000));
+        for (const sim::Received &r : sensor->received())
+            EXPECT_NE(r.rule, QStringLiteral("write"));
+        EXPECT_EQ(image(), before);
+        Form1->AbColBitBtn_Online->setChecked(false);
+    }
 }
 
 } // namespace

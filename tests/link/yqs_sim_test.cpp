@@ -120,19 +120,4 @@ TEST_F(YqsSim, YpzIsShownAndItsWriteRefused)
     EXPECT_EQ(image(), before);
 }
 
-// A read with online programming on sends nothing to the sensor.
-TEST_F(YqsSim, ReadWithOnlineProgrammingWritesNothing)
-{
-    const sim::Personality p = sim::Personality::forFamily(QStringLiteral("yq4"));
-    ASSERT_NO_FATAL_FAILURE(plugWithFixture(p));
-    Form1->AbColBitBtn_Online->setChecked(true);
-    const QList<int> before = image();
-    ASSERT_NO_FATAL_FAILURE(pressReadUntil([] { return !busy(); }));
-    ASSERT_TRUE(eventually([] { return !busy() && !MainDlg->Timer_Putpara->isActive(); }, 30000));
-    for (const sim::Received &r : sensor->received())
-        EXPECT_NE(r.rule, QStringLiteral("write"));
-    EXPECT_EQ(image(), before);
-    Form1->AbColBitBtn_Online->setChecked(false);
-}
-
 } // namespace

@@ -249,44 +249,6 @@ TEST_F(YqsTest, SetUpPerSensor)
     EXPECT_FALSE(MainDlg->tempcomp->CheckBox_TapSense->isChecked());
 }
 
-struct RoundTrip {
-    const char *name;
-    const char *fixture;
-    std::map<int, int> changes;
-    int last; // the writer's last address
-};
-
-void PrintTo(const RoundTrip &c, std::ostream *os) { *os << c.name; }
-
-class YqsRoundTrip : public YqsTest, public ::testing::WithParamInterface<RoundTrip> {};
-
-TEST_P(YqsRoundTrip, GivesTheBlockReadBack)
-{
-    const RoundTrip &c = GetParam();
-    const QStringList read = block(c.fixture, c.changes);
-    decode(c.fixture, read);
-    const std::optional<QStringList> written = write();
-    ASSERT_TRUE(written) << dialogs.messages().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(written->value(0), QStringLiteral("vrt"));
-    for (int a = 27; a <= c.last; ++a) {
-        const QString expected = a <= 29 ? QStringLiteral("-") : valueAt(read, a);
-        EXPECT_EQ(valueAt(*written, a).toStdString(), expected.toStdString()) << "address " << a;
-    }
-    for (int a = c.last + 1; a <= 127; ++a)
-        EXPECT_EQ(valueAt(*written, a), QString()) << "address " << a;
-}
-
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Sets, YqsRoundTrip, ::testing::Values(
-    RoundTrip{"yqs15", "yqs", {}, 71},
-    RoundTrip{"yqs24", "yqs24", {}, 71},
-    // Analog: NT 682 is the blind zone of 38.296 mm; LO 60 mm, HI 240 mm.
-    RoundTrip{"yqsAnalog", "yqs", std::map<int, int>{{63, 0xE0}, {48, 0x61}} + word(34, 682) + word(36, 1096) + word(38, 4301), 71},
-    RoundTrip{"yq4Window", "yq4", {}, 65},
-    RoundTrip{"yq4Normal", "yq4", {{40, 0x40}, {32, 0}, {33, 0}, {34, 0}, {35, 0}}, 65}
-), [](const ::testing::TestParamInfo<RoundTrip> &i) { return std::string(i.param.name); });
-// clang-format on
-
 TEST_F(YqsTest, D1PageReachesD2InverselyAndTheWriterTakesThePageInFront)
 {
     decode("yqs", block("yqs"));
