@@ -165,7 +165,8 @@ TEST_F(VrtSim, YpzIsShownAndItsWriteRefused)
 {
     ASSERT_NO_FATAL_FAILURE(readSensor("ypz", "007", "-"));
     // The register set 27 to 78 stays in the block.
-    EXPECT_TRUE(Form1->TabSheet_parameter->MemoParams->lines()->list().contains(QStringLiteral("078:000")));
+    const QStringList read = Form1->TabSheet_parameter->MemoParams->lines()->list();
+    EXPECT_TRUE(read.contains(QStringLiteral("078:000")));
     EXPECT_EQ(Form1->Edit_DI->text(), QStringLiteral("19"));
 
     const QList<int> before = image();
@@ -181,6 +182,17 @@ TEST_F(VrtSim, YpzIsShownAndItsWriteRefused)
     for (const sim::Received &r : sensor->received())
         EXPECT_NE(r.rule, QStringLiteral("write"));
     EXPECT_EQ(image(), before);
+
+    // Save As says so and keeps the block as read.
+    const QString file = tmp.filePath(QStringLiteral("ypz.QE1"));
+    dialogs.clearShown();
+    dialogs.answerFile(file);
+    dialogs.answer(ui::Answer::Ok);
+    SpeichernunterClick();
+    EXPECT_TRUE(dialogs.messages().contains(QStringLiteral("Fehler, Sensor nicht bekannt")));
+    QStringList saved;
+    ASSERT_TRUE(textfile::readLines(file, &saved));
+    EXPECT_EQ(saved.mid(0, 53), read.mid(0, 53));
 }
 
 // A read with online programming on sends nothing to the sensor (short vrt, yqs, yq4).

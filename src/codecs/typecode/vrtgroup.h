@@ -1,6 +1,6 @@
 #pragma once
-// What the codecs of the vrt group share: the identity reader, the register map of
-// the type codes 000 and 003 read and written through one table each, the output
+// What the codecs of the vrt group share: the identity reader, the register maps of
+// the type codes 000, 003, yqs and yq4 read and written through one table each, the output
 // configuration from the type byte, the placement of the switch points in window and
 // normal mode and the steps of the display fillers and window set-ups alike.
 #include "codecs/registermap.h"
