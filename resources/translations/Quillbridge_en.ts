@@ -2674,6 +2674,30 @@ nor a V5 sensor has been read?</translation>
         <source>Abgleich starten</source>
         <translation>Start calibration</translation>
     </message>
+    <message>
+        <source>1=Taster gesperrt</source>
+        <translation>1=push button locked</translation>
+    </message>
+    <message>
+        <source>1=Fensterbetrieb</source>
+        <translation>1=window mode</translation>
+    </message>
+    <message>
+        <source>1=Schrankenbetrieb</source>
+        <translation>1=barrier mode</translation>
+    </message>
+    <message>
+        <source>Sensor nicht erkannt</source>
+        <translation>Sensor not detected</translation>
+    </message>
+    <message>
+        <source>TapSense deaktiviert</source>
+        <translation>TapSense deactivated</translation>
+    </message>
+    <message>
+        <source>Teach-in</source>
+        <translation>Teach-in</translation>
+    </message>
 </context>
 <context>
     <name>TFormBootloader</name>

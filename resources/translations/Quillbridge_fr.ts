@@ -2674,6 +2674,30 @@ ni un capteur V5 n&apos;a été lu ?</translation>
         <source>Abgleich starten</source>
         <translation>Lancer l&apos;étalonnage</translation>
     </message>
+    <message>
+        <source>1=Taster gesperrt</source>
+        <translation>1=bouton verrouillé</translation>
+    </message>
+    <message>
+        <source>1=Fensterbetrieb</source>
+        <translation>1=mode fenêtre</translation>
+    </message>
+    <message>
+        <source>1=Schrankenbetrieb</source>
+        <translation>1=mode barrière</translation>
+    </message>
+    <message>
+        <source>Sensor nicht erkannt</source>
+        <translation>Capteur non détecté</translation>
+    </message>
+    <message>
+        <source>TapSense deaktiviert</source>
+        <translation>TapSense désactivé</translation>
+    </message>
+    <message>
+        <source>Teach-in</source>
+        <translation>Apprentissage</translation>
+    </message>
 </context>
 <context>
     <name>TFormBootloader</name>

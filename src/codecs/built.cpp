@@ -33,6 +33,8 @@ std::span<const BuiltCodec> builtCodecs()
         {Codec::hovf, kibo::hovfRoutines},
         {Codec::nyl113, nyl113::routines},
         {Codec::qrvplus, qrvplus::routines},
+        {Codec::yqs, vrt::yqsRoutines},
+        {Codec::yq4, vrt::yq4Routines},
     };
     return kBuilt;
 }

@@ -106,6 +106,10 @@ bool typIs(const char *t) { return textIs(Sensor_Typ, t); }
 bool channels() { return hasSwitchingChannels(Sensor_Typ); }
 bool v5Above58() { return V5_Protokoll && VS_Nummer > 58; }
 bool vrt001or002() { return textIs(Sensor_Familie, "vrt") && (textIs(Typcode_vrt, "001") || textIs(Typcode_vrt, "002")); }
+// The yq4's one output is D2: window bit F1_2, NO/NC bit F1_0 (its F1_3 is the touch key).
+bool yq4() { return textIs(Sensor_Familie, "vrt") && textIs(Typcode_vrt, "004"); }
+const char *vrtWindowBit(const OutputRow &r) { return r.n == 2 && yq4() ? "F1_2" : r.vrtWindowBit; }
+const char *vrtWindowNoncBit(const OutputRow &r) { return r.n == 2 && yq4() ? "F1_0" : r.vrtWindowNoncBit; }
 
 int pointIndex(SwitchPoint p) { return int(p); }
 bool isFar(SwitchPoint p) { return p == SwitchPoint::Y2 || p == SwitchPoint::X2 || p == SwitchPoint::H2; }
@@ -579,9 +583,13 @@ void SwitchOutputs::Handle_Windowmode(int n, QObject *Sender)
     if (box != o.Fenster)
         o.Fenster->setChecked(on);
     const bool schliesser = o.Schliesser->isChecked();
-    if (r.vrtWindowBit && typIs("vrt") && Sender != formBox(r.vrtWindowBit)) {
-        setFormBox(r.vrtWindowBit, on);
-        setFormBox(r.vrtWindowNoncBit, bitFor(on, schliesser, false));
+    // The yq4 keeps its type byte in Sensor_Typ: its bits follow whatever the kind.
+    // The yqs pair keeps its bits with D2 (F1_3, F1_1); D1 follows D2 through the page exits,
+    // and its F1_2 and F1_0 are the barrier mode and a status bit there.
+    const bool vrtBits = (typIs("vrt") && !(r.n == 1 && vrt001or002())) || (r.n == 2 && yq4());
+    if (r.vrtWindowBit && vrtBits && Sender != formBox(vrtWindowBit(r))) {
+        setFormBox(vrtWindowBit(r), on);
+        setFormBox(vrtWindowNoncBit(r), bitFor(on, schliesser, false));
     }
     const bool kiboWindow = r.kiboWindow == OutputRow::KiboWindow::Family ? kiboFamily(Sensor_Typ)
                             : r.kiboWindow == OutputRow::KiboWindow::KiboOnly ? typIs("kibo")
@@ -717,7 +725,7 @@ void SwitchOutputs::Set_Windowmode(int n)
     const bool vrtColumn = textIs(Sensor_Familie, "vrt") && r.vrtWindowBit;
     bool window = false;
     if (vrtColumn)
-        window = vrt001or002() ? formChecked("F1_2") || formChecked("F1_3") : formChecked(r.vrtWindowBit);
+        window = vrt001or002() ? formChecked("F1_2") || formChecked("F1_3") : formChecked(vrtWindowBit(r));
     else
         window = value(n, Point::X2) <= Wert_DR;
     o.Fenster->setChecked(window);

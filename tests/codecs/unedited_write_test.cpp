@@ -62,6 +62,9 @@ const Fixture kFixtures[] = {
     {"hovf 5",        Kind::Kibo,    "hovf_5"},
     {"nyl113",        Kind::Nyl113,  "nyl113"},
     {"vqe",           Kind::Vqe,     "vqe"},
+    {"vrt yqs-15",    Kind::Vrt,     "yqs"},
+    {"vrt yqs-24",    Kind::Vrt,     "yqs24"},
+    {"vrt yq4",       Kind::Vrt,     "yq4"},
 };
 // clang-format on
 
@@ -233,6 +236,22 @@ const OneTimeChange kOneTimeChanges[] = {
     {"^hovf$", 96, 110, 95, 110, 0, kWord65535, "the product name goes back without its zero bytes, filled up with zeros"},
     {"^welo", 20, 49, 20, 49, kWord0, kWord0, "a distance under the transit-time offset reads 0 mm and goes back as the offset"},
     {"^(fyrf|hovf)", 38, 81, 38, 81, kWord0, kWord0, "a distance under the transit-time offset reads 0 mm and goes back as the offset"},
+    // yqs and yq4
+    {"^vrt yq", 27, 29, -1, -1, 0, 0, "outside the production mode the serial number is not written (\"-\")"},
+    {"^vrt yqs", 72, 79, -1, -1, 0, 0, "no writer emits a line for the unused addresses 72 to 79"},
+    {"^vrt yq4", 66, 79, -1, -1, 0, 0, "the yq4 writer emits no line from 66 on: the sensor keeps them"},
+    {"^vrt yqs", 32, 39, 31, 39, 0, kWord65535, "32 to 39 are not read: D1 takes D2's points and is written by its window rule"},
+    {"^vrt yqs", 32, 47, 39, 53, 0, kWord65535, "the switch points are held in order within the distance editor's limits, which the blind zone and the detect range set; the window bits of F1 pick the pairs"},
+    {"^vrt yq4", 32, 39, 31, 45, 0, kWord65535, "the switch points are held in order within the distance editor's limits, which the blind zone and the detect range set; F1 bit 2 picks the pairs"},
+    {"^vrt yqs", 52, 53, 51, 53, kWord0, kWord0, "a distance under 27 counts reads 0 mm and goes back as 27 counts"},
+    {"^vrt yq4", 44, 45, 43, 45, kWord0, kWord0, "a distance under 18 counts reads 0 mm and goes back as 18 counts"},
+    {"^vrt yqs", 48, 48, 47, 48, 0, kWord65535, "the filter bits of F1 follow the filter that hold times, mean value and tolerance band give"},
+    {"^vrt yqs", 56, 59, 55, 59, 0, kWord65535, "a hold time is at most its scroll bar's maximum"},
+    {"^vrt yq4", 48, 51, 47, 51, 0, kWord65535, "a hold time is at most its scroll bar's maximum"},
+    {"^vrt yqs-15", 44, 47, 61, 63, 0, kWord65535, "a larger SI lengthens the blind zone, beyond which the switch points are held"},
+    {"^vrt yq4", 32, 35, 53, 54, 0, kWord65535, "a larger SI lengthens the blind zone, beyond which the switch points are held"},
+    {"^vrt yqs", 32, 39, 62, 64, 0, kWord65535, "the type byte picks the output configuration (one the table lacks keeps the set before's): an analog one writes NT from the blind zone and the analog limits there"},
+    {"^vrt yqs", 64, 65, 64, 66, 0, kWord65535, "the mean-value damping AT is at most 255 (its scroll bar)"},
 };
 
 // A write refused for a set read unedited: nothing is sent, the sensor keeps its set.
@@ -246,6 +265,7 @@ const KnownRefusal kKnownRefusals[] = {
     {"^vrt (short|pic)", 50, 52, "a blind zone beyond 13 m pushes the switch points beyond what their registers hold"},
     {"^vrt short", 63, 63, "a type byte the output table lacks keeps the parked points of the set before, which no register holds"},
     {"^hovf$", 38, 39, "a far point beyond 3.6 m makes the hysteresis the window takes from the points a count beyond 16 bits"},
+    {"^vrt yq4", 42, 43, "a blind zone beyond 3.6 m pushes the switch points beyond what their registers hold"},
 };
 // clang-format on
 

@@ -368,7 +368,7 @@ TEST_F(ParamFiles, SensorListFillsTheExpertCombosAndGivesTypeCodes)
 {
     ASSERT_TRUE(Open_Dlg->GetQuilb_lst());
     // One item per non-empty line, in file order, "0" entries included.
-    ASSERT_EQ(Form1->ComboBox_DI->count(), 17);
+    ASSERT_EQ(Form1->ComboBox_DI->count(), 21);
     EXPECT_EQ(Form1->ComboBox_DI->itemText(2), QLatin1String("vrt 130 IU"));
     EXPECT_EQ(Form1->ComboBox_Art->itemText(2), QLatin1String("14001"));
     EXPECT_EQ(Form1->ComboBox_DI->itemText(9), QLatin1String("ausgelistet"));
@@ -377,6 +377,12 @@ TEST_F(ParamFiles, SensorListFillsTheExpertCombosAndGivesTypeCodes)
     EXPECT_EQ(GetVrtTypeFromDI(), QLatin1String("003"));
     Form1->Edit_DI->setText(QStringLiteral("1")); // 12001: no type code
     EXPECT_EQ(GetVrtTypeFromDI(), QString());
+    // yqs-15, yqs-24 and yq4; no article range gives the ypz's "007".
+    const std::pair<const char *, const char *> yqs[] = {{"17", "001"}, {"18", "002"}, {"19", ""}, {"20", "004"}};
+    for (const auto &[di, code] : yqs) {
+        Form1->Edit_DI->setText(QLatin1String(di));
+        EXPECT_EQ(GetVrtTypeFromDI(), QLatin1String(code)) << di;
+    }
 }
 
 } // namespace

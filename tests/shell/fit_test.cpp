@@ -68,7 +68,7 @@ protected:
                 }};
     }
 
-    // A set of the vrt group's type code 000 (pic: its long variant) or 003 (ssi).
+    // A set of the vrt group (fixtures of vrtfixture::kKinds).
     fit::Layout decodedVrt(const char *name, const char *fixtureName, QStringList lines)
     {
         return {QLatin1String(name), [this, fixtureName, lines] {
@@ -114,6 +114,10 @@ protected:
             // The older filter panel and "Teach-in"; the newer one and "Ext.Teach".
             decoded("welo 2", "welo", block("welo_2")),
             decoded("hovf", "hovf", block("hovf")),
+            decodedVrt("yqs-15", "yqs", block("yqs")),
+            decodedVrt("yqs-24", "yqs24", block("yqs24")),
+            decodedVrt("ypz", "ypz", block("ypz")),
+            decodedVrt("yq4", "yq4", block("yq4")),
         };
     }
 

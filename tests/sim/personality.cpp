@@ -301,6 +301,7 @@ const RegisterKind kRegisterKinds[] = {
     {"nyl", "005", "", "nyl", 3},  {"ypz", "007", "", "ypz", 3},    {"qrv", "009", "", "qrv", 3},
     {"gak", "011", "", "gak", 3},  {"gav", "012", "", "gav", 3},    {"fyr", "006", "", "fyr", 3},
     {"zefa", "008", "", "pic", 3}, {"kibo", "013", "", "kibo", 3},  {"pef", "010", "", "", 5},
+    {"yqs24", "002", "", "", 3},
 };
 
 Personality blockPersonality(const BlockKind &k)

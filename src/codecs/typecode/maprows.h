@@ -1,5 +1,5 @@
 #pragma once
-// The column helpers of the vrt group's address maps (vrt000.cpp, ssi.cpp).
+// The column helpers of the vrt group's address maps (vrt000.cpp, ssi.cpp, yqs.cpp, yq4.cpp).
 #include "codecs/typecode/vrtgroup.h"
 #include "model/expert/flageditor.h"
 #include "model/expert/form1.h"

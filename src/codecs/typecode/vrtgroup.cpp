@@ -61,7 +61,7 @@ QString serialText(const QStringList &lines, int i)
     return text;
 }
 
-bool isIdentityAddress(int a) { return (a >= 27 && a <= 31) || a == 63; }
+bool isIdentityAddress(int a, int typeAddress) { return (a >= 27 && a <= 31) || a == typeAddress; }
 
 const MapRow *rowAt(std::span<const MapRow> map, int a)
 {
@@ -108,9 +108,9 @@ long checkedWord(long counts, const char *field, const QString &shown)
     return counts;
 }
 
-QString distanceByte(double mm, const char *field, int k)
+QString distanceByte(const codecs::DistanceScale &scale, double mm, const char *field, int k)
 {
-    const long counts = kDistance.toCounts(mm);
+    const long counts = scale.toCounts(mm);
     return codecs::wordByte(checkedWord(counts, field, codecs::distanceText(mm, Nachkommastellen)), k);
 }
 
@@ -146,8 +146,14 @@ const PointRow kPoints[] = {
 
 bool analogOutput() { return Ausgangskonfiguration == 4 || Ausgangskonfiguration == 8; }
 
-QString pointByte(int a)
+QString pointByte(const Codec &codec, int a)
 {
+    // D2's pairs where the codec keeps them; the table is laid out for 40.
+    if (codec.d2Points != 40) {
+        if (a < codec.d2Points || a >= codec.d2Points + 8)
+            return {};
+        a += 40 - codec.d2Points;
+    }
     Pair pair;
     if (a >= 40)
         pair = mainChecked("CheckBox_D2Fenster") ? Pair::D2Window : Pair::D2Normal;
@@ -157,11 +163,15 @@ QString pointByte(int a)
         pair = mainChecked("CheckBox_D1Fenster") ? Pair::D1Window : Pair::D1Normal;
     const int first = a & ~1;
     const int k = a - first;
+    if (pair == Pair::D1Normal && codec.d1NormalAllZero)
+        return QStringLiteral("000");
     for (const PointRow &p : kPoints) {
         if (p.pair != pair || p.address != first)
             continue;
         if (p.value)
-            return distanceByte(*p.value, p.field, k);
+            return distanceByte(codec.distance, *p.value, p.field, k);
+        if (*p.field && codec.analogNt)
+            return codecs::wordByte(checkedWord(codec.analogNt(), p.field, Form1->TabSheet_vrt->Edit_NT->text()), k);
         if (*p.field)
             return typedWord(Form1->TabSheet_vrt->Edit_NT->text(), p.field, k);
         return QStringLiteral("000");
@@ -177,9 +187,9 @@ QString flagByte(const QString &bits, const char *field)
     return fmt3(v);
 }
 
-QString rateCode(const QString &text)
+QString rateCode(const RateScale &rate, const QString &text)
 {
-    const long code = std::lrint((codecs::numberOf(text) - 0.0086) / 0.1024 - 1);
+    const long code = std::lrint((codecs::numberOf(text) - rate.offset) / rate.step - 1);
     if (code < 0 || code > 255)
         throw CodecError(codecs::byteRefusalText(QStringLiteral("RR"), text.trimmed()));
     return fmt3(code);
@@ -208,7 +218,7 @@ QString valueOf(const Codec &codec, int a)
         if (Modus_Wort.isProduktion() || Speichern_unter_aktiv)
             return typedWord(Form1->Edit_DI->text(), "DI", k);
         return recordedByte(a);
-    case Out::Points: return pointByte(a);
+    case Out::Points: return pointByte(codec, a);
     case Out::Flags: return flagByte(source(), r->field);
     case Out::Trim:
         if (!Modus_Wort.isProduktion())
@@ -220,18 +230,18 @@ QString valueOf(const Codec &codec, int a)
         const long word = codec.blindzoneWord();
         return codecs::wordByte(checkedWord(word, r->field, Form1->TabSheet_divs->Edit_BZ->text()), k);
     }
-    case Out::Distance: return distanceByte(r->distance(), r->field, k);
-    case Out::Rate: return rateCode(source());
+    case Out::Distance: return distanceByte(codec.distance, r->distance(), r->field, k);
+    case Out::Rate: return rateCode(codec.rate, source());
     case Out::Word: return typedWord(source(), r->field, k);
     case Out::MaxDiff: {
         const QString text = source();
-        return codecs::wordByte(checkedWord(std::lrint(codecs::numberOf(text) / kMdFactor), r->field, text), k);
+        return codecs::wordByte(checkedWord(std::lrint(codecs::numberOf(text) / codec.mdFactor), r->field, text), k);
     }
     case Out::MaxDiffPerRate: {
         if (Wert_RR == 0) // no rate read: the sensor keeps its own
             return imageText(a);
         const QString text = source();
-        return codecs::wordByte(checkedWord(std::lrint(codecs::numberOf(text) * Wert_RR / kMdFactor), r->field, text), k);
+        return codecs::wordByte(checkedWord(std::lrint(codecs::numberOf(text) * Wert_RR / codec.mdFactor), r->field, text), k);
     }
     case Out::Type:
         if (Speichern_unter_aktiv)
@@ -291,6 +301,16 @@ long blindzoneWord(double mm, double si, int c)
     return std::lrint((a / 0.0000004 - 8 * si - c) / 6);
 }
 
+double blindzoneMm(quint32 word, double si, const BlindzoneRule &rule)
+{
+    return (rule.si * si + 6.0 * word + rule.c) * rule.mmPerCount;
+}
+
+long blindzoneWord(double mm, double si, const BlindzoneRule &rule)
+{
+    return std::lrint((mm / rule.mmPerCount - rule.si * si - rule.c) / 6);
+}
+
 int blindzoneWordOfEdits(int c)
 {
     const double bz = codecs::numberOf(Form1->TabSheet_divs->Edit_BZ->text());
@@ -298,21 +318,21 @@ int blindzoneWordOfEdits(int c)
     return int(blindzoneWord(bz, si, c));
 }
 
-void readIdentity(bool withDeviceId)
+void readIdentity(bool withDeviceId, int typeAddress)
 {
     const QStringList lines = blockLines();
     codecs::SensorIdentity identity;
     identity.begin(kIdentityTag);
     codecs::walkLines(lines, int(lines.size()) - 1, kSpare, [&](const codecs::WalkedLine &l) {
         const int a = l.address & 0xFF;
-        if (isIdentityAddress(a) && codecs::lineValue(lines, l.index))
+        if (isIdentityAddress(a, typeAddress) && codecs::lineValue(lines, l.index))
             identity.record(a, l.value);
         if (a == 27)
             FAN1_Text = serialText(lines, l.index);
         else if (a == 30 && withDeviceId) {
             Wert_DI = qint32(l.word);
             Form1->Edit_DI->setText(QString::number(l.word));
-        } else if (a == 63)
+        } else if (a == typeAddress)
             Form1->Edit_VS->setText(QString::number(l.value));
     });
     // A file's identity is not the sensor's: a write keeps the one last read.
@@ -337,15 +357,15 @@ quint32 readMap(const Codec &codec)
         case In::Ignore: break;
         case In::Serial: FAN1_Text = serialText(lines, l.index); break;
         case In::DeviceId: Form1->Edit_DI->setText(QString::number(l.word)); break;
-        case In::Distance: r->store(kDistance.toMm(l.word)); break;
+        case In::Distance: r->store(codec.distance.toMm(l.word)); break;
         case In::Byte: r->store(l.value); break;
         case In::Word: r->store(l.word); break;
         case In::BlindZone: bzw = l.word; break;
-        case In::Rate: Wert_RR = (l.value + 1) * 0.1024 + 0.0086; break;
-        case In::MaxDiff: r->store(l.word * kMdFactor); break;
+        case In::Rate: Wert_RR = (l.value + 1) * codec.rate.step + codec.rate.offset; break;
+        case In::MaxDiff: r->store(l.word * codec.mdFactor); break;
         case In::MaxDiffPerRate:
             if (Wert_RR != 0) // a block without a rate keeps the last difference
-                r->store(l.word * kMdFactor / Wert_RR);
+                r->store(l.word * codec.mdFactor / Wert_RR);
             break;
         case In::Type: Sensor_Typ = QString::number(l.value); break;
         }
@@ -396,10 +416,10 @@ QCheckBox *flagBox(int n, int bitNo)
     return e ? e->box(bitNo) : nullptr;
 }
 
-void placeSwitchPoints()
+void placeSwitchPoints(int d2Bit, int d1Bit)
 {
-    const QCheckBox *d2 = flagBox(1, 3);
-    const QCheckBox *d1 = flagBox(1, 2);
+    const QCheckBox *d2 = flagBox(1, d2Bit);
+    const QCheckBox *d1 = d1Bit >= 0 ? flagBox(1, d1Bit) : nullptr;
     if (!d2 || !d2->isChecked()) {
         Wert_XA = Wert_YB;
         Wert_YA = Wert_XB;
@@ -407,7 +427,7 @@ void placeSwitchPoints()
         Wert_XB = 9999;
         showDistances(kD2Edits);
     }
-    if (!d1 || !d1->isChecked()) {
+    if (d1Bit >= 0 && (!d1 || !d1->isChecked())) {
         Wert_XC = Wert_YD;
         Wert_YC = Wert_XD;
         Wert_YD = 9998;
@@ -418,7 +438,7 @@ void placeSwitchPoints()
     showHysteresis();
 }
 
-void fillEdits()
+void fillEdits(bool ddByF1Bit4)
 {
     Form1->Edit_FAN1->setText(FAN1_Text);
     showDistances(kD2Edits);
@@ -449,7 +469,7 @@ void fillEdits()
     for (int n = 0; n < 3; ++n)
         if (expert::FlagByteEditor *e = Form1->flagEditor(editors[n]))
             e->edit()->setText(codecs::flagString(flags[n]));
-    if (Ausgangskonfiguration == 1 && !(Flags_F1 & 0x10))
+    if (ddByF1Bit4 && Ausgangskonfiguration == 1 && !(Flags_F1 & 0x10))
         Ausgangskonfiguration = 2;
     Form1->Edit_OT->setText(QString::number(Ausgangskonfiguration));
     Wert_FS = Wert_BZ;

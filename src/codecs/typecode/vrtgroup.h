@@ -1,6 +1,6 @@
 #pragma once
-// What the codecs of the vrt group share: the identity reader, the register map of
-// the type codes 000 and 003 read and written through one table each, the output
+// What the codecs of the vrt group share: the identity reader, the register maps of
+// the type codes 000, 003, yqs and yq4 read and written through one table each, the output
 // configuration from the type byte, the placement of the switch points in window and
 // normal mode and the steps of the display fillers and window set-ups alike.
 #include "codecs/registermap.h"
@@ -20,6 +20,23 @@ namespace vrt {
 inline constexpr codecs::DistanceScale kDistance{0.0686844, true, 1.518, codecs::DistanceScale::Negative::Zero};
 inline constexpr double kMdFactor = 0.0686844; // the filter's maximum difference, no offset
 
+// The repetition rate of a controller's clock: (code + 1) x step + offset.
+struct RateScale {
+    double step;
+    double offset;
+};
+inline constexpr RateScale kRate{0.1024, 0.0086};
+
+// A blind-zone timer of the yqs controllers: (si x SI + 6 word + c) x mm a count.
+struct BlindzoneRule {
+    int si;
+    int c;
+    double mmPerCount;
+};
+double blindzoneMm(quint32 word, double si, const BlindzoneRule &rule);
+// The word of BZ millimetres: the rule solved for it, nearest integer.
+long blindzoneWord(double mm, double si, const BlindzoneRule &rule);
+
 // What the reader makes of a row's value v (and the word v + 256 w).
 enum class In {
     Ignore,    // kept in the image only
@@ -29,9 +46,9 @@ enum class In {
     Byte,      // store(v)
     Word,      // store(word)
     BlindZone, // the blind-zone word, converted after the walk
-    Rate,      // Wert_RR := (v + 1) x 0.1024 + 0.0086
-    MaxDiff,   // store(word x 0.0686844)
-    MaxDiffPerRate, // store(word x 0.0686844 / Wert_RR); kept while Wert_RR is 0
+    Rate,      // Wert_RR := (v + 1) x step + offset of the codec's clock
+    MaxDiff,   // store(word x the codec's difference factor)
+    MaxDiffPerRate, // store(word x factor / Wert_RR); kept while Wert_RR is 0
     Type,      // Sensor_Typ := decimal text of v
 };
 
@@ -65,12 +82,22 @@ struct MapRow {
     const char *field;       // the field a refusal names
 };
 
-// A codec of the group: its table, its tag and its blind-zone word.
+// A codec of the group: its table, its tag and its blind-zone word; the rest are
+// the 000 codec's unless a controller differs.
 struct Codec {
     std::span<const MapRow> map;
     QString (*tag)();
     int (*blindzoneWord)();
     double (*blindzoneMm)(quint32 word);
+    codecs::DistanceScale distance = kDistance;
+    RateScale rate = kRate;
+    double mdFactor = kMdFactor;
+    // First of D2's four point pairs (yq4: 32, where it has no D1).
+    int d2Points = 40;
+    // D1 in normal mode writes "000" at all of 32 to 39 (yqs).
+    bool d1NormalAllZero = false;
+    // The analog NT word at 34/35; null: the number in Edit_NT.
+    int (*analogNt)() = nullptr;
 };
 
 // Blind zone of the group: (8 SI + 6 word + c) x 0.0000004 x 69 / 0.4 x 1000 mm, the
@@ -85,7 +112,8 @@ int blindzoneWordOfEdits(int c);
 // The identity registers of the block in MemoParams: FAN1_Text, Edit_DI (and
 // Wert_DI when `withDeviceId`), the type byte recorded; from a sensor they become the
 // record a write gives back.
-void readIdentity(bool withDeviceId);
+// `typeAddress`: where the block keeps its type byte (yq4: 55).
+void readIdentity(bool withDeviceId, int typeAddress = 63);
 
 // Walks the block of MemoParams by `codec`'s map, every byte kept in the image at
 // element N - 1. Returns the blind-zone word (0 when the block has none).
@@ -105,10 +133,12 @@ std::optional<quint8> typeByteOf(const QString &sensorTyp);
 
 // Switch points of an output in normal mode are parked far (9998, 9999); then the
 // hysteresis values and the edits.
-void placeSwitchPoints();
+// The window bits of F1 are `d2Bit` and `d1Bit` (-1: no D1 to place).
+void placeSwitchPoints(int d2Bit = 3, int d1Bit = 2);
 
-// The filler's steps alike in 000 and 003.
-void fillEdits();
+// The filler's steps alike in 000 and 003 (and yqs, yq4 without `ddByF1Bit4`: the
+// rule that "/DD" needs bit 4 of F1).
+void fillEdits(bool ddByF1Bit4 = true);
 
 // The set-up steps alike in 000 and 003: menus, buttons, locks, cycle time.
 void setupMenusAndButtons();
@@ -116,10 +146,10 @@ void setupMenusAndButtons();
 // The flag editors' boxes from their bit strings.
 void syncFlagBoxes();
 
-// The controllers of the codes 000 (short and pic) and 003, as the window set-ups
-// tell them apart.
-enum class Kind { Short, Pic, Ssi };
-// The window set-up of a controller of the codes 000 and 003.
+// The controllers of the codes 000 (short and pic), 003, 001/002/007 and 004, as the
+// window set-ups tell them apart.
+enum class Kind { Short, Pic, Ssi, Yqs, Yq4 };
+// The window set-up of a controller of the group.
 void setUp(Kind kind);
 
 // Item `bit` of flag editor "Set_F<n>".

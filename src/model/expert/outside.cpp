@@ -99,6 +99,8 @@ OutsideHooks defaults()
     };
     h.BlindzoneToRegister_vrt000 = blindzone(BlindzoneToRegister_vrt000);
     h.BlindzoneToRegister_ssi = blindzone(BlindzoneToRegister_ssi);
+    h.BlindzoneToRegister_yqs = blindzone(BlindzoneToRegister_yqs);
+    h.BlindzoneToRegister_yq4 = blindzone(BlindzoneToRegister_yq4);
     h.Set_old_vrt_Filter = [](QObject *Sender) {
         if (Form1)
             Form1->TabSheet_vrtFilter->Set_old_vrt_Filter(Sender);

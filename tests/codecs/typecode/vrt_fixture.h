@@ -1,6 +1,6 @@
 #pragma once
-// The codecs of the vrt group's type codes 000 and 003 over the shared fixture blocks
-// vrt (short vrt, type byte 164), pic and ssi.
+// The codecs of the vrt group over the shared fixture blocks vrt (short vrt, type byte
+// 164), pic, ssi, yqs (yqs-15), yqs24, ypz and yq4.
 #include "support/codecfixture.h"
 
 #include "codecs/identity.h"
@@ -12,15 +12,27 @@
 
 namespace vrtfixture {
 
-// The type code of a fixture ("vrt", "pic", "ssi"): pic is the long variant of 000.
+// The type code and designation of a fixture as detection sets them; pic is the long
+// variant of 000.
+struct Kind {
+    const char *fixture, *code, *designation;
+};
+inline constexpr Kind kKinds[] = {
+    {"vrt", "000", "kurzer vrt"}, {"pic", "000", "langer vrt"}, {"ssi", "003", "ssi"},
+    {"yqs", "001", "yqs-15"},     {"yqs24", "002", "yqs-24"},   {"ypz", "007", "ypz"},
+    {"yq4", "004", "yq4"},
+};
+
 inline void identify(const char *name)
 {
     Sensor_Familie = QStringLiteral("vrt");
     Sensor_Typ = QStringLiteral("000");
-    const bool ssi = qstrcmp(name, "ssi") == 0;
-    Typcode_vrt = ssi ? QStringLiteral("003") : QStringLiteral("000");
     Flag_pic = qstrcmp(name, "pic") == 0;
-    Sensor_Bezeichnung = ssi ? QStringLiteral("ssi") : Flag_pic ? QStringLiteral("langer vrt") : QStringLiteral("kurzer vrt");
+    for (const Kind &k : kKinds)
+        if (qstrcmp(name, k.fixture) == 0) {
+            Typcode_vrt = QLatin1String(k.code);
+            Sensor_Bezeichnung = QLatin1String(k.designation);
+        }
 }
 
 // The set decoded as the dispatch does after a read (or, fromFile, an open).
@@ -42,7 +54,7 @@ protected:
         CodecTest::TearDown();
     }
 
-    // Fixture `name` ("vrt", "pic", "ssi") with single registers changed; -1 drops the line.
+    // Fixture `name` (vrtfixture::kKinds) with single registers changed; -1 drops the line.
     static QStringList block(const char *name, const std::map<int, int> &changes = {})
     {
         QStringList out;
