@@ -84,8 +84,9 @@ int blindzoneWordOfEdits(int c);
 
 // The identity registers of the block in MemoParams: FAN1_Text, Edit_DI (and
 // Wert_DI when `withDeviceId`), the type byte recorded; from a sensor they become the
-// record a write gives back.
-void readIdentity(bool withDeviceId);
+// record a write gives back. Edit_VS shows the byte at `versionAddress` (the type
+// byte 63; the firmware version 71 of qrv, gak and gav), which is recorded too.
+void readIdentity(bool withDeviceId, int versionAddress = 63);
 
 // Walks the block of MemoParams by `codec`'s map, every byte kept in the image at
 // element N - 1. Returns the blind-zone word (0 when the block has none).
