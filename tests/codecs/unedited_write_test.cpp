@@ -20,7 +20,7 @@
 namespace {
 
 // How a fixture's block is read and written.
-enum class Kind { QelV3, Qel14, VrtPlus, Qelta, Vrt, Gavx, Dump, Kibo, Nyl113, Vqe };
+enum class Kind { QelV3, Qel14, VrtPlus, Qelta, Vrt, Gavx, Dump, Kibo, Nyl113, Vqe, Qrv };
 
 struct Fixture {
     const char *name;
@@ -62,6 +62,7 @@ const Fixture kFixtures[] = {
     {"hovf 5",        Kind::Kibo,    "hovf_5"},
     {"nyl113",        Kind::Nyl113,  "nyl113"},
     {"vqe",           Kind::Vqe,     "vqe"},
+    {"qrv",           Kind::Qrv,     "qrv"},
 };
 // clang-format on
 
@@ -233,6 +234,12 @@ const OneTimeChange kOneTimeChanges[] = {
     {"^hovf$", 96, 110, 95, 110, 0, kWord65535, "the product name goes back without its zero bytes, filled up with zeros"},
     {"^welo", 20, 49, 20, 49, kWord0, kWord0, "a distance under the transit-time offset reads 0 mm and goes back as the offset"},
     {"^(fyrf|hovf)", 38, 81, 38, 81, kWord0, kWord0, "a distance under the transit-time offset reads 0 mm and goes back as the offset"},
+    // qrv
+    {"^qrv$", 27, 29, -1, -1, 0, 0, "outside the production mode the serial number is not written (\"-\")"},
+    {"^qrv$", 71, 71, -1, -1, 0, 0, "the firmware version is never written"},
+    {"^qrv$", 34, 39, 33, 39, 0, kWord65535, "the spin edits hold their ranges: 34 is 50 to 90, 35 0 to 20, 36 to 39 0 to 5"},
+    {"^qrv$", 44, 44, 43, 44, 0, kWord65535, "the mounting distance is held within the variant's range and its byte stored again from the whole millimetres shown"},
+    {"^qrv$", 48, 48, 47, 48, 0, kWord65535, "F1 takes the bits of the operating mode it names"},
 };
 
 // A write refused for a set read unedited: nothing is sent, the sensor keeps its set.
@@ -312,6 +319,13 @@ protected:
             decodeAs("vrt+", block, false);
             break;
         case Kind::Vqe: decodeAs("vqe", block, false); break;
+        case Kind::Qrv:
+            Sensor_Familie = QStringLiteral("vrt");
+            Typcode_vrt = QStringLiteral("009");
+            Sensor_Typ = Sensor_Bezeichnung = QStringLiteral("qrv");
+            params()->setList(block);
+            Handle_Parameter();
+            break;
         }
     }
 

@@ -52,9 +52,11 @@ TEST(BlockText, SharedBlockImagesRoundTrip)
         QStringList text;
         ASSERT_TRUE(textfile::readLines(dir.filePath(f), &text)) << f.toStdString();
         const BlockText b = BlockText::parse(text);
-        // A family's further variants are named "<tag>_<variant>.txt"; nyl113 shares vrt+'s tag.
+        // A family's further variants are named "<tag>_<variant>.txt"; nyl113 shares vrt+'s tag,
+        // qrv the vrt group's.
         const bool named = f == b.tag + QStringLiteral(".txt") || f.startsWith(b.tag + QLatin1Char('_'))
-                           || (f == QStringLiteral("nyl113.txt") && b.tag == QStringLiteral("vrt+"));
+                           || (f == QStringLiteral("nyl113.txt") && b.tag == QStringLiteral("vrt+"))
+                           || (f == QStringLiteral("qrv.txt") && b.tag == QStringLiteral("vrt"));
         EXPECT_TRUE(named) << f.toStdString();
         EXPECT_TRUE(b.header.isEmpty()) << f.toStdString();
         EXPECT_EQ(b.toLines(), text) << f.toStdString();

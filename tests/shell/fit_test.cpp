@@ -78,6 +78,23 @@ protected:
                 }};
     }
 
+    // A set of the qrv double-sheet sensors (vrt group, type code 009).
+    // Its block starts at 27: `line` replaces the line `at` of the block.
+    fit::Layout decodedQrv(const char *name, QStringList lines, const char *line = nullptr)
+    {
+        if (line)
+            lines[QByteArray(line).left(3).toInt() - 26] = QLatin1String(line);
+        return {QLatin1String(name), [this, lines] {
+                    Parameter_Path = folder() + QLatin1Char('/');
+                    ASSERT_TRUE(Open_Dlg->GetQuilb_lst());
+                    Sensor_Familie = QStringLiteral("vrt");
+                    Typcode_vrt = QStringLiteral("009");
+                    Sensor_Typ = Sensor_Bezeichnung = QStringLiteral("qrv");
+                    params()->setList(lines);
+                    Handle_Parameter();
+                }};
+    }
+
     // The landed family layouts, each once.
     std::vector<fit::Layout> landedLayouts()
     {
@@ -114,6 +131,8 @@ protected:
             // The older filter panel and "Teach-in"; the newer one and "Ext.Teach".
             decoded("welo 2", "welo", block("welo_2")),
             decoded("hovf", "hovf", block("hovf")),
+            decodedQrv("qrv free run", block("qrv")),
+            decodedQrv("qrv 4 teach-in", block("qrv"), "048:012"),
         };
     }
 

@@ -145,7 +145,8 @@ bool f4Box(int bit) { return editors::formChecked(QStringLiteral("F4qrv_%1").arg
 
 quint8 variantBitsOfBoxes() { return quint8((f4Box(2) ? 0x04 : 0) | (f4Box(3) ? 0x08 : 0) | (f4Box(4) ? 0x10 : 0)); }
 
-QString tr(const char *text) { return QCoreApplication::translate("QrvSheet", text); }
+QString translated(const char *text) { return QCoreApplication::translate("QrvSheet", text); }
+const char *const kTeachIn = QT_TRANSLATE_NOOP("QrvSheet", "Teach-in");
 
 void setInputTable(bool freeRun)
 {
@@ -171,7 +172,7 @@ void setBetriebsart(bool keepUnnamed)
     QrvMaterialPanel *p = s->Visualisierung;
     QLabel *names[] = {s->Label_M1, s->Label_M2, s->Label_M3, s->Label_M4};
     for (int r = 0; r < 4; ++r)
-        names[r]->setText(tr(kMaterials[r].name));
+        names[r]->setText(translated(kMaterials[r].name));
     s->Label_factorysetting->hide();
     for (QPushButton *b : {p->LbButton_1, p->LbButton_2, p->LbButton_3})
         b->hide();
@@ -180,7 +181,7 @@ void setBetriebsart(bool keepUnnamed)
     const quint8 f1 = bitsOf("Edit_F1qrv");
     if (mode == 1) {
         for (int r = 0; r < 4; ++r)
-            names[r]->setText(tr("Teach-in") + QStringLiteral(" %1").arg(r + 1));
+            names[r]->setText(translated(kTeachIn) + QStringLiteral(" %1").arg(r + 1));
         s->Label_factorysetting->show();
         for (QPushButton *b : {p->LbButton_1, p->LbButton_2, p->LbButton_3})
             b->show();
