@@ -23,12 +23,7 @@ namespace {
 
 class QrvSim : public ParameterSimTest {
 protected:
-    static bool busy()
-    {
-        const TForm_Kommunikation *k = Form_Kommunikation;
-        return k->detectionPending() || k->Timer_Get->isActive() || k->Timer_send_HR->isActive()
-               || MainDlg->Timer_GetParams->isActive() || FormGetPut->isVisible() || TransferJob::running();
-    }
+    static bool busy() { return transferBusy() || TransferJob::running(); }
 
     QList<int> image() const { return sensor->image().values(0, 80); }
 

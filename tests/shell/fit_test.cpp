@@ -217,7 +217,7 @@ TEST_F(FitWalk, ScreenshotsOfTheMainWindowAfterARead)
     ASSERT_TRUE(QDir().mkpath(folder));
     const std::vector<fit::Layout> reads = {decoded("qelV3", "V3", block("qelV3")),
                                             decoded("vrt+", "vrt+", block("vrt+_7")),
-                                            panels("qrv-panels", "Panel_ADDON_qrv", {"TabSheet_qrv"}),
+                                            decodedQrv("qrv", block("qrv")),
                                             panels("nyl113-panels", "PageControl_nyl113", {"TabSheet_nyl113"}),
                                             panels("nylplus-panels", "Panel_ADDON_nylplus", {"TabSheet_nylplus"})};
     for (fit::Language language : fit::kAllLanguages) {

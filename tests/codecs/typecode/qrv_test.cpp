@@ -87,6 +87,19 @@ TEST_F(QrvTest, ReaderAndWriterByAddress)
     }
 }
 
+// The identity of the write path: the firmware version at 71, not the group's type byte 63.
+TEST_F(QrvTest, IdentityReaderTakesTheVersionAt71)
+{
+    decodeQrv(qrvBlock());
+    params()->setList(qrvBlock({{71, 99}, {63, 7}, {27, 1}, {28, 2}, {29, 3}}));
+    Get_NR_VS_DI_VH_qrv();
+    EXPECT_EQ(Form1->Edit_VS->text(), QStringLiteral("99"));
+    EXPECT_EQ(Form1->Edit_FAN1->text(), QStringLiteral("010203"));
+    EXPECT_EQ(codecs::sensorIdentity().byte(QStringLiteral("vrt"), 71), std::optional<quint8>(99));
+    EXPECT_EQ(codecs::sensorIdentity().byte(QStringLiteral("vrt"), 30), std::optional<quint8>(21));
+    EXPECT_EQ(codecs::sensorIdentity().byte(QStringLiteral("vrt"), 63), std::nullopt);
+}
+
 // Read, shown, set up and written again, a set inside every range gives the block read
 // but the serial number (not written outside production) and the version (never written).
 TEST_F(QrvTest, RoundTrip)
