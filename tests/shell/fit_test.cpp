@@ -218,6 +218,7 @@ TEST_F(FitWalk, ScreenshotsOfTheMainWindowAfterARead)
     const std::vector<fit::Layout> reads = {decoded("qelV3", "V3", block("qelV3")),
                                             decoded("vrt+", "vrt+", block("vrt+_7")),
                                             decodedQrv("qrv", block("qrv")),
+                                            decodedQrv("qrv-trigger", block("qrv"), "048:161"),
                                             panels("nyl113-panels", "PageControl_nyl113", {"TabSheet_nyl113"}),
                                             panels("nylplus-panels", "Panel_ADDON_nylplus", {"TabSheet_nylplus"})};
     for (fit::Language language : fit::kAllLanguages) {

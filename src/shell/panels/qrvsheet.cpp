@@ -132,9 +132,8 @@ QrvSheet::QrvSheet(QWidget *parent) : QWidget(parent)
     inputs->setColumnMinimumWidth(1, 24);
     inputs->setColumnMinimumWidth(2, 24);
     inputs->setColumnMinimumWidth(3, 24);
-    modeLay->addLayout(inputs, 1, 0, 1, 3, Qt::AlignLeft);
     modeLay->setColumnStretch(3, 1);
-    modeLay->setRowStretch(2, 1);
+    modeLay->setRowStretch(1, 1);
 
     QWidget *outputs = scrolledTab(PageControl_qrv, "TabSheet_qrv_Ausgangsfunktionen", tr("Ausgangsfunktionen"));
     RadioGroup_D1 = group("RadioGroup_D1", tr(" Ausgang D1 "),
@@ -157,7 +156,10 @@ QrvSheet::QrvSheet(QWidget *parent) : QWidget(parent)
     auto *thresholdLabel = new QLabel(tr("Schaltschwelle in % (Empfohlen: 80%)- gilt nur für Teach-in "), visual);
     thresholdLabel->setWordWrap(true);
     auto *visLay = new QGridLayout(visual);
-    visLay->addWidget(Visualisierung, 0, 0, 1, 2);
+    auto *materials = new QHBoxLayout;
+    materials->addLayout(inputs);
+    materials->addWidget(Visualisierung, 1);
+    visLay->addLayout(materials, 0, 0, 1, 2);
     visLay->addWidget(SpinEdit_adr34, 1, 0);
     visLay->addWidget(thresholdLabel, 1, 1);
     visLay->addWidget(Label_achtung_qrv, 2, 0, 1, 2);
