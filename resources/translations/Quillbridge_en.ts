@@ -1193,6 +1193,26 @@ nor a V5 sensor has been read?</translation>
         <source>Teach-in-Wert</source>
         <translation>Teach-in value</translation>
     </message>
+    <message>
+        <source>Diverses</source>
+        <translation>Miscellaneous</translation>
+    </message>
+    <message>
+        <source>Teach In Timer</source>
+        <translation>Teach-in timer</translation>
+    </message>
+    <message>
+        <source>Filterstärke EB</source>
+        <translation>Filter strength SS</translation>
+    </message>
+    <message>
+        <source>Filterstärke FB</source>
+        <translation>Filter strength MS</translation>
+    </message>
+    <message>
+        <source>Filterstärke ÜS</source>
+        <translation>Filter strength OL</translation>
+    </message>
 </context>
 <context>
     <name>QrvSheet</name>
@@ -1291,6 +1311,34 @@ nor a V5 sensor has been read?</translation>
     <message>
         <source>Achtung, alle Material-IDs werden auf ihre Werkseinstellung gesetzt, wollen Sie fortfahren?</source>
         <translation>Attention, all material IDs will be set to their factory settings. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Dick</source>
+        <translation>Thick</translation>
+    </message>
+    <message>
+        <source>Dünn</source>
+        <translation>Thin</translation>
+    </message>
+    <message>
+        <source>Teach-in-Wert</source>
+        <translation>Teach-in value</translation>
+    </message>
+    <message>
+        <source>Teach-in</source>
+        <translation>Teach-in</translation>
+    </message>
+    <message>
+        <source>Trigger Mode - hohe Messwiederholrate</source>
+        <translation>Trigger mode - high repetition rate</translation>
+    </message>
+    <message>
+        <source>Werkseinstellung</source>
+        <translation>Factory setting</translation>
     </message>
 </context>
 <context>

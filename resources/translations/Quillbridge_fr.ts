@@ -1193,6 +1193,26 @@ ni un capteur V5 n&apos;a été lu ?</translation>
         <source>Teach-in-Wert</source>
         <translation>Valeur d&apos;apprentissage</translation>
     </message>
+    <message>
+        <source>Diverses</source>
+        <translation>Divers</translation>
+    </message>
+    <message>
+        <source>Teach In Timer</source>
+        <translation>Minuterie d&apos;apprentissage</translation>
+    </message>
+    <message>
+        <source>Filterstärke EB</source>
+        <translation>Force du filtre FS</translation>
+    </message>
+    <message>
+        <source>Filterstärke FB</source>
+        <translation>Force du filtre FM</translation>
+    </message>
+    <message>
+        <source>Filterstärke ÜS</source>
+        <translation>Force du filtre SC</translation>
+    </message>
 </context>
 <context>
     <name>QrvSheet</name>
@@ -1291,6 +1311,34 @@ ni un capteur V5 n&apos;a été lu ?</translation>
     <message>
         <source>Achtung, alle Material-IDs werden auf ihre Werkseinstellung gesetzt, wollen Sie fortfahren?</source>
         <translation>Attention, tous les ID de matériau seront remis au réglage d&apos;usine. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Dick</source>
+        <translation>Épais</translation>
+    </message>
+    <message>
+        <source>Dünn</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Teach-in-Wert</source>
+        <translation>Valeur d&apos;apprentissage</translation>
+    </message>
+    <message>
+        <source>Teach-in</source>
+        <translation>Apprentissage</translation>
+    </message>
+    <message>
+        <source>Trigger Mode - hohe Messwiederholrate</source>
+        <translation>Mode déclenché - cadence de mesure élevée</translation>
+    </message>
+    <message>
+        <source>Werkseinstellung</source>
+        <translation>Réglage d&apos;usine</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "codecs/qel/nylplus.h"
 #include "codecs/qel/qel14.h"
 #include "codecs/qel/qelv3.h"
+#include "codecs/typecode/qrv.h"
 #include "codecs/typecode/typecode.h"
 #include "codecs/typenumber/gavx.h"
 #include "codecs/typenumber/kibo.h"
@@ -35,6 +36,7 @@ std::span<const BuiltCodec> builtCodecs()
         {Codec::qrvplus, qrvplus::routines},
         {Codec::yqs, vrt::yqsRoutines},
         {Codec::yq4, vrt::yq4Routines},
+        {Codec::qrv, qrv::routines},
     };
     return kBuilt;
 }

@@ -25,6 +25,7 @@ bool Application_Terminated;
 bool StartedByEntry;
 bool gav_Anzeige_wird_gesetzt;
 int Montageabstand_Offset;
+int Montageabstand_Ende;
 double Pos_nyl_Sheet;
 
 bool ModusWort::is(appsettings::AccessWord w) const
@@ -113,6 +114,7 @@ void reset()
     StartedByEntry = false;
     gav_Anzeige_wird_gesetzt = false;
     Montageabstand_Offset = 20;
+    Montageabstand_Ende = 70;
     Pos_nyl_Sheet = 0;
     language::reset();
 }

@@ -85,6 +85,7 @@ extern bool Application_Terminated;
 // then do nothing); the offset of the mounting-distance scroll bars (20 or 30).
 extern bool gav_Anzeige_wird_gesetzt;
 extern int Montageabstand_Offset;
+extern int Montageabstand_Ende; // the largest mounting distance of the sensor variant, mm
 // The nyl web picture's place in hundredths of a pixel from Left 41.
 extern double Pos_nyl_Sheet;
 

@@ -20,7 +20,7 @@
 namespace {
 
 // How a fixture's block is read and written.
-enum class Kind { QelV3, Qel14, VrtPlus, Qelta, Vrt, Gavx, Dump, Kibo, Nyl113, Vqe };
+enum class Kind { QelV3, Qel14, VrtPlus, Qelta, Vrt, Gavx, Dump, Kibo, Nyl113, Vqe, Qrv };
 
 struct Fixture {
     const char *name;
@@ -65,6 +65,7 @@ const Fixture kFixtures[] = {
     {"vrt yqs-15",    Kind::Vrt,     "yqs"},
     {"vrt yqs-24",    Kind::Vrt,     "yqs24"},
     {"vrt yq4",       Kind::Vrt,     "yq4"},
+    {"qrv",           Kind::Qrv,     "qrv"},
 };
 // clang-format on
 
@@ -252,6 +253,12 @@ const OneTimeChange kOneTimeChanges[] = {
     {"^vrt yq4", 32, 35, 53, 54, 0, kWord65535, "a larger SI lengthens the blind zone, beyond which the switch points are held"},
     {"^vrt yqs", 32, 39, 62, 64, 0, kWord65535, "the type byte picks the output configuration (one the table lacks keeps the set before's): an analog one writes NT from the blind zone and the analog limits there"},
     {"^vrt yqs", 64, 65, 64, 66, 0, kWord65535, "the mean-value damping AT is at most 255 (its scroll bar)"},
+    // qrv
+    {"^qrv$", 27, 29, -1, -1, 0, 0, "outside the production mode the serial number is not written (\"-\")"},
+    {"^qrv$", 71, 71, -1, -1, 0, 0, "the firmware version is never written"},
+    {"^qrv$", 34, 39, 33, 39, 0, kWord65535, "the spin edits hold their ranges: 34 is 50 to 90, 35 0 to 20, 36 to 39 0 to 5"},
+    {"^qrv$", 44, 44, 43, 44, 0, kWord65535, "the mounting distance is held within the variant's range and its byte stored again from the whole millimetres shown"},
+    {"^qrv$", 48, 48, 47, 48, 0, kWord65535, "F1 takes the bits of the operating mode it names"},
 };
 
 // A write refused for a set read unedited: nothing is sent, the sensor keeps its set.
@@ -332,6 +339,13 @@ protected:
             decodeAs("vrt+", block, false);
             break;
         case Kind::Vqe: decodeAs("vqe", block, false); break;
+        case Kind::Qrv:
+            Sensor_Familie = QStringLiteral("vrt");
+            Typcode_vrt = QStringLiteral("009");
+            Sensor_Typ = Sensor_Bezeichnung = QStringLiteral("qrv");
+            params()->setList(block);
+            Handle_Parameter();
+            break;
         }
     }
 

@@ -53,8 +53,8 @@ TEST(BlockText, SharedBlockImagesRoundTrip)
         ASSERT_TRUE(textfile::readLines(dir.filePath(f), &text)) << f.toStdString();
         const BlockText b = BlockText::parse(text);
         // A family's further variants are named "<tag>_<variant>.txt"; nyl113 shares vrt+'s tag,
-        // the yqs and yq4 sensors the vrt group's and go by their simulator personalities.
-        static const QStringList kVrtKinds{"yqs.txt", "yqs24.txt", "ypz.txt", "yq4.txt"};
+        // the yqs, yq4 and qrv sensors the vrt group's and go by their simulator personalities.
+        static const QStringList kVrtKinds{"yqs.txt", "yqs24.txt", "ypz.txt", "yq4.txt", "qrv.txt"};
         const bool named = f == b.tag + QStringLiteral(".txt") || f.startsWith(b.tag + QLatin1Char('_'))
                            || (f == QStringLiteral("nyl113.txt") && b.tag == QStringLiteral("vrt+"))
                            || (kVrtKinds.contains(f) && b.tag == QStringLiteral("vrt"));

@@ -78,6 +78,23 @@ protected:
                 }};
     }
 
+    // A set of the qrv double-sheet sensors (vrt group, type code 009).
+    // Its block starts at 27: `line` replaces the line `at` of the block.
+    fit::Layout decodedQrv(const char *name, QStringList lines, const char *line = nullptr)
+    {
+        if (line)
+            lines[QByteArray(line).left(3).toInt() - 26] = QLatin1String(line);
+        return {QLatin1String(name), [this, lines] {
+                    Parameter_Path = folder() + QLatin1Char('/');
+                    ASSERT_TRUE(Open_Dlg->GetQuilb_lst());
+                    Sensor_Familie = QStringLiteral("vrt");
+                    Typcode_vrt = QStringLiteral("009");
+                    Sensor_Typ = Sensor_Bezeichnung = QStringLiteral("qrv");
+                    params()->setList(lines);
+                    Handle_Parameter();
+                }};
+    }
+
     // The landed family layouts, each once.
     std::vector<fit::Layout> landedLayouts()
     {
@@ -118,6 +135,8 @@ protected:
             decodedVrt("yqs-24", "yqs24", block("yqs24")),
             decodedVrt("ypz", "ypz", block("ypz")),
             decodedVrt("yq4", "yq4", block("yq4")),
+            decodedQrv("qrv free run", block("qrv")),
+            decodedQrv("qrv 4 teach-in", block("qrv"), "048:012"),
         };
     }
 
@@ -202,7 +221,8 @@ TEST_F(FitWalk, ScreenshotsOfTheMainWindowAfterARead)
     ASSERT_TRUE(QDir().mkpath(folder));
     const std::vector<fit::Layout> reads = {decoded("qelV3", "V3", block("qelV3")),
                                             decoded("vrt+", "vrt+", block("vrt+_7")),
-                                            panels("qrv-panels", "Panel_ADDON_qrv", {"TabSheet_qrv"}),
+                                            decodedQrv("qrv", block("qrv")),
+                                            decodedQrv("qrv-trigger", block("qrv"), "048:161"),
                                             panels("nyl113-panels", "PageControl_nyl113", {"TabSheet_nyl113"}),
                                             panels("nylplus-panels", "Panel_ADDON_nylplus", {"TabSheet_nylplus"})};
     for (fit::Language language : fit::kAllLanguages) {

@@ -61,7 +61,7 @@ QString serialText(const QStringList &lines, int i)
     return text;
 }
 
-bool isIdentityAddress(int a, int typeAddress) { return (a >= 27 && a <= 31) || a == typeAddress; }
+bool isIdentityAddress(int a, int versionAddress) { return (a >= 27 && a <= 31) || a == versionAddress; }
 
 const MapRow *rowAt(std::span<const MapRow> map, int a)
 {
@@ -318,21 +318,21 @@ int blindzoneWordOfEdits(int c)
     return int(blindzoneWord(bz, si, c));
 }
 
-void readIdentity(bool withDeviceId, int typeAddress)
+void readIdentity(bool withDeviceId, int versionAddress)
 {
     const QStringList lines = blockLines();
     codecs::SensorIdentity identity;
     identity.begin(kIdentityTag);
     codecs::walkLines(lines, int(lines.size()) - 1, kSpare, [&](const codecs::WalkedLine &l) {
         const int a = l.address & 0xFF;
-        if (isIdentityAddress(a, typeAddress) && codecs::lineValue(lines, l.index))
+        if (isIdentityAddress(a, versionAddress) && codecs::lineValue(lines, l.index))
             identity.record(a, l.value);
         if (a == 27)
             FAN1_Text = serialText(lines, l.index);
         else if (a == 30 && withDeviceId) {
             Wert_DI = qint32(l.word);
             Form1->Edit_DI->setText(QString::number(l.word));
-        } else if (a == typeAddress)
+        } else if (a == versionAddress)
             Form1->Edit_VS->setText(QString::number(l.value));
     });
     // A file's identity is not the sensor's: a write keeps the one last read.

@@ -111,9 +111,9 @@ int blindzoneWordOfEdits(int c);
 
 // The identity registers of the block in MemoParams: FAN1_Text, Edit_DI (and
 // Wert_DI when `withDeviceId`), the type byte recorded; from a sensor they become the
-// record a write gives back.
-// `typeAddress`: where the block keeps its type byte (yq4: 55).
-void readIdentity(bool withDeviceId, int typeAddress = 63);
+// record a write gives back. Edit_VS shows the byte at `versionAddress`, which is
+// recorded too: the type byte (63; yq4 55) or the firmware version (71 of qrv, gak, gav).
+void readIdentity(bool withDeviceId, int versionAddress = 63);
 
 // Walks the block of MemoParams by `codec`'s map, every byte kept in the image at
 // element N - 1. Returns the blind-zone word (0 when the block has none).

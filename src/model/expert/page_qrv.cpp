@@ -68,6 +68,28 @@ QrvPage::QrvPage(QWidget *parent) : QWidget(parent)
     }
     bedruckstoffklassenPage->layout()->addWidget(materials);
 
+    QGroupBox *divers = expert::groupBox("GroupBox_qrv_Diverses", tr("Diverses"), diversesPage);
+    auto *diversGrid = new QGridLayout(divers);
+    const struct {
+        SpinEdit *QrvPage::*member;
+        const char *name;
+        const char *caption;
+        int maximum;
+    } diversRows[] = {
+        {&QrvPage::SpinEdit_Teachintimer, "SpinEdit_Teachintimer", QT_TR_NOOP("Teach In Timer"), 65535},
+        {&QrvPage::SpinEdit_Filter_EB, "SpinEdit_Filter_EB", QT_TR_NOOP("Filterstärke EB"), 5},
+        {&QrvPage::SpinEdit_Filter_FB, "SpinEdit_Filter_FB", QT_TR_NOOP("Filterstärke FB"), 5},
+        {&QrvPage::SpinEdit_Filter_US, "SpinEdit_Filter_US", QT_TR_NOOP("Filterstärke ÜS"), 5},
+    };
+    for (int i = 0; const auto &row : diversRows) {
+        SpinEdit *s = this->*row.member = expert::named<SpinEdit>(row.name, divers);
+        s->setLimits(0, row.maximum);
+        diversGrid->addWidget(new QLabel(tr(row.caption), divers), i, 0);
+        diversGrid->addWidget(s, i++, 1);
+    }
+    diversGrid->setColumnStretch(2, 1);
+    diversesPage->layout()->addWidget(divers);
+
     Tabelle_qrv = expert::named<QTableWidget>("Tabelle_qrv", diversesPage);
     Tabelle_qrv->setColumnCount(MaterialTable::kColumns);
     // The table is a value of its own; the grid shows it.

@@ -37,6 +37,13 @@ public:
     SpinEdit *SpinEdit_SI2;
     SpinEdit *SpinEdit_SI3;
 
+    // "qrv - Diverses": the teach-in timer (32/33) and the on-delay filters of single
+    // sheet, missing sheet and override (37 to 39).
+    SpinEdit *SpinEdit_Teachintimer;
+    SpinEdit *SpinEdit_Filter_EB;
+    SpinEdit *SpinEdit_Filter_FB;
+    SpinEdit *SpinEdit_Filter_US;
+
     QTableWidget *Tabelle_qrv;
     Memo *Memo_qrv;
 

@@ -238,4 +238,16 @@ std::optional<int> MaterialTable::classOf(int gain, int threshold) const
     return std::nullopt;
 }
 
+int MaterialTable::rowOf(int gain, int threshold, int pulses) const
+{
+    int found = 0;
+    for (int r = 1; r < m_rows.size(); ++r) {
+        const QStringList &row = m_rows.at(r);
+        if (cellNumber(row.value(1)) == gain && cellNumber(row.value(2)) == threshold
+            && cellNumber(row.value(3)) == pulses)
+            found = r;
+    }
+    return found;
+}
+
 } // namespace expert

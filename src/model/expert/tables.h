@@ -83,6 +83,9 @@ public:
 
     // The class number of the first data row with this gain and threshold.
     std::optional<int> classOf(int gain, int threshold) const;
+    // The last data row with this gain, threshold and pulses, 0 when none; a row whose
+    // cells there are no integers (the file is the user's) matches nothing.
+    int rowOf(int gain, int threshold, int pulses) const;
 
 private:
     QStringList m_lines;

@@ -58,5 +58,6 @@ void MountingDistance::change()
     picture->move(picture->x(), panels::mountingPictureTop(position));
     const int d = panels::mountingDistance(scrollBar->maximum(), Montageabstand_Offset, position);
     distance->setText(QString::number(d));
-    Parameter_Abbild[kRegister44Element] = panels::mountingRegister(d, editors::formChecked(m_modelBox));
+    const bool alternative = alternativeFormula ? alternativeFormula() : editors::formChecked(m_modelBox);
+    Parameter_Abbild[kRegister44Element] = panels::mountingRegister(d, alternative);
 }

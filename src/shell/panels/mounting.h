@@ -3,6 +3,7 @@
 // sensor picture moving beside it and the distance in mm. One routine serves both
 // families; a row names their controls and the model bit of the formula.
 #include <QFrame>
+#include <functional>
 
 class QLabel;
 class QScrollBar;
@@ -26,6 +27,9 @@ public:
     // The change handler: places the picture and shows d always; register 44 only
     // while MontageabstandChange is set.
     void change();
+
+    // Chooses the alternative formula in place of the model box when set.
+    std::function<bool()> alternativeFormula;
 
 private:
     const char *m_modelBox;

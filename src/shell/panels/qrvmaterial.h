@@ -42,7 +42,9 @@ public:
     void LbButton_2Click() { resetSlot(1); }
     void LbButton_3Click() { resetSlot(2); }
 
+    // The slot's identification "V" gain "S" threshold "I" pulses from its spin edits.
+    void showId(int slot);
+
 private:
     void resetSlot(int slot);
-    void showId(int slot);
 };

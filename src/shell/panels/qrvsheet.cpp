@@ -1,4 +1,5 @@
 #include "shell/panels/qrvsheet.h"
+#include "codecs/typecode/qrv.h"
 #include "editors/hooks.h"
 #include "model/expert/widgets.h"
 #include "model/state.h"
@@ -23,11 +24,11 @@ namespace panels {
 
 QrvHooks &qrvHooks()
 {
-    static QrvHooks h;
+    static QrvHooks h = qrv::pageHooks();
     return h;
 }
 
-void resetQrvHooks() { qrvHooks() = QrvHooks(); }
+void resetQrvHooks() { qrvHooks() = qrv::pageHooks(); }
 
 } // namespace panels
 
@@ -97,7 +98,8 @@ QrvSheet::QrvSheet(QWidget *parent) : QWidget(parent)
     RadioGroup_Betriebsart =
         group("RadioGroup_Betriebsart", tr("Betriebsart"),
               {tr("Free Run - 3 vordefinierte Empfindlichkeitsklassen + 1 Teach-in"), tr("Free Run - 4 Teach-in"),
-               tr("Trigger Mode - 2 vordefinierte Empfindlichkeitsklassen + 1 Teach-in")},
+               tr("Trigger Mode - 2 vordefinierte Empfindlichkeitsklassen + 1 Teach-in"),
+               tr("Trigger Mode - hohe Messwiederholrate")},
               mode);
     RadioGroup_Triggermode = group("RadioGroup_Triggermode", tr("Trigger Mode"),
                                    {tr("Zustandswechsel von 0 auf 1"), tr("Zustandswechsel von 1 auf 0"),
@@ -106,13 +108,32 @@ QrvSheet::QrvSheet(QWidget *parent) : QWidget(parent)
     RadioGroup_PTriggermode = group("RadioGroup_PTriggermode", tr("Trigger Mode"),
                                     {tr("Logischer Zustand = 1"), tr("Logischer Zustand = 0")}, mode);
     auto *modeLay = new QGridLayout(mode);
-    modeLay->addWidget(RadioGroup_Betriebsart, 0, 0, 3, 1);
-    modeLay->addWidget(RadioGroup_Triggermode, 0, 1, 3, 1);
-    modeLay->addWidget(RadioGroup_PTriggermode, 0, 2, 3, 1);
-    modeLay->addWidget(Label_C1, 0, 3);
-    modeLay->addWidget(Label_C2, 1, 3);
-    modeLay->addWidget(Label_C3, 2, 3);
+    modeLay->addWidget(RadioGroup_Betriebsart, 0, 0);
+    modeLay->addWidget(RadioGroup_Triggermode, 0, 1);
+    modeLay->addWidget(RadioGroup_PTriggermode, 0, 2);
+    auto *inputs = new QGridLayout;
+    inputs->addWidget(Label_C1, 0, 1);
+    inputs->addWidget(Label_C2, 0, 2);
+    inputs->addWidget(Label_C3, 0, 3);
+    QLabel **names[] = {&Label_M1, &Label_M2, &Label_M3, &Label_M4};
+    QLabel **cells[4][3] = {{&Label_M1C1, &Label_M1C2, &Label_M1C3},
+                            {&Label_M2C1, &Label_M2C2, &Label_M2C3},
+                            {&Label_M3C1, &Label_M3C2, &Label_M3C3},
+                            {&Label_M4C1, &Label_M4C2, &Label_M4C3}};
+    for (int r = 0; r < 4; ++r) {
+        *names[r] = make(QStringLiteral("Label_M%1").arg(r + 1).toLatin1().constData());
+        inputs->addWidget(*names[r], r + 1, 0);
+        for (int c = 0; c < 3; ++c) {
+            *cells[r][c] = make(QStringLiteral("Label_M%1C%2").arg(r + 1).arg(c + 1).toLatin1().constData());
+            (*cells[r][c])->setAlignment(Qt::AlignCenter);
+            inputs->addWidget(*cells[r][c], r + 1, c + 1);
+        }
+    }
+    inputs->setColumnMinimumWidth(1, 24);
+    inputs->setColumnMinimumWidth(2, 24);
+    inputs->setColumnMinimumWidth(3, 24);
     modeLay->setColumnStretch(3, 1);
+    modeLay->setRowStretch(1, 1);
 
     QWidget *outputs = scrolledTab(PageControl_qrv, "TabSheet_qrv_Ausgangsfunktionen", tr("Ausgangsfunktionen"));
     RadioGroup_D1 = group("RadioGroup_D1", tr(" Ausgang D1 "),
@@ -135,15 +156,23 @@ QrvSheet::QrvSheet(QWidget *parent) : QWidget(parent)
     auto *thresholdLabel = new QLabel(tr("Schaltschwelle in % (Empfohlen: 80%)- gilt nur für Teach-in "), visual);
     thresholdLabel->setWordWrap(true);
     auto *visLay = new QGridLayout(visual);
-    visLay->addWidget(Visualisierung, 0, 0, 1, 2);
+    auto *materials = new QHBoxLayout;
+    materials->addLayout(inputs);
+    materials->addWidget(Visualisierung, 1);
+    visLay->addLayout(materials, 0, 0, 1, 2);
     visLay->addWidget(SpinEdit_adr34, 1, 0);
     visLay->addWidget(thresholdLabel, 1, 1);
     visLay->addWidget(Label_achtung_qrv, 2, 0, 1, 2);
     visLay->addWidget(Label_qrv_Schaltschwelle2, 3, 0, 1, 2);
+    Label_factorysetting = make("Label_factorysetting");
+    Label_factorysetting->setText(tr("Werkseinstellung"));
+    Label_factorysetting->hide();
+    visLay->addWidget(Label_factorysetting, 4, 0, 1, 2);
     visLay->setColumnStretch(1, 1);
     for (auto [member, name] : {std::pair{&QrvSheet::SpinEdit_standard, "SpinEdit_standard"},
                                 {&QrvSheet::SpinEdit_G2, "SpinEdit_G2"},
-                                {&QrvSheet::SpinEdit_G3, "SpinEdit_G3"}}) {
+                                {&QrvSheet::SpinEdit_G3, "SpinEdit_G3"},
+                                {&QrvSheet::SpinEdit_TW, "SpinEdit_TW"}}) {
         this->*member = expert::named<SpinEdit>(name, visual);
         (this->*member)->setLimits(0, 10);
         (this->*member)->setToolTip(tr("Wahl der Materialklasse aus vordefinierten Parametern"));

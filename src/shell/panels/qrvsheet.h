@@ -16,7 +16,7 @@ class SpinEdit;
 
 namespace panels {
 
-// Routines of the qrv codec the page calls; empty until the codec installs them.
+// Routines of the qrv codec the page calls; tests may put their own in.
 struct QrvHooks {
     std::function<void()> Set_Betriebsart_qrv;
     std::function<void()> Show_Triggermode_qrv;
@@ -25,6 +25,7 @@ struct QrvHooks {
     std::function<void()> F3qrvToCheckBoxes;
 };
 QrvHooks &qrvHooks();
+// Back to the codec's routines.
 void resetQrvHooks();
 
 } // namespace panels
@@ -39,6 +40,14 @@ public:
     QLabel *Label_C3;
     QLabel *Label_achtung_qrv;
     QLabel *Label_qrv_Schaltschwelle2;
+    // The input table of the mode tab: the material rows' names and the states of
+    // C1 to C3 that choose each material.
+    QLabel *Label_M1, *Label_M2, *Label_M3, *Label_M4;
+    QLabel *Label_M1C1, *Label_M1C2, *Label_M1C3;
+    QLabel *Label_M2C1, *Label_M2C2, *Label_M2C3;
+    QLabel *Label_M3C1, *Label_M3C2, *Label_M3C3;
+    QLabel *Label_M4C1, *Label_M4C2, *Label_M4C3;
+    QLabel *Label_factorysetting; // above the factory-setting buttons, in "Free Run - 4 Teach-in"
     QTabWidget *PageControl_qrv;
     RadioGroup *RadioGroup_Betriebsart; // Tag: its index when it got the focus
     RadioGroup *RadioGroup_Triggermode;
@@ -48,6 +57,7 @@ public:
     SpinEdit *SpinEdit_standard; // hidden: the material classes of the slots
     SpinEdit *SpinEdit_G2;
     SpinEdit *SpinEdit_G3;
+    SpinEdit *SpinEdit_TW;
     SpinEdit *SpinEdit_adr34;
     QrvMaterialPanel *Visualisierung; // the material slots
     MountingDistance *mounting;       // ScrollBar_Montageabstand, Image_Empf, Label_Montageabstand
