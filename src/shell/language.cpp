@@ -93,6 +93,12 @@ bool LoadLanguageModule(int localeId)
     return true;
 }
 
+bool isLoaded(int localeId)
+{
+    const Loaded &l = loaded();
+    return l.module && l.shown->localeId == localeId;
+}
+
 void ReloadForms()
 {
     for (QWidget *w : QApplication::topLevelWidgets()) {
@@ -124,7 +130,8 @@ void TMainDlg::SwitchLanguage(QAction *Sender)
     const int shownBefore = language::shownLanguage().localeId;
     // A module that cannot be loaded keeps the language, its help and the menu checks,
     // so the language saved at the close is the one shown.
-    const bool loaded = language::LoadLanguageModule(localeId);
+    // Loading a module again would send every control a language change for nothing.
+    const bool loaded = language::isLoaded(localeId) || language::LoadLanguageModule(localeId);
     if (loaded) {
         const QPoint position = pos();
         // Texts already in the language shown (German at every start) would come out

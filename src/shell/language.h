@@ -28,6 +28,9 @@ QString abbreviation(int localeId);
 // place of the ones loaded before. A module that cannot be loaded leaves
 // everything as it was.
 bool LoadLanguageModule(int localeId);
+// Whether the module of that locale is the one loaded (the start loads it before it
+// builds the windows).
+bool isLoaded(int localeId);
 
 // Re-reads the texts of every window but the splash and the notice.
 void ReloadForms();
