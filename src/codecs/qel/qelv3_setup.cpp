@@ -391,9 +391,7 @@ void setup(Model model)
         qelv3::gainRampSteps(true);
     selectSensitivity();
     // Synchronisation label
-    addon()->Label_Syncactive->setText(addon()->SpinEdit_MA->value() != 0
-                                           ? QCoreApplication::translate("TMainDlg", "Multiplexbetrieb")
-                                           : QCoreApplication::translate("TMainDlg", "Synchronbetrieb"));
+    addon()->showSyncMode();
     // Temperature values
     Form1->TabSheet_qel_family->Edit_TTChange();
     Form1->TabSheet_qel_family->Edit_TMChange();
