@@ -67,6 +67,13 @@ const UnitItem kUnitItems[] = {
     {QLatin1Char('2'), &TMainDlg::Menu_PC2},
 };
 
+// Items of ComboBox_SNO by the deactivated output's bit.
+struct SnoItem {
+    quint8 value;
+    int item;
+};
+const SnoItem kSnoItemsKzr[] = {{0, 0}, {1, 1}, {2, 2}, {4, 3}, {8, 4}};
+
 // Default hysteresis by range class (ComboBox_TY).
 struct RangeClass {
     int item;
@@ -199,6 +206,14 @@ std::optional<double> standardHysteresis(int rangeClass)
         if (r.item == rangeClass)
             return r.hysteresis;
     return std::nullopt;
+}
+
+int deactivatedOutputItem(quint8 sno)
+{
+    for (const SnoItem &s : kSnoItemsKzr)
+        if (s.value == sno)
+            return s.item;
+    return 0;
 }
 
 QString outputModeText(quint8 v)

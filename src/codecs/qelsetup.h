@@ -55,6 +55,9 @@ void hysteresisFromPoints();
 
 // The default hysteresis of a range class; none for a class without one.
 std::optional<double> standardHysteresis(int rangeClass);
+// Item of ComboBox_SNO for the deactivated-output byte (one bit per output, D1 to
+// D4); 0 ("alle Schaltausgänge aktiv") for any other value.
+int deactivatedOutputItem(quint8 sno);
 // Output mode byte to Wert_OM: bits 4, 3, "0", bits 1, 0.
 QString outputModeText(quint8 value);
 

@@ -123,14 +123,6 @@ void applyModelLook()
     unsupportedModel();
 }
 
-// ---- the deactivated output of the kzr model --------------------------------
-
-struct SnoItem {
-    quint8 value;
-    int item;
-};
-const SnoItem kSnoItemsKzr[] = {{0, 0}, {1, 1}, {2, 2}, {4, 3}, {8, 4}};
-
 // ---- the output delays into the main window ----------------------------------
 
 struct DelayCopy {
@@ -425,11 +417,7 @@ void setup(Model model)
         if (sno->currentIndex() != 0)
             addon()->Panel_Sync_Multiplex->setVisible(false);
     } else {
-        int item = 0;
-        for (const SnoItem &s : kSnoItemsKzr)
-            if (s.value == Wert_SNO)
-                item = s.item;
-        sno->setCurrentIndex(item);
+        sno->setCurrentIndex(codecs::deactivatedOutputItem(Wert_SNO));
     }
     // Model label and operating concept
     Form1->Label_gelSensor->setText(Modellvariante);
