@@ -88,8 +88,10 @@ const MainDistanceEdit kHysteresisEdits[] = {
     {"Edit_HE", &Hysterese_HE}, {"Edit_HF", &Hysterese_HF}, {"Edit_HG", &Hysterese_HG}, {"Edit_HH", &Hysterese_HH},
 };
 
+// D2 and D1 first, then D4 and D3.
 const char *const kFarPoints[] = {
     "Edit_XB", "Edit_YB", "Edit_HB", "Shape_XB", "Shape_YB", "Edit_XD", "Edit_YD", "Edit_HD", "Shape_XD", "Shape_YD",
+    "Edit_XF", "Edit_YF", "Edit_HF", "Shape_XF", "Shape_YF", "Edit_XH", "Edit_YH", "Edit_HH", "Shape_XH", "Shape_YH",
 };
 
 void setRadio(QRadioButton *b, bool on)
@@ -102,7 +104,8 @@ void setRadio(QRadioButton *b, bool on)
 
 } // namespace
 
-std::span<const char *const> farPointControls() { return kFarPoints; }
+std::span<const char *const> farPointControls() { return std::span<const char *const>(kFarPoints).first(10); }
+std::span<const char *const> allFarPointControls() { return kFarPoints; }
 
 void showAnalogSlope()
 {
@@ -220,6 +223,14 @@ QString outputModeText(quint8 v)
 {
     const auto bit = [v](int n) { return QLatin1Char(v & (1u << n) ? '1' : '0'); };
     return QString() + bit(4) + bit(3) + QLatin1Char('0') + bit(1) + bit(0);
+}
+
+int outputModeByte(const QString &om, const QString &ai)
+{
+    if (om.size() < 5)
+        throw ConversionError(QStringLiteral("'%1' has no fifth character").arg(om));
+    const auto digit = [&om](int k) { return int(integerOf(om.mid(k, 1))); };
+    return digit(4) + 2 * digit(3) + 4 * int(integerOf(ai)) + 8 * digit(1) + 16 * digit(0);
 }
 
 void showCalibration()

@@ -65,13 +65,6 @@ SensitivityPanel *sensitivity() { return MainDlg->addon->qel->sensitivity; }
 QCheckBox *formBox(const char *name) { return editors::formBox(name); }
 bool formChecked(const char *name) { return editors::formChecked(name); }
 
-// ---- the far points hidden on every output -------------------------------
-
-const char *const kFarPoints[] = {
-    "Edit_XB", "Edit_YB", "Edit_HB", "Shape_XB", "Shape_YB", "Edit_XD", "Edit_YD", "Edit_HD", "Shape_XD", "Shape_YD",
-    "Edit_XF", "Edit_YF", "Edit_HF", "Shape_XF", "Shape_YF", "Edit_XH", "Edit_YH", "Edit_HH", "Shape_XH", "Shape_YH",
-};
-
 // ---- the flag editors synchronised from their bit strings -----------------
 
 const char *const kFlagEditorsV3[] = {"Set_qel_FR1", "Set_qel_FR2", "Set_qel_FR3", "Set_qel_FR4",
@@ -305,7 +298,7 @@ void setup(Model model)
     m->outputs->output(2).Fenster->setChecked(false);
     m->outputs->output(1).Fenster->setChecked(false);
     m->analog->CheckBox_MP->setChecked(false);
-    for (const char *n : kFarPoints)
+    for (const char *n : codecs::allFarPointControls())
         expert::setMainVisible(n, false);
     // Baud menu
     codecs::chooseBaudItem(Wert_BD);
