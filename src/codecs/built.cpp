@@ -4,6 +4,7 @@
 #include "codecs/qel/nylplus.h"
 #include "codecs/qel/qel14.h"
 #include "codecs/qel/qelv3.h"
+#include "codecs/typecode/fyr.h"
 #include "codecs/typecode/typecode.h"
 #include "codecs/typenumber/gavx.h"
 #include "codecs/typenumber/kibo.h"
@@ -33,6 +34,7 @@ std::span<const BuiltCodec> builtCodecs()
         {Codec::hovf, kibo::hovfRoutines},
         {Codec::nyl113, nyl113::routines},
         {Codec::qrvplus, qrvplus::routines},
+        {Codec::fyr, fyr::routines},
     };
     return kBuilt;
 }
