@@ -5,6 +5,7 @@
 #include "codecs/qel/qel14.h"
 #include "codecs/qel/qelv3.h"
 #include "codecs/typecode/fyr.h"
+#include "codecs/typecode/pef.h"
 #include "codecs/typecode/typecode.h"
 #include "codecs/typenumber/gavx.h"
 #include "codecs/typenumber/kibo.h"
@@ -35,6 +36,7 @@ std::span<const BuiltCodec> builtCodecs()
         {Codec::nyl113, nyl113::routines},
         {Codec::qrvplus, qrvplus::routines},
         {Codec::fyr, fyr::routines},
+        {Codec::pef, pef::routines},
     };
     return kBuilt;
 }
