@@ -20,7 +20,7 @@
 namespace {
 
 // How a fixture's block is read and written.
-enum class Kind { QelV3, Qel14, VrtPlus, Qelta, Vrt, Gavx, Dump, Kibo, Nyl113, Vqe };
+enum class Kind { QelV3, Qel14, VrtPlus, Qelta, Vrt, Gavx, Dump, Kibo, Nyl113, Vqe, Tag };
 
 struct Fixture {
     const char *name;
@@ -62,6 +62,8 @@ const Fixture kFixtures[] = {
     {"hovf 5",        Kind::Kibo,    "hovf_5"},
     {"nyl113",        Kind::Nyl113,  "nyl113"},
     {"vqe",           Kind::Vqe,     "vqe"},
+    {"fyr",           Kind::Tag,     "fyr"},
+    {"pef",           Kind::Tag,     "pef"},
 };
 // clang-format on
 
@@ -233,6 +235,17 @@ const OneTimeChange kOneTimeChanges[] = {
     {"^hovf$", 96, 110, 95, 110, 0, kWord65535, "the product name goes back without its zero bytes, filled up with zeros"},
     {"^welo", 20, 49, 20, 49, kWord0, kWord0, "a distance under the transit-time offset reads 0 mm and goes back as the offset"},
     {"^(fyrf|hovf)", 38, 81, 38, 81, kWord0, kWord0, "a distance under the transit-time offset reads 0 mm and goes back as the offset"},
+    {"^fyr$", 25, 25, 24, 25, 0, kWord65535, "the output mode keeps bits 0 to 4 (the NO/NC characters and the slope)"},
+    {"^fyr$", 27, 27, 26, 27, 128, kWord65535, "a filter type the list lacks is not written: the sensor keeps it"},
+    {"^fyr$", 28, 28, 26, 27, 0, kWord0, "filter type 0 has no filter parameter: the filter-type handler sets it 0"},
+    {"^fyr$", 28, 28, 27, 28, 128, kWord65535, "a filter parameter the list lacks is not written: the sensor keeps it"},
+    {"^fyr$", 27, 56, 28, 30, 254, kWord65535, "flag bit 2 (one-way barrier) sets the barrier's values: filter type 0, detect range 1204 mm, its switch points, flags 0, 1 and 7 cleared"},
+    {"^fyr$", 33, 40, 32, 35, 0, kWord65535, "the blind zone is shown and written on whole millimetres, the foreground suppression kept relative to it"},
+    {"^fyr$", 84, 85, 83, 85, 0, kWord65535, "KT is shown and written on whole millimetres"},
+    {"^fyr$", 86, 86, 85, 86, 0, kWord65535, "a switch-on delay beyond t20 (21 to 254) is written 0"},
+    {"^fyr$", 87, 87, 86, 87, 255, kWord65535, "the deactivated output 255 is shown and written as 0 (all outputs active)"},
+    {"^fyr$", 97, 97, 96, 97, 0, kWord65535, "the multiplex address is 0 to 11 (its spin edit)"},
+    {"^fyr$", 98, 98, 97, 98, 0, kWord65535, "the highest multiplex address is 1 to 10"},
 };
 
 // A write refused for a set read unedited: nothing is sent, the sensor keeps its set.
@@ -312,6 +325,7 @@ protected:
             decodeAs("vrt+", block, false);
             break;
         case Kind::Vqe: decodeAs("vqe", block, false); break;
+        case Kind::Tag: decodeAs(f.block, block, false); break; // the tag is the kind
         }
     }
 

@@ -36,6 +36,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -121,7 +122,13 @@ void DoSettings4fyr()
     // 16. Foreground suppression within the blind zone
     if (Wert_FS <= Wert_BZ)
         m->beam->Edit_FS->setText(Form1->TabSheet_divs->Edit_BZ->text());
-    // 17. Flag boxes from their bit strings
+    // 17. Flag boxes from their bit strings. The box of bit 3 runs the one-way barrier
+    // handler, which reads the box of bit 2: it must show this set's bit already, not
+    // the sensor's before, whose barrier values would replace the set's.
+    if (QCheckBox *barrier = editors::formBox("CheckBox_Flags_fyr_2")) {
+        const QSignalBlocker quiet(barrier);
+        barrier->setChecked(Wert_EN & 0x04);
+    }
     codecs::syncFlagEditor("Set_PCfyr");
     codecs::syncFlagEditor("Set_Flagsfyr");
     // 18. Locks, no analog output type

@@ -126,6 +126,19 @@ TEST_F(FyrTest, ReaderAndSetUpShowTheBlock)
     }
 }
 
+// The barrier's fixed values belong to a barrier set only, not to the set read after one.
+TEST_F(FyrTest, SetReadAfterAOneWayBarrierKeepsItsValues)
+{
+    decode(block({{29, 7}}));
+    EXPECT_EQ(Wert_DR, 1204);
+    const QStringList read = block();
+    decode(read);
+    const std::optional<QStringList> w = write();
+    ASSERT_TRUE(w);
+    for (int a : {27, 29, 35, 36, 45, 46})
+        EXPECT_EQ(valueAt(*w, a), valueAt(read, a)) << a;
+}
+
 TEST_F(FyrTest, FileKeepsTheTemperatureOffsetUnlessDefaultsLoad)
 {
     const QStringList file = block({{63, 44}, {64, 1}});
