@@ -114,6 +114,9 @@ protected:
             // The older filter panel and "Teach-in"; the newer one and "Ext.Teach".
             decoded("welo 2", "welo", block("welo_2")),
             decoded("hovf", "hovf", block("hovf")),
+            decoded("fyr", "fyr", block("fyr")),
+            // Its device ID is not in the tests' list, which a decoded set would report.
+            panels("pef page", "TabSheet_pef", {"TabSheet_pef"}),
         };
     }
 
