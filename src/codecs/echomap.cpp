@@ -225,4 +225,17 @@ void showNumbers(std::span<const FormNumber> rows)
         n.edit()->setText(QString::number(qint64(n.value())));
 }
 
+void showMapEdits(std::span<const MainDistanceEdit> main, std::span<const FormDistance> distances,
+                  std::span<const FormNumber> numbers)
+{
+    for (const MainDistanceEdit &d : main)
+        expert::setMainText(d.edit, distanceText(*d.value, Nachkommastellen));
+    for (const MainDistanceEdit &d : hysteresisEdits())
+        expert::setMainText(d.edit, distanceText(*d.value, Nachkommastellen));
+    showDistances(distances);
+    showNumbers(numbers);
+    Form1->Edit_OM->setText(Wert_OM);
+    Form1->ComboBox_TY->setCurrentIndex(Reichweitentyp < Form1->ComboBox_TY->count() ? Reichweitentyp : -1);
+}
+
 } // namespace codecs::echo

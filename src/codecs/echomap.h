@@ -3,6 +3,7 @@
 // the fyr sensors): one row per field, whose reader column says what its value
 // becomes and whose writer column says where the value text comes from. The walk and
 // the writers' loop are registermap.h's; a family keeps its rows and its scale.
+#include "codecs/qelsetup.h"
 #include "codecs/registermap.h"
 
 #include <QString>
@@ -92,5 +93,10 @@ struct FormNumber {
 // Distances in the distance display form, numbers as whole decimals.
 void showDistances(std::span<const FormDistance> rows);
 void showNumbers(std::span<const FormNumber> rows);
+// What the fillers of these families show alike: the main window's distances and
+// the eight hysteresis edits, the expert form's distances and numbers, Wert_OM and
+// the range class.
+void showMapEdits(std::span<const MainDistanceEdit> main, std::span<const FormDistance> distances,
+                  std::span<const FormNumber> numbers);
 
 } // namespace codecs::echo

@@ -4,22 +4,31 @@
 #include "codecs/values.h"
 
 #include "editors/analogpage.h"
+#include "editors/beampanel.h"
 #include "editors/state.h"
 #include "editors/switchoutputs.h"
+#include "editors/widgets.h"
 #include "link/helpers.h"
 #include "model/expert/flageditor.h"
 #include "model/expert/form1.h"
 #include "model/expert/outside.h"
+#include "model/expert/page_divs.h"
 #include "model/expert/page_prod.h"
 #include "model/expert/page_qel_14.h"
 #include "model/state.h"
 #include "shell/forms.h"
 #include "shell/mainwindow.h"
+#include "shell/panels/addonpanel.h"
+#include "shell/panels/addonswitches.h"
+#include "shell/panels/panelcontrols.h"
+#include "shell/panels/tempcomppanel.h"
 #include "shell/sperren.h"
+#include "ui/controls.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -106,6 +115,31 @@ void setRadio(QRadioButton *b, bool on)
 
 std::span<const char *const> farPointControls() { return std::span<const char *const>(kFarPoints).first(10); }
 std::span<const char *const> allFarPointControls() { return kFarPoints; }
+
+void showSinglePointEditors()
+{
+    TMainDlg *m = MainDlg;
+    for (QWidget *w : std::initializer_list<QWidget *>{m->beam->Shape_FS, m->beam->Edit_FS, m->beam->Label_FS,
+                                                        m->tempcomp->CheckBox_TapSense})
+        w->setVisible(true);
+    m->addon->switches->CheckBox_noise_supression->setVisible(false);
+    m->addon->switches->CheckBox_DN->setVisible(false);
+    m->outputs->output(2).Fenster->setChecked(false);
+    m->outputs->output(1).Fenster->setChecked(false);
+    m->analog->CheckBox_MP->setChecked(false);
+    for (const char *n : allFarPointControls())
+        expert::setMainVisible(n, false);
+}
+
+void settleModeUnitAndForeground()
+{
+    const QString om = Form1->Edit_OM->text();
+    if (om.size() < 2 || (om.at(1) != QLatin1Char('0') && om.at(1) != QLatin1Char('1')))
+        Form1->Edit_OM->setText(om + QLatin1Char('0'));
+    chooseUnitItem(Form1->TabSheet_qel_14->Edit_PC->text());
+    if (Wert_FS <= Wert_BZ)
+        MainDlg->beam->Edit_FS->setText(Form1->TabSheet_divs->Edit_BZ->text());
+}
 
 void showAnalogSlope()
 {

@@ -40,6 +40,13 @@ std::span<const MainDistanceEdit> hysteresisEdits();
 std::span<const char *const> farPointControls();
 // Those of all four outputs, for a family that hides every far point.
 std::span<const char *const> allFarPointControls();
+// The distance editors of a family with one point per output: the foreground
+// suppression and the touch key shown, noise suppression and PairCopy hidden, no
+// window on D1 and D2, no measuring point, every far point hidden.
+void showSinglePointEditors();
+// The NO/NC text given its second character, the unit menu from Edit_PC, and a
+// foreground suppression within the blind zone shown at the blind zone.
+void settleModeUnitAndForeground();
 // The rising/falling buttons from Wert_AI, then their handler.
 void showAnalogSlope();
 // The delay tabs of the four outputs (TabSheet_D1B ... TabSheet_D4B) hidden.

@@ -292,14 +292,7 @@ void VarsToEdits_qel14()
 {
     Form1->Edit_FAN1->setText(FAN1_Text);
     Form1->Edit_VS->setText(Sensor_Typ);
-    for (const codecs::MainDistanceEdit &d : kMainDistances)
-        expert::setMainText(d.edit, codecs::distanceText(*d.value, Nachkommastellen));
-    for (const codecs::MainDistanceEdit &d : codecs::hysteresisEdits())
-        expert::setMainText(d.edit, codecs::distanceText(*d.value, Nachkommastellen));
-    codecs::echo::showDistances(kFormDistances);
-    codecs::echo::showNumbers(kFormNumbers);
-    Form1->Edit_OM->setText(Wert_OM);
-    Form1->ComboBox_TY->setCurrentIndex(Reichweitentyp < Form1->ComboBox_TY->count() ? Reichweitentyp : -1);
+    codecs::echo::showMapEdits(kMainDistances, kFormDistances, kFormNumbers);
     if (expert::FlagByteEditor *en = Form1->flagEditor("Set_EN"))
         en->fill(Wert_EN);
     if (!aus_Datei)

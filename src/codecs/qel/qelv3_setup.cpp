@@ -290,16 +290,7 @@ void setup(Model model)
     m->beam->Berechne_Zykluszeit();
     // Distance editors
     m->zero->showForModel();
-    for (QWidget *w : std::initializer_list<QWidget *>{m->beam->Shape_FS, m->beam->Edit_FS, m->beam->Label_FS,
-                                                        m->tempcomp->CheckBox_TapSense})
-        w->setVisible(true);
-    m->addon->switches->CheckBox_noise_supression->setVisible(false);
-    m->addon->switches->CheckBox_DN->setVisible(false);
-    m->outputs->output(2).Fenster->setChecked(false);
-    m->outputs->output(1).Fenster->setChecked(false);
-    m->analog->CheckBox_MP->setChecked(false);
-    for (const char *n : codecs::allFarPointControls())
-        expert::setMainVisible(n, false);
+    codecs::showSinglePointEditors();
     // Baud menu
     codecs::chooseBaudItem(Wert_BD);
     // Add-on panels
@@ -350,15 +341,8 @@ void setup(Model model)
         }
         m->analog->Handle_steigendfallend();
     }
-    // NO/NC text
-    const QString om = Form1->Edit_OM->text();
-    if (om.size() < 2 || (om.at(1) != QLatin1Char('0') && om.at(1) != QLatin1Char('1')))
-        Form1->Edit_OM->setText(om + QLatin1Char('0'));
-    // Measured-value unit
-    codecs::chooseUnitItem(Form1->TabSheet_qel_14->Edit_PC->text());
-    // Foreground suppression within the blind zone
-    if (Wert_FS <= Wert_BZ)
-        m->beam->Edit_FS->setText(Form1->TabSheet_divs->Edit_BZ->text());
+    // NO/NC text, measured-value unit, foreground suppression within the blind zone
+    codecs::settleModeUnitAndForeground();
     // Flag boxes from their bit strings
     for (const char *e : kFlagEditorsV3)
         if (!kzr || qstrcmp(e, "Set_qel_FR6") != 0)

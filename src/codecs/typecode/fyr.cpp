@@ -298,14 +298,7 @@ void VarsToEdits_fyr()
 {
     Form1->Edit_FAN1->setText(FAN1_Text);
     Form1->Edit_VS->setText(Softwarestand_Text);
-    for (const codecs::MainDistanceEdit &d : kMainDistances)
-        expert::setMainText(d.edit, codecs::distanceText(*d.value, Nachkommastellen));
-    for (const codecs::MainDistanceEdit &d : codecs::hysteresisEdits())
-        expert::setMainText(d.edit, codecs::distanceText(*d.value, Nachkommastellen));
-    codecs::echo::showDistances(kFormDistances);
-    codecs::echo::showNumbers(kFormNumbers);
-    Form1->Edit_OM->setText(Wert_OM);
-    Form1->ComboBox_TY->setCurrentIndex(Reichweitentyp < Form1->ComboBox_TY->count() ? Reichweitentyp : -1);
+    codecs::echo::showMapEdits(kMainDistances, kFormDistances, kFormNumbers);
     const std::pair<const char *, quint8> flags[] = {{"Set_PCfyr", Wert_PC}, {"Set_Flagsfyr", Wert_EN}};
     for (const auto &[name, value] : flags) {
         if (expert::FlagByteEditor *e = Form1->flagEditor(name)) {

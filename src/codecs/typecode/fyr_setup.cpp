@@ -62,16 +62,7 @@ void DoSettings4fyr()
     // 1. Distance editors: one point per output
     for (const char *n : kHidden)
         expert::setMainVisible(n, false);
-    for (QWidget *w : std::initializer_list<QWidget *>{m->beam->Shape_FS, m->beam->Edit_FS, m->beam->Label_FS,
-                                                        m->tempcomp->CheckBox_TapSense})
-        w->setVisible(true);
-    m->addon->switches->CheckBox_noise_supression->setVisible(false);
-    m->addon->switches->CheckBox_DN->setVisible(false);
-    m->outputs->output(2).Fenster->setChecked(false);
-    m->outputs->output(1).Fenster->setChecked(false);
-    m->analog->CheckBox_MP->setChecked(false);
-    for (const char *n : codecs::allFarPointControls())
-        expert::setMainVisible(n, false);
+    codecs::showSinglePointEditors();
     // 2. Baud menu
     codecs::chooseBaudItem(Wert_BD);
     // 3. Buttons
@@ -113,15 +104,8 @@ void DoSettings4fyr()
     // 13. Analog slope
     if (analogConfig())
         codecs::showAnalogSlope();
-    // 14. NO/NC text
-    const QString om = Form1->Edit_OM->text();
-    if (om.size() < 2 || (om.at(1) != QLatin1Char('0') && om.at(1) != QLatin1Char('1')))
-        Form1->Edit_OM->setText(om + QLatin1Char('0'));
-    // 15. Measured-value unit
-    codecs::chooseUnitItem(Form1->TabSheet_qel_14->Edit_PC->text());
-    // 16. Foreground suppression within the blind zone
-    if (Wert_FS <= Wert_BZ)
-        m->beam->Edit_FS->setText(Form1->TabSheet_divs->Edit_BZ->text());
+    // 14. to 16. NO/NC text, measured-value unit, foreground suppression
+    codecs::settleModeUnitAndForeground();
     // 17. Flag boxes from their bit strings. The box of bit 3 runs the one-way barrier
     // handler, which reads the box of bit 2: it must show this set's bit already, not
     // the sensor's before, whose barrier values would replace the set's.

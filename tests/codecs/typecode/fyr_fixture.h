@@ -21,16 +21,7 @@ protected:
     // The fixture with single registers changed; -1 drops the line.
     static QStringList block(const std::map<int, int> &changes = {})
     {
-        QStringList out;
-        for (const QString &line : fixture(QStringLiteral("fyr"))) {
-            const int a = out.isEmpty() ? -1 : line.left(3).toInt();
-            const auto it = changes.find(a);
-            if (it == changes.end())
-                out << line;
-            else if (it->second >= 0)
-                out << QStringLiteral("%1:%2").arg(a, 3, 10, QLatin1Char('0')).arg(it->second, 3, 10, QLatin1Char('0'));
-        }
-        return out;
+        return withChanges(fixture(QStringLiteral("fyr")), changes);
     }
 
     // Read from the sensor (or, fromFile, opened) as the dispatch decodes it.
@@ -42,13 +33,5 @@ protected:
         if (!runRoutine(familyRoutines(Codec::fyr).writer))
             return std::nullopt;
         return params()->list();
-    }
-
-    static QString valueAt(const QStringList &lines, int address)
-    {
-        for (int i = 1; i < lines.size(); ++i)
-            if (lines.at(i).left(4) == QStringLiteral("%1:").arg(address, 3, 10, QLatin1Char('0')))
-                return lines.at(i).mid(4);
-        return {};
     }
 };
