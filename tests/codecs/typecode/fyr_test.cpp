@@ -18,8 +18,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <functional>
 
 namespace {
@@ -101,6 +104,15 @@ TEST_F(FyrTest, ReaderAndSetUpShowTheBlock)
              for (const char *n : {"Edit_XB", "Shape_YB", "Edit_XD", "Edit_XF", "Edit_HF", "Edit_XH", "Shape_YH"})
                  EXPECT_TRUE(expert::mainControl(n)->isHidden()) << n;
              EXPECT_FALSE(expert::mainControl("Edit_XA")->isHidden());
+         }},
+        {"panels", {}, [] {
+             EXPECT_FALSE(MainDlg->addon->Panel_ADDON_qel->isHidden());
+             EXPECT_FALSE(MainDlg->filter->Panel_Filter->isHidden());
+             EXPECT_TRUE(MainDlg->addon->qel->Panel_Display->isHidden());
+             EXPECT_TRUE(MainDlg->addon->qel->Panel_Sync_Multiplex->isHidden());
+             EXPECT_TRUE(MainDlg->addon->qel->Panel_Stromsparmodus->isHidden());
+             EXPECT_FALSE(Form1->AbColBitBtn_Online->isHidden());
+             EXPECT_EQ(Form1->Label_gelSensor->text(), QStringLiteral("fyr"));
          }},
         {"synchronous", {{97, 0}}, [] {
              EXPECT_EQ(MainDlg->addon->qel->Label_Syncactive->text(), QStringLiteral("Synchronbetrieb"));
