@@ -715,6 +715,49 @@ With &quot;End-value limit&quot; the same steps calibrate the end values of the 
     </message>
 </context>
 <context>
+    <name>OutputPages</name>
+    <message>
+        <source>Sensortyp</source>
+        <translation>Sensor type</translation>
+    </message>
+    <message>
+        <source>SW Version</source>
+        <translation>SW version</translation>
+    </message>
+    <message>
+        <source>r-z</source>
+        <translation>r-z</translation>
+    </message>
+    <message>
+        <source>Wiederholzeit im Normalbetrieb</source>
+        <translation>Repetition time in normal operation</translation>
+    </message>
+    <message>
+        <source>Zeit zum Kondensator entladen</source>
+        <translation>Capacitor discharge time</translation>
+    </message>
+    <message>
+        <source>Echolaufzeit bis Zylinder</source>
+        <translation>Echo time to cylinder</translation>
+    </message>
+    <message>
+        <source>Start Strobe</source>
+        <translation>Strobe start</translation>
+    </message>
+    <message>
+        <source>Zeit für Empfangsfreigabe</source>
+        <translation>Time to receiver enable</translation>
+    </message>
+    <message>
+        <source>Amplitudenanstieg des R. echos</source>
+        <translation>Amplitude rise of the ref. echo</translation>
+    </message>
+    <message>
+        <source>maximale Echoamplitude</source>
+        <translation>Maximum echo amplitude</translation>
+    </message>
+</context>
+<context>
     <name>ParameterPage</name>
     <message>
         <source>File</source>

@@ -715,6 +715,49 @@ Avec « Limitation de fin d&apos;échelle », les mêmes étapes étalonnent les
     </message>
 </context>
 <context>
+    <name>OutputPages</name>
+    <message>
+        <source>Sensortyp</source>
+        <translation>Type de capteur</translation>
+    </message>
+    <message>
+        <source>SW Version</source>
+        <translation>Version logicielle</translation>
+    </message>
+    <message>
+        <source>r-z</source>
+        <translation>r-z</translation>
+    </message>
+    <message>
+        <source>Wiederholzeit im Normalbetrieb</source>
+        <translation>Période de répétition en service normal</translation>
+    </message>
+    <message>
+        <source>Zeit zum Kondensator entladen</source>
+        <translation>Temps de décharge du condensateur</translation>
+    </message>
+    <message>
+        <source>Echolaufzeit bis Zylinder</source>
+        <translation>Temps d&apos;écho jusqu&apos;au cylindre</translation>
+    </message>
+    <message>
+        <source>Start Strobe</source>
+        <translation>Début du strobe</translation>
+    </message>
+    <message>
+        <source>Zeit für Empfangsfreigabe</source>
+        <translation>Délai de validation de la réception</translation>
+    </message>
+    <message>
+        <source>Amplitudenanstieg des R. echos</source>
+        <translation>Montée d&apos;amplitude de l&apos;écho de réf.</translation>
+    </message>
+    <message>
+        <source>maximale Echoamplitude</source>
+        <translation>Amplitude d&apos;écho maximale</translation>
+    </message>
+</context>
+<context>
     <name>ParameterPage</name>
     <message>
         <source>File</source>

@@ -4,6 +4,8 @@
 #include "codecs/qel/nylplus.h"
 #include "codecs/qel/qel14.h"
 #include "codecs/qel/qelv3.h"
+#include "codecs/typecode/fyr.h"
+#include "codecs/typecode/pef.h"
 #include "codecs/typecode/qrv.h"
 #include "codecs/typecode/typecode.h"
 #include "codecs/typenumber/gavx.h"
@@ -37,6 +39,8 @@ std::span<const BuiltCodec> builtCodecs()
         {Codec::yqs, vrt::yqsRoutines},
         {Codec::yq4, vrt::yq4Routines},
         {Codec::qrv, qrv::routines},
+        {Codec::fyr, fyr::routines},
+        {Codec::pef, pef::routines},
     };
     return kBuilt;
 }

@@ -4,22 +4,31 @@
 #include "codecs/values.h"
 
 #include "editors/analogpage.h"
+#include "editors/beampanel.h"
 #include "editors/state.h"
 #include "editors/switchoutputs.h"
+#include "editors/widgets.h"
 #include "link/helpers.h"
 #include "model/expert/flageditor.h"
 #include "model/expert/form1.h"
 #include "model/expert/outside.h"
+#include "model/expert/page_divs.h"
 #include "model/expert/page_prod.h"
 #include "model/expert/page_qel_14.h"
 #include "model/state.h"
 #include "shell/forms.h"
 #include "shell/mainwindow.h"
+#include "shell/panels/addonpanel.h"
+#include "shell/panels/addonswitches.h"
+#include "shell/panels/panelcontrols.h"
+#include "shell/panels/tempcomppanel.h"
 #include "shell/sperren.h"
+#include "ui/controls.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -67,6 +76,13 @@ const UnitItem kUnitItems[] = {
     {QLatin1Char('2'), &TMainDlg::Menu_PC2},
 };
 
+// Items of ComboBox_SNO by the deactivated output's bit.
+struct SnoItem {
+    quint8 value;
+    int item;
+};
+const SnoItem kSnoItemsKzr[] = {{0, 0}, {1, 1}, {2, 2}, {4, 3}, {8, 4}};
+
 // Default hysteresis by range class (ComboBox_TY).
 struct RangeClass {
     int item;
@@ -81,8 +97,10 @@ const MainDistanceEdit kHysteresisEdits[] = {
     {"Edit_HE", &Hysterese_HE}, {"Edit_HF", &Hysterese_HF}, {"Edit_HG", &Hysterese_HG}, {"Edit_HH", &Hysterese_HH},
 };
 
+// D2 and D1 first, then D4 and D3.
 const char *const kFarPoints[] = {
     "Edit_XB", "Edit_YB", "Edit_HB", "Shape_XB", "Shape_YB", "Edit_XD", "Edit_YD", "Edit_HD", "Shape_XD", "Shape_YD",
+    "Edit_XF", "Edit_YF", "Edit_HF", "Shape_XF", "Shape_YF", "Edit_XH", "Edit_YH", "Edit_HH", "Shape_XH", "Shape_YH",
 };
 
 void setRadio(QRadioButton *b, bool on)
@@ -95,7 +113,33 @@ void setRadio(QRadioButton *b, bool on)
 
 } // namespace
 
-std::span<const char *const> farPointControls() { return kFarPoints; }
+std::span<const char *const> farPointControls() { return std::span<const char *const>(kFarPoints).first(10); }
+std::span<const char *const> allFarPointControls() { return kFarPoints; }
+
+void showSinglePointEditors()
+{
+    TMainDlg *m = MainDlg;
+    for (QWidget *w : std::initializer_list<QWidget *>{m->beam->Shape_FS, m->beam->Edit_FS, m->beam->Label_FS,
+                                                        m->tempcomp->CheckBox_TapSense})
+        w->setVisible(true);
+    m->addon->switches->CheckBox_noise_supression->setVisible(false);
+    m->addon->switches->CheckBox_DN->setVisible(false);
+    m->outputs->output(2).Fenster->setChecked(false);
+    m->outputs->output(1).Fenster->setChecked(false);
+    m->analog->CheckBox_MP->setChecked(false);
+    for (const char *n : allFarPointControls())
+        expert::setMainVisible(n, false);
+}
+
+void settleModeUnitAndForeground()
+{
+    const QString om = Form1->Edit_OM->text();
+    if (om.size() < 2 || (om.at(1) != QLatin1Char('0') && om.at(1) != QLatin1Char('1')))
+        Form1->Edit_OM->setText(om + QLatin1Char('0'));
+    chooseUnitItem(Form1->TabSheet_qel_14->Edit_PC->text());
+    if (Wert_FS <= Wert_BZ)
+        MainDlg->beam->Edit_FS->setText(Form1->TabSheet_divs->Edit_BZ->text());
+}
 
 void showAnalogSlope()
 {
@@ -201,10 +245,26 @@ std::optional<double> standardHysteresis(int rangeClass)
     return std::nullopt;
 }
 
+int deactivatedOutputItem(quint8 sno)
+{
+    for (const SnoItem &s : kSnoItemsKzr)
+        if (s.value == sno)
+            return s.item;
+    return 0;
+}
+
 QString outputModeText(quint8 v)
 {
     const auto bit = [v](int n) { return QLatin1Char(v & (1u << n) ? '1' : '0'); };
     return QString() + bit(4) + bit(3) + QLatin1Char('0') + bit(1) + bit(0);
+}
+
+int outputModeByte(const QString &om, const QString &ai)
+{
+    if (om.size() < 5)
+        throw ConversionError(QStringLiteral("'%1' has no fifth character").arg(om));
+    const auto digit = [&om](int k) { return int(integerOf(om.mid(k, 1))); };
+    return digit(4) + 2 * digit(3) + 4 * int(integerOf(ai)) + 8 * digit(1) + 16 * digit(0);
 }
 
 void showCalibration()

@@ -38,6 +38,15 @@ std::span<const MainDistanceEdit> hysteresisEdits();
 // The far-point controls of D2 and D1 on the main window, which a family with one
 // point per output hides.
 std::span<const char *const> farPointControls();
+// Those of all four outputs, for a family that hides every far point.
+std::span<const char *const> allFarPointControls();
+// The distance editors of a family with one point per output: the foreground
+// suppression and the touch key shown, noise suppression and PairCopy hidden, no
+// window on D1 and D2, no measuring point, every far point hidden.
+void showSinglePointEditors();
+// The NO/NC text given its second character, the unit menu from Edit_PC, and a
+// foreground suppression within the blind zone shown at the blind zone.
+void settleModeUnitAndForeground();
 // The rising/falling buttons from Wert_AI, then their handler.
 void showAnalogSlope();
 // The delay tabs of the four outputs (TabSheet_D1B ... TabSheet_D4B) hidden.
@@ -55,7 +64,13 @@ void hysteresisFromPoints();
 
 // The default hysteresis of a range class; none for a class without one.
 std::optional<double> standardHysteresis(int rangeClass);
+// Item of ComboBox_SNO for the deactivated-output byte (one bit per output, D1 to
+// D4); 0 ("alle Schaltausgänge aktiv") for any other value.
+int deactivatedOutputItem(quint8 sno);
 // Output mode byte to Wert_OM: bits 4, 3, "0", bits 1, 0.
 QString outputModeText(quint8 value);
+// Its inverse, the writer's value: characters 5, 4, 2, 1 of `om` at bits 0, 1, 3, 4
+// and `ai` at bit 2, added up. Raises ConversionError when one of them is no number.
+int outputModeByte(const QString &om, const QString &ai);
 
 } // namespace codecs

@@ -30,6 +30,8 @@ double DistanceScale::toMm(quint32 counts) const
 
 long DistanceScale::toCounts(double mm) const
 {
+    if (written == Negative::Zero && mm < 0)
+        mm = 0;
     return std::lrint(mmPerCount ? (mm + offset) / factor : (mm + offset) * factor);
 }
 

@@ -44,9 +44,10 @@ struct DistanceScale {
     bool mmPerCount;
     double offset;
     Negative negative;
+    Negative written = Negative::Keep; // Zero: a negative distance is written as 0
 
     double toMm(quint32 counts) const;
-    // Nearest count, ties to even; neither clamped nor masked.
+    // Nearest count, ties to even; never masked.
     long toCounts(double mm) const;
 };
 

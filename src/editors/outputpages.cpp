@@ -4,9 +4,12 @@
 #include "ui/controls.h"
 #include "ui/indicators.h"
 
+#include <QCoreApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTableWidget>
 
@@ -33,6 +36,40 @@ QWidget *plainPage(const char *name)
     auto *w = new QWidget;
     w->setObjectName(QLatin1String(name));
     return w;
+}
+
+// The pef page: one caption over each five-digit edit, in two rows of five.
+void pefEdits(QWidget *page, QLineEdit *(&edits)[10])
+{
+    static const char *const kCaptions[10] = {
+        QT_TRANSLATE_NOOP("OutputPages", "Sensortyp"),
+        QT_TRANSLATE_NOOP("OutputPages", "SW Version"),
+        QT_TRANSLATE_NOOP("OutputPages", "r-z"),
+        QT_TRANSLATE_NOOP("OutputPages", "Wiederholzeit im Normalbetrieb"),
+        QT_TRANSLATE_NOOP("OutputPages", "Zeit zum Kondensator entladen"),
+        QT_TRANSLATE_NOOP("OutputPages", "Echolaufzeit bis Zylinder"),
+        QT_TRANSLATE_NOOP("OutputPages", "Start Strobe"),
+        QT_TRANSLATE_NOOP("OutputPages", "Zeit für Empfangsfreigabe"),
+        QT_TRANSLATE_NOOP("OutputPages", "Amplitudenanstieg des R. echos"),
+        QT_TRANSLATE_NOOP("OutputPages", "maximale Echoamplitude"),
+    };
+    auto *grid = new QGridLayout(page);
+    grid->setContentsMargins(8, 8, 8, 8);
+    for (int n = 0; n < 10; ++n) {
+        auto *caption = new QLabel(QCoreApplication::translate("OutputPages", kCaptions[n]), page);
+        caption->setObjectName(QStringLiteral("Label_pef%1").arg(n));
+        caption->setWordWrap(true);
+        caption->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        auto *edit = new QLineEdit(page);
+        edit->setObjectName(QStringLiteral("MaskEdit%1").arg(n));
+        edit->setInputMask(QStringLiteral("99999; "));
+        edit->setMaxLength(5);
+        edit->setMaximumWidth(80);
+        grid->addWidget(caption, 2 * (n / 5), n % 5);
+        grid->addWidget(edit, 2 * (n / 5) + 1, n % 5);
+        edits[n] = edit;
+    }
+    grid->setRowStretch(4, 1);
 }
 
 // A plain grid of text cells, as a string grid shows them: no headers.
@@ -97,6 +134,7 @@ OutputPages::OutputPages(QWidget *qrvPage, QWidget *debugPage, QWidget *parent) 
     TabSheet_nyl = plainPage("TabSheet_nyl");
     TabSheet_qrv = qrvPage;
     TabSheet_pef = plainPage("TabSheet_pef");
+    pefEdits(TabSheet_pef, MaskEdit);
     TabSheet_gak = plainPage("TabSheet_gak");
     TabSheet_nylplus = plainPage("TabSheet_nylplus");
     TabSheet_gavm = plainPage("TabSheet_gavm");

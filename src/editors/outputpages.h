@@ -10,6 +10,7 @@ class FzaPage;
 class LedLamp;
 class PaintBox;
 class QLabel;
+class QLineEdit;
 class QTableWidget;
 
 // The frame of one output page: the mode column (130 px) at the left, then the
@@ -50,6 +51,8 @@ public:
     QWidget *TabSheet_nyl;
     QWidget *TabSheet_qrv;
     QWidget *TabSheet_pef;
+    // The pef page's ten raw values, five digits each (MaskEdit0 ... MaskEdit9).
+    QLineEdit *MaskEdit[10];
     QWidget *TabSheet_gak;
     QWidget *TabSheet_nylplus;
     QWidget *TabSheet_gavm;

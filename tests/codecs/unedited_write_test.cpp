@@ -20,7 +20,7 @@
 namespace {
 
 // How a fixture's block is read and written.
-enum class Kind { QelV3, Qel14, VrtPlus, Qelta, Vrt, Gavx, Dump, Kibo, Nyl113, Vqe, Qrv };
+enum class Kind { QelV3, Qel14, VrtPlus, Qelta, Vrt, Gavx, Dump, Kibo, Nyl113, Vqe, Qrv, Tag };
 
 struct Fixture {
     const char *name;
@@ -66,6 +66,8 @@ const Fixture kFixtures[] = {
     {"vrt yqs-24",    Kind::Vrt,     "yqs24"},
     {"vrt yq4",       Kind::Vrt,     "yq4"},
     {"qrv",           Kind::Qrv,     "qrv"},
+    {"fyr",           Kind::Tag,     "fyr"},
+    {"pef",           Kind::Tag,     "pef"},
 };
 // clang-format on
 
@@ -259,6 +261,17 @@ const OneTimeChange kOneTimeChanges[] = {
     {"^qrv$", 34, 39, 33, 39, 0, kWord65535, "the spin edits hold their ranges: 34 is 50 to 90, 35 0 to 20, 36 to 39 0 to 5"},
     {"^qrv$", 44, 44, 43, 44, 0, kWord65535, "the mounting distance is held within the variant's range and its byte stored again from the whole millimetres shown"},
     {"^qrv$", 48, 48, 47, 48, 0, kWord65535, "F1 takes the bits of the operating mode it names"},
+    {"^fyr$", 25, 25, 24, 25, 0, kWord65535, "the output mode keeps bits 0 to 4 (the NO/NC characters and the slope)"},
+    {"^fyr$", 27, 27, 26, 27, 128, kWord65535, "a filter type the list lacks is not written: the sensor keeps it"},
+    {"^fyr$", 28, 28, 26, 27, 0, kWord0, "filter type 0 has no filter parameter: the filter-type handler sets it 0"},
+    {"^fyr$", 28, 28, 27, 28, 128, kWord65535, "a filter parameter the list lacks is not written: the sensor keeps it"},
+    {"^fyr$", 27, 56, 28, 30, 254, kWord65535, "flag bit 2 (one-way barrier) sets the barrier's values: filter type 0, detect range 1204 mm, its switch points, flags 0, 1 and 7 cleared"},
+    {"^fyr$", 33, 40, 32, 35, 0, kWord65535, "the blind zone is shown and written on whole millimetres, the foreground suppression kept relative to it"},
+    {"^fyr$", 84, 85, 83, 85, 0, kWord65535, "KT is shown and written on whole millimetres"},
+    {"^fyr$", 86, 86, 85, 86, 0, kWord65535, "a switch-on delay beyond t20 (21 to 254) is written 0"},
+    {"^fyr$", 87, 87, 86, 87, 255, kWord65535, "the deactivated output 255 is shown and written as 0 (all outputs active)"},
+    {"^fyr$", 97, 97, 96, 97, 0, kWord65535, "the multiplex address is 0 to 11 (its spin edit)"},
+    {"^fyr$", 98, 98, 97, 98, 0, kWord65535, "the highest multiplex address is 1 to 10"},
 };
 
 // A write refused for a set read unedited: nothing is sent, the sensor keeps its set.
@@ -346,6 +359,7 @@ protected:
             params()->setList(block);
             Handle_Parameter();
             break;
+        case Kind::Tag: decodeAs(f.block, block, false); break; // the tag is the kind
         }
     }
 

@@ -2,6 +2,8 @@
 // retries and failures, and the start of the prepared write.
 #include "simlink.h"
 
+#include "link/helpers.h"
+#include "model/paramfiles.h"
 #include "shell/state.h"
 #include "sim/frames.h"
 #include "ui/controls.h"
@@ -187,6 +189,9 @@ const OlderCase kOlder[] = {
     {"vrt",   nullptr, "vrt", "000",  "000", "kurzer vrt", false, true,  80,  "Timer_Get", 10},
     {"kibo",  nullptr, "qel", "kibo", "=",   "kibo",       false, false, 80,  "Timer_Get", 10},
     {"pef",   nullptr, "qel", "pef",  "=",   "pef",        false, false, 18,  "Timer_Get", 10},
+    {"fyr",   nullptr, "qel", "fyr",  "=",   "fyr",        false, false, 80,  "Timer_Get", 10},
+    {"fyr",   "227",   "qel", "fyr",  "=",   "fyr",        false, false, 80,  "Timer_Get", 10},
+    {"zefa",  nullptr, "qel", "zefa", "=",   "zefa",       false, false, 80,  "Timer_Get", 10},
 };
 // clang-format on
 
@@ -227,6 +232,25 @@ TEST_F(Detect, OlderProtocolsByTypeAnswer)
         EXPECT_EQ(Form_Comm->GetBaudrate(), strcmp(c.family, "qelV3") ? 2400 : 38400);
         EXPECT_EQ(Form_Kommunikation->Stoerversuch, 0);
     }
+}
+
+// The kind of the sensor detected before must not stay: a fyr after a classic qel
+// would be written in the classic form, a zefa after a fyr saved by the fyr writer.
+TEST_F(Detect, TypeAnswerReplacesTheKindBefore)
+{
+    Sensor_Familie = QStringLiteral("qel");
+    Sensor_Typ = QStringLiteral("1.4 ");
+    plug(sim::Personality::forFamily(QStringLiteral("fyr")));
+    detect();
+    stopTimers();
+    EXPECT_FALSE(IsClassic_qel());
+    EXPECT_EQ(writerForIdentity(), FamilyWriter::fyr);
+
+    plug(sim::Personality::forFamily(QStringLiteral("zefa")));
+    detect();
+    stopTimers();
+    EXPECT_EQ(Sensor_Typ, QLatin1String("zefa"));
+    EXPECT_EQ(writerForIdentity(), FamilyWriter::zefa);
 }
 
 TEST_F(Detect, UnrecognisedAnswerFiveTimes)

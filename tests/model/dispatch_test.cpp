@@ -175,12 +175,12 @@ TEST_F(Dispatch, FamilyWithoutCodecDecodesNothingAndSaysSo)
 {
     resetCodecs();
     Sensor_Familie = "qel";
-    Sensor_Typ = "fyr";
-    run({"fyr", "000:001", "Notiz"});
+    Sensor_Typ = "zefa";
+    run({"zefa", "000:001", "Notiz"});
     // The start picture covers the editors and names the kind; nothing can be written.
     EXPECT_FALSE(MainDlg->startScreen->isHidden());
-    EXPECT_TRUE(MainDlg->startScreen->Label_nichtDekodiert->text().contains("fyr"));
-    EXPECT_EQ(MainDlg->StatusBar1->text(1), "fyr");
+    EXPECT_TRUE(MainDlg->startScreen->Label_nichtDekodiert->text().contains("zefa"));
+    EXPECT_EQ(MainDlg->StatusBar1->text(1), "zefa");
     EXPECT_FALSE(MainDlg->BitBtn_PutPara->isEnabled());
     EXPECT_TRUE(undecodedSet);
     EXPECT_TRUE(dialogs.messages().isEmpty());

@@ -81,6 +81,7 @@ TEST_F(ParamFiles, RoundTripPerFamily)
         const char *file;
         const char *typcode; // what the dispatch takes from the sensor list for the vrt group
         const char *message;
+        int openMessages = 0;
     };
     const Case cases[] = {
         {"12001.QEL", "", nullptr},
@@ -88,7 +89,7 @@ TEST_F(ParamFiles, RoundTripPerFamily)
         {"23001.QEL", "003", nullptr},
         {"69001.qel", "", nullptr},
         {"71001.QEL", "", nullptr}, // vqe: the block as it stands
-        {"41001.QEL", "", nullptr},
+        {"41001.QEL", "", nullptr, 2}, // pef: device ID 1067, which this list lacks
         {"34001.QEL", "", nullptr},
     };
     // The kibo writer settles its set once: out of window mode the near pairs go back
@@ -122,7 +123,7 @@ TEST_F(ParamFiles, RoundTripPerFamily)
             memoParams()->setList(sensor);
             Handle_Parameter();
         }
-        openWithChooser(source);
+        openWithChooser(source, c.openMessages);
         EXPECT_EQ(memoDatei()->list(), memoParams()->list()) << c.file;
         Typcode_vrt = QLatin1String(c.typcode);
         dialogs.clearShown();
@@ -275,6 +276,9 @@ TEST_F(ParamFiles, FilesOpenedByTheProgramCarryTheirName)
     EXPECT_EQ(Sensor_Typ, QLatin1String("kibo"));
 
     Form1->show();
+    // pef: device ID 1067, which this list lacks.
+    dialogs.answer(ui::Answer::Ok);
+    dialogs.answer(ui::Answer::Ok);
     ASSERT_TRUE(openCommandLineFile(path(QStringLiteral("41001.QEL"))));
     EXPECT_TRUE(Form1->isVisible());
     EXPECT_EQ(Sensor_Typ, QLatin1String("pef"));
@@ -368,7 +372,7 @@ TEST_F(ParamFiles, SensorListFillsTheExpertCombosAndGivesTypeCodes)
 {
     ASSERT_TRUE(Open_Dlg->GetQuilb_lst());
     // One item per non-empty line, in file order, "0" entries included.
-    ASSERT_EQ(Form1->ComboBox_DI->count(), 22);
+    ASSERT_EQ(Form1->ComboBox_DI->count(), 24);
     EXPECT_EQ(Form1->ComboBox_DI->itemText(2), QLatin1String("vrt 130 IU"));
     EXPECT_EQ(Form1->ComboBox_Art->itemText(2), QLatin1String("14001"));
     EXPECT_EQ(Form1->ComboBox_DI->itemText(9), QLatin1String("ausgelistet"));

@@ -138,7 +138,7 @@ TEST_F(Workflow, EarlyExitsLeaveNoWriteJob)
         {"", "V3", "V3", "", ui::Answer::Yes, true, "Sensor-Typ  unbekannt"},
         {"vrt", "", "yqs-15", "006", ui::Answer::Yes, true, "Fehler, Sensor nicht bekannt"},
         {"vrt", "", "yqs-15", "007", ui::Answer::Yes, true, "Fehler, Sensor nicht bekannt"},
-        {"qel", "fyr", "fyr", "", ui::Answer::Yes, true, "Sensortyp fyr wird noch nicht unterstützt"},
+        {"qel", "zefa", "zefa", "", ui::Answer::Yes, true, "Sensortyp zefa wird noch nicht unterstützt"},
         // Classic qel without its menu: no identity, no write.
         {"qel", "1.4 ", "", "", ui::Answer::Yes, false, "Timeout, Parameter konnten nicht geschrieben werden."},
     };

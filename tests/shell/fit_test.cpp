@@ -137,6 +137,9 @@ protected:
             decodedVrt("yq4", "yq4", block("yq4")),
             decodedQrv("qrv free run", block("qrv")),
             decodedQrv("qrv 4 teach-in", block("qrv"), "048:012"),
+            decoded("fyr", "fyr", block("fyr")),
+            // Its device ID is not in the tests' list, which a decoded set would report.
+            panels("pef page", "TabSheet_pef", {"TabSheet_pef"}),
         };
     }
 

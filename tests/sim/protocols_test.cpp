@@ -232,8 +232,8 @@ TEST_F(SimLine, RegisterSensorIgnoresTheFastRate)
 TEST_F(SimLine, PefValuesHaveFiveDigits)
 {
     start(QStringLiteral("pef"), 2400);
-    // Line 003 of the pef fixture is "003:03758".
-    EXPECT_EQ(exchange("003\r", 2400, 10), QByteArray("003\r03758\r"));
+    // Line 003 of the pef fixture is "003:02000".
+    EXPECT_EQ(exchange("003\r", 2400, 10), QByteArray("003\r02000\r"));
     EXPECT_EQ(exchange("\x1b", 2400, 8), QByteArray("<esc> _\r"));
 }
 

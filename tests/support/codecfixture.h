@@ -14,6 +14,7 @@
 #include "ui/memo.h"
 
 #include <QScopedValueRollback>
+#include <map>
 
 class CodecTest : public ParamDirTest {
 protected:
@@ -41,6 +42,30 @@ protected:
     }
 
     static Lines *params() { return Form1->TabSheet_parameter->MemoParams->lines(); }
+
+    // A block with single registers changed (three-digit values); -1 drops the line.
+    static QStringList withChanges(const QStringList &lines, const std::map<int, int> &changes)
+    {
+        QStringList out;
+        for (const QString &line : lines) {
+            const int a = out.isEmpty() ? -1 : line.left(3).toInt();
+            const auto it = changes.find(a);
+            if (it == changes.end())
+                out << line;
+            else if (it->second >= 0)
+                out << QStringLiteral("%1:%2").arg(a, 3, 10, QLatin1Char('0')).arg(it->second, 3, 10, QLatin1Char('0'));
+        }
+        return out;
+    }
+
+    // The value text of `address` in a block; empty without its line.
+    static QString valueAt(const QStringList &lines, int address)
+    {
+        for (int i = 1; i < lines.size(); ++i)
+            if (lines.at(i).left(4) == QStringLiteral("%1:").arg(address, 3, 10, QLatin1Char('0')))
+                return lines.at(i).mid(4);
+        return {};
+    }
 
     // `block` decoded as the dispatch does after a read (or, fromFile, an open) from a
     // block-protocol or dump sensor of kind and designation `kind`.

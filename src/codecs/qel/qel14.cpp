@@ -1,5 +1,6 @@
 #include "codecs/qel/qel14.h"
 
+#include "codecs/echomap.h"
 #include "codecs/format.h"
 #include "codecs/identity.h"
 #include "codecs/qelsetup.h"
@@ -39,43 +40,9 @@ constexpr int kLastWritten = 100; // 100 has no source and yields no line
 
 const QString kGeneration = QStringLiteral("1.4 ");
 
-// The reader's column: what a field's value becomes.
-enum class In {
-    Ignore,
-    Byte,        // store(v)
-    Word,        // store(w)
-    Calibration, // store(w), not from a file
-    Mm,          // store(mm)
-    FsRelative,  // Wert_FS := mm + Wert_BZ
-    Hold,        // store(2 w)
-    KP,          // Wert_KP := 128, whatever the register holds
-    DeviceId,    // Edit_DI shows v
-    Mode,        // Wert_AI, Wert_OM
-};
-// The writer's column: where a field's value comes from.
-enum class Out {
-    Fixed,      // the constant text
-    Byte,       // the edit as an integer 0..255
-    FloatStr,   // the edit through FloatStrToLo / FloatStrToHi
-    MmEdit,     // the edit, millimetres to counts
-    MmValue,    // the variable, millimetres to counts
-    WordValue,  // the variable through FloatStrToLo / FloatStrToHi (typed in the row's edit)
-    ByteValue,  // the variable
-    FsRelative, // (Edit_FS - Edit_BZ), millimetres to counts
-    RangeClass, // item index of ComboBox_TY
-    Mode,       // Edit_AI x 4 + character 4 of Edit_OM x 2 + character 5
-};
-
-struct MapRow {
-    int address;
-    int width; // bytes
-    In in;
-    Out out;
-    void (*store)(double);  // reader: Byte, Word, Calibration, Mm, Hold
-    QLineEdit *(*edit)();   // writer: Byte, FloatStr, MmEdit; WordValue: where it was typed
-    double (*value)();      // writer: MmValue, WordValue, ByteValue
-    const char *fixed;      // writer: Fixed
-};
+using codecs::echo::In;
+using codecs::echo::MapRow;
+using codecs::echo::Out;
 
 #define QB_SET(var) [](double v) { var = decltype(var)(v); }
 #define QB_VAL(var) []() -> double { return double(var); }
@@ -110,7 +77,7 @@ const MapRow kMap[] = {
     {32, 1, In::Byte,        Out::Byte,       QB_SET(Wert_PC),               QB_QEL(Edit_PC),        nullptr, nullptr},
     {33, 1, In::Byte,        Out::Byte,       QB_SET(Wert_BD),               QB_DIVS(Edit_BD),       nullptr, nullptr},
     {34, 1, In::Byte,        Out::Byte,       QB_SET(Wert_ST),               QB_DIVS(Edit_ST),       nullptr, nullptr},
-    {35, 1, In::Mode,        Out::Mode,       nullptr,                       nullptr,                nullptr, nullptr},
+    {35, 1, In::Mode,        Out::ModeLow,       nullptr,                       nullptr,                nullptr, nullptr},
     {36, 1, In::Byte,        Out::Byte,       QB_SET(Wert_TV),               QB_DIVS(Edit_TV),       nullptr, nullptr},
     {37, 1, In::Byte,        Out::Byte,       QB_SET(Wert_EM),               QB_DIVS(Edit_EM),       nullptr, nullptr},
     {38, 1, In::Byte,        Out::Byte,       QB_SET(Wert_AT),               QB_DIVS(Edit_AT),       nullptr, nullptr},
@@ -167,42 +134,11 @@ constexpr int kVersionChars = 4;
 constexpr int kSerialAddress = 4;
 constexpr int kSerialChars = 6;
 
-const MapRow *rowOf(int address)
-{
-    for (const MapRow &r : kMap)
-        if (r.address == address)
-            return &r;
-    return nullptr;
-}
-
-
 // ---- reading -----------------------------------------------------------------------
 
 QString generationOf(const QStringList &lines, int i)
 {
     return codecs::lineText(lines, i, kVersionChars).value_or(QString());
-}
-
-void decodeField(const MapRow &r, quint8 v, quint32 w)
-{
-    switch (r.in) {
-    case In::Ignore: break;
-    case In::Byte: r.store(v); break;
-    case In::Word: r.store(w); break;
-    case In::Calibration:
-        if (!aus_Datei)
-            r.store(w);
-        break;
-    case In::Mm: r.store(RawToMm_qel14(quint8(w & 0xFF), quint8(w >> 8))); break;
-    case In::FsRelative: Wert_FS = RawToMm_qel14(quint8(w & 0xFF), quint8(w >> 8)) + Wert_BZ; break;
-    case In::Hold: r.store(2.0 * w); break;
-    case In::KP: Wert_KP = 128; break;
-    case In::DeviceId: Form1->Edit_DI->setText(QString::number(v)); break;
-    case In::Mode:
-        Wert_AI = (v >> 2) & 1;
-        Wert_OM = codecs::outputModeText(v);
-        break;
-    }
 }
 
 // The serial number of a block from the sensor (lines i to i + 5) as the record of
@@ -229,108 +165,10 @@ void walk(const QStringList &lines, Act act)
 
 long countsOf(double mm) { return kScale.toCounts(mm); } // halves to even, no clamp
 
-using codecs::integerOf;
 using codecs::numberOf;
-
-// A byte typed as a number. One the register cannot hold refuses the write and the
-// save: leaving its line out would report a value written that never was.
-QString typedByte(const QLineEdit &e)
-{
-    const qint64 n = integerOf(e.text());
-    if (n < 0 || n > 255)
-        throw CodecError(codecs::byteRefusalText(e.objectName().mid(5), e.text().trimmed())); // "Edit_DA" -> "DA"
-    return fmt3(n);
-}
+using codecs::integerOf;
 
 QString half(long counts, int k) { return codecs::wordByte(counts, k); }
-
-// The field's name in a refusal: "Edit_SI" -> "SI".
-QString fieldOf(const QLineEdit &e) { return e.objectName().mid(5); }
-
-// Counts of a typed distance for a 16-bit register. A negative one goes as its two's
-// complement; one the register cannot hold at all is refused, not masked.
-long checkedCounts(long counts, const QString &field, const QString &typed)
-{
-    if (counts < -32768 || counts > 65535)
-        throw CodecError(codecs::wordRefusalText(field, typed.trimmed()));
-    return counts;
-}
-
-const QLineEdit &editOf(const MapRow &r)
-{
-    const QLineEdit *e = r.edit ? r.edit() : nullptr;
-    if (!e)
-        throw ConversionError(QStringLiteral("no control"));
-    return *e;
-}
-
-QString editText(const MapRow &r) { return editOf(r).text(); }
-
-// Character k (from 0) of a text as its code; a short text gives blanks beyond its
-// end (a serial number that did not convert is "-").
-QString charCode(const QString &text, int k)
-{
-    return fmt3(k < text.size() ? text.at(k).unicode() & 0xFF : 32);
-}
-
-QString mainText(const char *name)
-{
-    const auto *e = qobject_cast<QLineEdit *>(expert::mainControl(name));
-    if (!e)
-        throw ConversionError(QStringLiteral("no control"));
-    return e->text();
-}
-
-QString outputMode()
-{
-    const QString om = Form1->Edit_OM->text();
-    if (om.size() < 5)
-        throw ConversionError(QStringLiteral("'%1' has no fifth character").arg(om));
-    const qint64 v = integerOf(Form1->TabSheet_qel_14->Edit_AI->text()) * 4 + integerOf(om.mid(3, 1)) * 2
-                     + integerOf(om.mid(4, 1));
-    return fmt3(v & 0x07); // bits 3 to 7 are written 0
-}
-
-// The value text of byte k of a mapped field.
-QString valueText(const MapRow &r, int k)
-{
-    switch (r.out) {
-    case Out::Fixed: return QLatin1String(r.fixed);
-    case Out::Byte: return typedByte(editOf(r));
-    case Out::FloatStr: {
-        const QLineEdit &e = editOf(r);
-        return k == 0 ? FloatStrToLo(e.text(), fieldOf(e)) : FloatStrToHi(e.text(), fieldOf(e));
-    }
-    case Out::MmEdit: {
-        const QLineEdit &e = editOf(r);
-        return half(checkedCounts(countsOf(numberOf(e.text())), fieldOf(e), e.text()), k);
-    }
-    case Out::MmValue: return half(countsOf(r.value()), k);
-    case Out::WordValue: {
-        const QString text = QString::number(qint64(r.value())); // all digits, not six
-        const QLineEdit &typed = editOf(r);
-        try {
-            return k == 0 ? FloatStrToLo(text, fieldOf(typed)) : FloatStrToHi(text, fieldOf(typed));
-        } catch (const CodecError &) {
-            // The register holds half of what was typed: the refusal shows the typed value.
-            throw CodecError(codecs::wordRefusalText(fieldOf(typed), typed.text().trimmed()));
-        }
-    }
-    case Out::ByteValue: return fmt3(quint8(r.value()));
-    case Out::FsRelative: {
-        const QString fs = mainText("Edit_FS");
-        const long counts = countsOf(numberOf(fs) - numberOf(Form1->TabSheet_divs->Edit_BZ->text()));
-        return half(checkedCounts(counts, QStringLiteral("FS"), fs), k);
-    }
-    case Out::RangeClass: {
-        // No item chosen (a class the list does not name): the class the block holds.
-        const int item = Form1->ComboBox_TY->currentIndex();
-        return fmt3(item >= 0 ? item : Reichweitentyp);
-    }
-    case Out::Mode: return outputMode();
-    }
-    return {};
-}
 
 const QString kFamilyTag = QStringLiteral("qel");
 
@@ -340,7 +178,7 @@ const QString kFamilyTag = QStringLiteral("qel");
 QString serialByte(int a)
 {
     if (Modus_Wort.isProduktion() || Speichern_unter_aktiv)
-        return charCode(Form1->Edit_FAN1->text(), a - kSerialAddress);
+        return codecs::echo::charCode(Form1->Edit_FAN1->text(), a - kSerialAddress);
     const std::optional<quint8> own = codecs::sensorIdentity().byte(kFamilyTag, a);
     return own ? fmt3(*own) : QStringLiteral("-"); // not known: the register is not written
 }
@@ -348,13 +186,10 @@ QString serialByte(int a)
 QString addressValue(int a)
 {
     if (a < kSerialAddress)
-        return charCode(Form1->Edit_VS->text(), a - kVersionAddress);
+        return codecs::echo::charCode(Form1->Edit_VS->text(), a - kVersionAddress);
     if (a < kSerialAddress + kSerialChars)
         return serialByte(a);
-    for (const MapRow &r : kMap)
-        if (a >= r.address && a < r.address + r.width)
-            return valueText(r, a - r.address);
-    return {}; // 100
+    return codecs::echo::encodeAddress(kMap, a, kScale); // none for 100
 }
 
 // ---- display -----------------------------------------------------------------------
@@ -367,10 +202,8 @@ const codecs::MainDistanceEdit kMainDistances[] = {
     {"Edit_YD", &Wert_YD},
 };
 
-struct FormDistance {
-    QLineEdit *(*edit)();
-    double *value;
-};
+using codecs::echo::FormDistance;
+using codecs::echo::FormNumber;
 #define QB_FORM(expr) []() -> QLineEdit * { return Form1->expr; }
 const FormDistance kFormDistances[] = {
     {QB_FORM(TabSheet_divs->Edit_BZ), &Wert_BZ},
@@ -379,10 +212,6 @@ const FormDistance kFormDistances[] = {
     {QB_FORM(TabSheet_divs->Edit_MD), &Wert_MD},
 };
 
-struct FormNumber {
-    QLineEdit *(*edit)();
-    double (*value)();
-};
 #define QB_NUM(var) []() -> double { return double(var); }
 const FormNumber kFormNumbers[] = {
     {QB_FORM(TabSheet_qel_14->Edit_AI), QB_NUM(Wert_AI)}, {QB_FORM(TabSheet_divs->Edit_EM), QB_NUM(Wert_EM)},
@@ -431,8 +260,8 @@ void walkIdentity(const QStringList &lines, bool setVersionText, bool (*takes)(c
         } else if (a == kSerialAddress) {
             FAN1_Text = codecs::lineText(lines, i, kSerialChars).value_or(QStringLiteral("-"));
             recordSerial(identity, lines, i);
-        } else if (const MapRow *r = rowOf(a); r && takes(*r)) {
-            decodeField(*r, v, w);
+        } else if (const MapRow *r = codecs::echo::rowOf(kMap, a); r && takes(*r)) {
+            codecs::echo::decode(*r, v, w, kScale);
         }
     });
     if (!aus_Datei)
@@ -463,16 +292,7 @@ void VarsToEdits_qel14()
 {
     Form1->Edit_FAN1->setText(FAN1_Text);
     Form1->Edit_VS->setText(Sensor_Typ);
-    for (const codecs::MainDistanceEdit &d : kMainDistances)
-        expert::setMainText(d.edit, codecs::distanceText(*d.value, Nachkommastellen));
-    for (const codecs::MainDistanceEdit &d : codecs::hysteresisEdits())
-        expert::setMainText(d.edit, codecs::distanceText(*d.value, Nachkommastellen));
-    for (const FormDistance &d : kFormDistances)
-        d.edit()->setText(codecs::distanceText(*d.value, Nachkommastellen));
-    for (const FormNumber &n : kFormNumbers)
-        n.edit()->setText(QString::number(qint64(n.value())));
-    Form1->Edit_OM->setText(Wert_OM);
-    Form1->ComboBox_TY->setCurrentIndex(Reichweitentyp < Form1->ComboBox_TY->count() ? Reichweitentyp : -1);
+    codecs::echo::showMapEdits(kMainDistances, kFormDistances, kFormNumbers);
     if (expert::FlagByteEditor *en = Form1->flagEditor("Set_EN"))
         en->fill(Wert_EN);
     if (!aus_Datei)

@@ -65,13 +65,6 @@ SensitivityPanel *sensitivity() { return MainDlg->addon->qel->sensitivity; }
 QCheckBox *formBox(const char *name) { return editors::formBox(name); }
 bool formChecked(const char *name) { return editors::formChecked(name); }
 
-// ---- the far points hidden on every output -------------------------------
-
-const char *const kFarPoints[] = {
-    "Edit_XB", "Edit_YB", "Edit_HB", "Shape_XB", "Shape_YB", "Edit_XD", "Edit_YD", "Edit_HD", "Shape_XD", "Shape_YD",
-    "Edit_XF", "Edit_YF", "Edit_HF", "Shape_XF", "Shape_YF", "Edit_XH", "Edit_YH", "Edit_HH", "Shape_XH", "Shape_YH",
-};
-
 // ---- the flag editors synchronised from their bit strings -----------------
 
 const char *const kFlagEditorsV3[] = {"Set_qel_FR1", "Set_qel_FR2", "Set_qel_FR3", "Set_qel_FR4",
@@ -122,14 +115,6 @@ void applyModelLook()
     }
     unsupportedModel();
 }
-
-// ---- the deactivated output of the kzr model --------------------------------
-
-struct SnoItem {
-    quint8 value;
-    int item;
-};
-const SnoItem kSnoItemsKzr[] = {{0, 0}, {1, 1}, {2, 2}, {4, 3}, {8, 4}};
 
 // ---- the output delays into the main window ----------------------------------
 
@@ -305,16 +290,7 @@ void setup(Model model)
     m->beam->Berechne_Zykluszeit();
     // Distance editors
     m->zero->showForModel();
-    for (QWidget *w : std::initializer_list<QWidget *>{m->beam->Shape_FS, m->beam->Edit_FS, m->beam->Label_FS,
-                                                        m->tempcomp->CheckBox_TapSense})
-        w->setVisible(true);
-    m->addon->switches->CheckBox_noise_supression->setVisible(false);
-    m->addon->switches->CheckBox_DN->setVisible(false);
-    m->outputs->output(2).Fenster->setChecked(false);
-    m->outputs->output(1).Fenster->setChecked(false);
-    m->analog->CheckBox_MP->setChecked(false);
-    for (const char *n : kFarPoints)
-        expert::setMainVisible(n, false);
+    codecs::showSinglePointEditors();
     // Baud menu
     codecs::chooseBaudItem(Wert_BD);
     // Add-on panels
@@ -365,15 +341,8 @@ void setup(Model model)
         }
         m->analog->Handle_steigendfallend();
     }
-    // NO/NC text
-    const QString om = Form1->Edit_OM->text();
-    if (om.size() < 2 || (om.at(1) != QLatin1Char('0') && om.at(1) != QLatin1Char('1')))
-        Form1->Edit_OM->setText(om + QLatin1Char('0'));
-    // Measured-value unit
-    codecs::chooseUnitItem(Form1->TabSheet_qel_14->Edit_PC->text());
-    // Foreground suppression within the blind zone
-    if (Wert_FS <= Wert_BZ)
-        m->beam->Edit_FS->setText(Form1->TabSheet_divs->Edit_BZ->text());
+    // NO/NC text, measured-value unit, foreground suppression within the blind zone
+    codecs::settleModeUnitAndForeground();
     // Flag boxes from their bit strings
     for (const char *e : kFlagEditorsV3)
         if (!kzr || qstrcmp(e, "Set_qel_FR6") != 0)
@@ -391,9 +360,7 @@ void setup(Model model)
         qelv3::gainRampSteps(true);
     selectSensitivity();
     // Synchronisation label
-    addon()->Label_Syncactive->setText(addon()->SpinEdit_MA->value() != 0
-                                           ? QCoreApplication::translate("TMainDlg", "Multiplexbetrieb")
-                                           : QCoreApplication::translate("TMainDlg", "Synchronbetrieb"));
+    addon()->showSyncMode();
     // Temperature values
     Form1->TabSheet_qel_family->Edit_TTChange();
     Form1->TabSheet_qel_family->Edit_TMChange();
@@ -427,11 +394,7 @@ void setup(Model model)
         if (sno->currentIndex() != 0)
             addon()->Panel_Sync_Multiplex->setVisible(false);
     } else {
-        int item = 0;
-        for (const SnoItem &s : kSnoItemsKzr)
-            if (s.value == Wert_SNO)
-                item = s.item;
-        sno->setCurrentIndex(item);
+        sno->setCurrentIndex(codecs::deactivatedOutputItem(Wert_SNO));
     }
     // Model label and operating concept
     Form1->Label_gelSensor->setText(Modellvariante);

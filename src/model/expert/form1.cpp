@@ -193,6 +193,8 @@ QWidget *TForm1::buildTopArea()
     Edit_OT->setValidator(new QIntValidator(0, 9, Edit_OT));
     Edit_OT->setMaximumWidth(28);
     group("GroupBox_output", tr("output"), {ComboBox_OT, Edit_OT});
+    // The four-output item "/DDDD" needs a little more than the head's narrow fields.
+    ComboBox_OT->setMaximumWidth(70);
 
     ComboBox_TY = named<QComboBox>("ComboBox_TY", top);
     for (const char *c : kRangeClasses)
@@ -205,7 +207,7 @@ QWidget *TForm1::buildTopArea()
     ComboBox_DI = named<QComboBox>("ComboBox_DI", top);
     // Wide enough for a designation such as "qel V3 350 D" or "kibo 600 D2".
     ComboBox_DI->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    ComboBox_DI->setMinimumContentsLength(13);
+    ComboBox_DI->setMinimumContentsLength(15);
     group("GroupBox_device_ID", tr("device ID"), {Edit_DI, ComboBox_DI});
     // It shows the sensor's designation, which the narrow fields of the head would cut.
     ComboBox_DI->setMaximumWidth(QWIDGETSIZE_MAX);

@@ -202,7 +202,7 @@ void QelAddonPanel::SpinEdit_MAChange()
             SpinEdit_MA->setValue(kSyncOff);
         if (SpinEdit_MA->value() < 0)
             SpinEdit_MA->setValue(0);
-        Label_Syncactive->setText(SpinEdit_MA->value() != 0 ? QCoreApplication::translate("TMainDlg", "Multiplexbetrieb") : QCoreApplication::translate("TMainDlg", "Synchronbetrieb"));
+        showSyncMode();
         setLabelHighlighted(true);
         ui::startTimer(Timer_MultiplexAdress, 500);
         Wert_MA = quint8(SpinEdit_MA->value());
@@ -226,6 +226,12 @@ void QelAddonPanel::Timer_MultiplexAdressTimer()
 {
     Timer_MultiplexAdress->stop();
     setLabelHighlighted(false);
+}
+
+void QelAddonPanel::showSyncMode()
+{
+    Label_Syncactive->setText(SpinEdit_MA->value() != 0 ? QCoreApplication::translate("TMainDlg", "Multiplexbetrieb")
+                                                        : QCoreApplication::translate("TMainDlg", "Synchronbetrieb"));
 }
 
 void QelAddonPanel::setLabelHighlighted(bool on)

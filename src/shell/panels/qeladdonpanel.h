@@ -54,6 +54,9 @@ public:
     void SpinEdit_MAChange();
     void SpinEdit_MMChange();
     void Timer_MultiplexAdressTimer();
+    // Label_Syncactive from the multiplex address: "Multiplexbetrieb" for an address,
+    // "Synchronbetrieb" for 0.
+    void showSyncMode();
 
 private:
     void setLabelHighlighted(bool on);

@@ -57,16 +57,7 @@ protected:
     // Fixture `name` (vrtfixture::kKinds) with single registers changed; -1 drops the line.
     static QStringList block(const char *name, const std::map<int, int> &changes = {})
     {
-        QStringList out;
-        for (const QString &line : fixture(QLatin1String(name))) {
-            const int a = out.isEmpty() ? -1 : line.left(3).toInt();
-            const auto it = changes.find(a);
-            if (it == changes.end())
-                out << line;
-            else if (it->second >= 0)
-                out << QStringLiteral("%1:%2").arg(a, 3, 10, QLatin1Char('0')).arg(it->second, 3, 10, QLatin1Char('0'));
-        }
-        return out;
+        return withChanges(fixture(QLatin1String(name)), changes);
     }
 
     static void identify(const char *name) { vrtfixture::identify(name); }
@@ -82,14 +73,5 @@ protected:
         if (!c || !runRoutine(familyRoutines(*c).writer))
             return std::nullopt;
         return params()->list();
-    }
-
-    // The value text of `address` in a block; empty without its line.
-    static QString valueAt(const QStringList &lines, int address)
-    {
-        for (int i = 1; i < lines.size(); ++i)
-            if (lines.at(i).left(4) == QStringLiteral("%1:").arg(address, 3, 10, QLatin1Char('0')))
-                return lines.at(i).mid(4);
-        return {};
     }
 };

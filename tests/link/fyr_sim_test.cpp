@@ -1,0 +1,134 @@
+// The fyr and pef sensors through the simulated sensor and the real codecs: detected,
+// read register by register, one value changed, written, saved and opened again.
+#include "simlink.h"
+#include "../editors/markerdrag.h"
+
+#include "editors/outputpages.h"
+#include "editors/state.h"
+#include "link/job.h"
+#include "link/state.h"
+#include "model/dispatch.h"
+#include "model/expert/page_parameter.h"
+#include "model/paramfiles.h"
+#include "model/state.h"
+#include "model/textfile.h"
+#include "shell/mainwindow.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+namespace {
+
+class RegisterSim : public ParameterSimTest {
+protected:
+    static bool busy()
+    {
+        const TForm_Kommunikation *k = Form_Kommunikation;
+        return k->detectionPending() || k->Timer_Get->isActive() || k->Timer_send_HR->isActive()
+               || MainDlg->Timer_GetParams->isActive() || FormGetPut->isVisible() || TransferJob::running();
+    }
+
+    QList<int> image(int count) const { return sensor->image().values(0, count); }
+
+    // The write button, confirmed, until the sensor's image changed and the job ended.
+    void write(const QList<int> &before, int count)
+    {
+        ASSERT_NO_FATAL_FAILURE(openInterlock());
+        sensor->clearReceived();
+        dialogs.clearShown();
+        dialogs.answer(ui::Answer::Yes);
+        MainDlg->BitBtn_PutPara->click();
+        ASSERT_TRUE(eventually([&] { return !changedSince(before, image(count)).isEmpty() && !busy(); }, 30000))
+            << "nothing was written: " << dialogs.messages().join(QLatin1Char('|')).toStdString();
+    }
+
+    // Saved as `name` and opened again: the file holds the sensor's first `count`
+    // registers, and the reopened set writes the file's block again. The open shows
+    // `openMessages` messages.
+    void saveAndReopen(const QString &name, const char *tag, int count, int openMessages = 0)
+    {
+        QStringList saved;
+        ASSERT_NO_FATAL_FAILURE(saveMatchingSensor(name, tag, count, &saved));
+        for (int k = 0; k < openMessages; ++k)
+            dialogs.answer(ui::Answer::Ok);
+        ASSERT_TRUE(openCommandLineFile(tmp.filePath(name)));
+        Speichern_unter_aktiv = true;
+        EXPECT_TRUE(runRoutine(familyRoutines(*writeCodec()).writer));
+        Speichern_unter_aktiv = false;
+        EXPECT_EQ(Form1->TabSheet_parameter->MemoParams->lines()->list(), saved.mid(0, count + 1));
+    }
+};
+
+class FyrSim : public RegisterSim {
+protected:
+    QString family() const override { return QStringLiteral("fyr"); }
+};
+
+TEST_F(FyrSim, DetectReadDragWriteSaveAndReopen)
+{
+    sim::Personality p = sim::Personality::forFamily(QStringLiteral("fyr"));
+    p.typeAnswer = "227"; // the other answer of the family
+    ASSERT_NO_FATAL_FAILURE(plug(p));
+    ASSERT_TRUE(sensor->loadBlockFile(sim::fixtureBlockPath(QStringLiteral("fyr"))));
+    Form1->AbColBitBtn_Online->setChecked(false);
+    ASSERT_NO_FATAL_FAILURE(pressReadUntil([] { return !busy(); }));
+    ASSERT_EQ(Sensor_Typ, QStringLiteral("fyr"));
+    // Register 000 answers as the type query does: 48 + 227 gives the first character.
+    EXPECT_EQ(Form1->Edit_VS->text(), QString(QChar(48 + 227)) + QStringLiteral(".12"));
+    EXPECT_EQ(Form1->Label_gelSensor->text(), QStringLiteral("fyr"));
+
+    const QList<int> before = image(100);
+    OutputPages *pages = MainDlg->PageControl_Main;
+    pages->setCurrentWidget(pages->TabSheet_D3);
+    drag(MainDlg->findChild<MarkerShape *>(QStringLiteral("Shape_XG")), 250);
+    ASSERT_LT(std::abs(Wert_XG - 250), 15.0) << Wert_XG;
+    ASSERT_NO_FATAL_FAILURE(write(before, 100));
+    // XG (and YG, where the hysteresis point followed it), nothing else.
+    const QList<int> changed = changedSince(before, image(100));
+    EXPECT_TRUE(changed.contains(75)) << changed.size();
+    for (int a : changed)
+        EXPECT_TRUE(a >= 75 && a <= 78) << a;
+    EXPECT_EQ(sensor->image().value(75) + 256 * sensor->image().value(76), std::lrint(Wert_XG * 5.822));
+    EXPECT_EQ(sensor->image().value(77) + 256 * sensor->image().value(78), std::lrint(Wert_YG * 5.822));
+    for (const sim::Received &r : sensor->received())
+        EXPECT_FALSE(r.bytes.startsWith("wr")) << "the classic form: " << r.bytes.toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(saveAndReopen(QStringLiteral("fyr.QE1"), "fyr", 100));
+}
+
+class PefSim : public RegisterSim {
+protected:
+    QString family() const override { return QStringLiteral("pef"); }
+};
+
+TEST_F(PefSim, ReadOneEditWriteSaveAndReopen)
+{
+    ASSERT_TRUE(sensor->loadBlockFile(sim::fixtureBlockPath(QStringLiteral("pef"))));
+    ASSERT_NO_FATAL_FAILURE(openInterlock());
+    Parameter_gelesen = false;
+    dialogs.answer(ui::Answer::Yes);
+    // The tests' sensor list knows no device ID 1067.
+    dialogs.answer(ui::Answer::Ok);
+    dialogs.answer(ui::Answer::Ok);
+    MainDlg->BitBtn_GetPara->click();
+    ASSERT_TRUE(eventually([] { return Parameter_gelesen && !busy(); }, 30000)) << "the read never ended";
+    ASSERT_EQ(Sensor_Typ, QStringLiteral("pef"));
+    QLineEdit *e = MainDlg->PageControl_Main->MaskEdit[3];
+    EXPECT_EQ(e->text(), QStringLiteral("2000"));
+
+    const QList<int> before = image(10);
+    e->setText(QStringLiteral("2345"));
+    ASSERT_NO_FATAL_FAILURE(write(before, 10));
+    EXPECT_EQ(changedSince(before, image(10)), QList<int>{3});
+    EXPECT_EQ(sensor->image().value(3), 2345);
+    QList<QByteArray> writes;
+    for (const sim::Received &r : sensor->received())
+        if (r.rule == QLatin1String("write"))
+            writes << r.bytes;
+    EXPECT_TRUE(writes.contains("003:02345\r")) << writes.size();
+
+    ASSERT_NO_FATAL_FAILURE(saveAndReopen(QStringLiteral("pef.QE1"), "pef", 10, 1));
+}
+
+} // namespace
