@@ -1,3 +1,4 @@
+#include "model/expert/mapforms.h"
 #include "model/expert/page_gavx.h"
 #include "codecs/typenumber/gavx_map.h"
 #include "model/expert/widgets.h"
@@ -28,19 +29,14 @@ GavxPage::GavxPage(QWidget *parent) : QWidget(parent)
 
 void GavxPage::buildMapControls()
 {
-    QHash<QWidget *, QFormLayout *> forms;
+    expert::MapForms forms(pages);
     for (const typenumber::MapRow &row : gavx::layout()) {
         if (row.window != typenumber::Window::Form1 || !row.page || !row.target)
             continue;
-        QWidget *page = pages->findChild<QWidget *>(QLatin1String(row.page));
-        if (!page || page->findChild<QWidget *>(QLatin1String(row.target)))
+        QFormLayout *form = forms.formFor(row.page, row.target);
+        if (!form)
             continue;
-        QFormLayout *&form = forms[page];
-        if (!form) {
-            auto *box = new QWidget(page);
-            form = new QFormLayout(box);
-            page->layout()->addWidget(box);
-        }
+        QWidget *page = form->parentWidget();
         QWidget *control = nullptr;
         if (row.kind == typenumber::Kind::Item) {
             auto *c = expert::named<QComboBox>(row.target, page);
@@ -51,8 +47,6 @@ void GavxPage::buildMapControls()
             e->setText(QStringLiteral("0"));
             control = e;
         }
-        // The register's own name: the page is for service staff.
-        const QString name = QLatin1String(row.target);
-        form->addRow(name.mid(name.indexOf(QLatin1String("gavx_")) + 5), control);
+        form->addRow(expert::registerName(row.target, "gavx_"), control);
     }
 }

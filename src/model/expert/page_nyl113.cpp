@@ -1,3 +1,4 @@
+#include "model/expert/mapforms.h"
 #include "model/expert/page_nyl113.h"
 #include "codecs/typenumber/nyl113.h"
 #include "model/expert/uploadflag.h"
@@ -92,23 +93,12 @@ QWidget *nyl113Control(const typenumber::MapRow &row, QWidget *parent)
 
 void Nyl113Page::buildMapControls()
 {
-    QHash<QWidget *, QFormLayout *> forms;
+    expert::MapForms forms(pages, true);
     for (const typenumber::MapRow &row : nyl113::layout()) {
         if (row.window != typenumber::Window::Form1 || !row.page)
             continue;
-        QWidget *page = pages->findChild<QWidget *>(QLatin1String(row.page));
-        if (!page || page->findChild<QWidget *>(QLatin1String(row.target)))
-            continue;
-        QFormLayout *&form = forms[page];
-        if (!form) {
-            auto *box = new QWidget(page);
-            form = new QFormLayout(box);
-            form->setContentsMargins(0, 0, 0, 0);
-            page->layout()->addWidget(box);
-        }
-        // The register's own name: the page is for service staff.
-        const QString name = QLatin1String(row.target);
-        form->addRow(name.mid(name.indexOf(QLatin1Char('_')) + 1), nyl113Control(row, page));
+        if (QFormLayout *form = forms.formFor(row.page, row.target))
+            form->addRow(expert::registerName(row.target), nyl113Control(row, form->parentWidget()));
     }
     static_cast<QVBoxLayout *>(ioLinkPage->layout())->addStretch();
 

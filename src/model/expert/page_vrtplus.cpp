@@ -1,3 +1,4 @@
+#include "model/expert/mapforms.h"
 #include "model/expert/page_vrtplus.h"
 #include "codecs/typenumber/vrtplus_map.h"
 #include "codecs/typenumber/vrtplus_units.h"
@@ -141,23 +142,13 @@ VrtPlusPage::VrtPlusPage(QWidget *parent) : QWidget(parent)
 
 void VrtPlusPage::buildMapControls()
 {
-    QHash<QWidget *, QFormLayout *> forms;
+    expert::MapForms forms(pages);
     for (auto layout : {vrtplus::headLayout(), vrtplus::fullLayout(), vrtplus::type20Layout()})
         for (const vrtplus::MapRow &row : layout) {
             if (row.window != vrtplus::Window::Form1 || !row.page)
                 continue;
-            QWidget *page = pages->findChild<QWidget *>(QLatin1String(row.page));
-            if (!page || page->findChild<QWidget *>(QLatin1String(row.target)))
-                continue;
-            QFormLayout *&form = forms[page];
-            if (!form) {
-                auto *box = new QWidget(page);
-                form = new QFormLayout(box);
-                page->layout()->addWidget(box);
-            }
-            // The register's own name: the page is for service staff.
-            const QString name = QLatin1String(row.target);
-            form->addRow(name.mid(name.indexOf(QLatin1Char('_')) + 1), mapControl(row, page));
+            if (QFormLayout *form = forms.formFor(row.page, row.target))
+                form->addRow(expert::registerName(row.target), mapControl(row, form->parentWidget()));
         }
 }
 
