@@ -5,6 +5,8 @@
 #include "codecs/qel/qel14.h"
 #include "codecs/qel/qelv3.h"
 #include "codecs/typecode/fyr.h"
+#include "codecs/typecode/gak.h"
+#include "codecs/typecode/nyl.h"
 #include "codecs/typecode/pef.h"
 #include "codecs/typecode/qrv.h"
 #include "codecs/typecode/typecode.h"
@@ -41,6 +43,8 @@ std::span<const BuiltCodec> builtCodecs()
         {Codec::qrv, qrv::routines},
         {Codec::fyr, fyr::routines},
         {Codec::pef, pef::routines},
+        {Codec::nyl, nyl::routines},
+        {Codec::gak, gak::routines},
     };
     return kBuilt;
 }

@@ -185,7 +185,8 @@ void SpeichernunterClick(QObject *)
     Lines *params = Form1->TabSheet_parameter->MemoParams->lines();
     const QStringList notes = ParamList->Memo_Head->lines()->list();
     const FamilyWriter writer = writerForIdentity();
-    if (const std::function<void()> rebuild = writerFunction(writer)) {
+    // A set no codec decoded is not what the controls show: it is saved as it stands.
+    if (const std::function<void()> rebuild = undecodedSet ? std::function<void()>() : writerFunction(writer)) {
         // starts MemoParams afresh; a set it refuses is not saved
         if (!runRoutine(rebuild))
             return;

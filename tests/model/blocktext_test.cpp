@@ -54,7 +54,7 @@ TEST(BlockText, SharedBlockImagesRoundTrip)
         const BlockText b = BlockText::parse(text);
         // A family's further variants are named "<tag>_<variant>.txt"; nyl113 shares vrt+'s tag,
         // the yqs, yq4 and qrv sensors the vrt group's and go by their simulator personalities.
-        static const QStringList kVrtKinds{"yqs.txt", "yqs24.txt", "ypz.txt", "yq4.txt", "qrv.txt"};
+        static const QStringList kVrtKinds{"yqs.txt", "yqs24.txt", "ypz.txt", "yq4.txt", "qrv.txt", "nyl.txt", "gak.txt", "gav.txt"};
         const bool named = f == b.tag + QStringLiteral(".txt") || f.startsWith(b.tag + QLatin1Char('_'))
                            || (f == QStringLiteral("nyl113.txt") && b.tag == QStringLiteral("vrt+"))
                            || (kVrtKinds.contains(f) && b.tag == QStringLiteral("vrt"));

@@ -85,7 +85,7 @@ TEST_F(ParamFiles, RoundTripPerFamily)
     };
     const Case cases[] = {
         {"12001.QEL", "", nullptr},
-        {"14001.QEL", "005", nullptr},
+        {"14001.QEL", "005", nullptr}, // device ID 2 names no vrt code here: saved as it stands
         {"23001.QEL", "003", nullptr},
         {"69001.qel", "", nullptr},
         {"71001.QEL", "", nullptr}, // vqe: the block as it stands
@@ -372,7 +372,7 @@ TEST_F(ParamFiles, SensorListFillsTheExpertCombosAndGivesTypeCodes)
 {
     ASSERT_TRUE(Open_Dlg->GetQuilb_lst());
     // One item per non-empty line, in file order, "0" entries included.
-    ASSERT_EQ(Form1->ComboBox_DI->count(), 24);
+    ASSERT_EQ(Form1->ComboBox_DI->count(), 27);
     EXPECT_EQ(Form1->ComboBox_DI->itemText(2), QLatin1String("vrt 130 IU"));
     EXPECT_EQ(Form1->ComboBox_Art->itemText(2), QLatin1String("14001"));
     EXPECT_EQ(Form1->ComboBox_DI->itemText(9), QLatin1String("ausgelistet"));
@@ -382,7 +382,8 @@ TEST_F(ParamFiles, SensorListFillsTheExpertCombosAndGivesTypeCodes)
     Form1->Edit_DI->setText(QStringLiteral("1")); // 12001: no type code
     EXPECT_EQ(GetVrtTypeFromDI(), QString());
     // yqs-15, yqs-24 and yq4; no article range gives the ypz's "007".
-    const std::pair<const char *, const char *> yqs[] = {{"17", "001"}, {"18", "002"}, {"19", ""}, {"20", "004"}};
+    const std::pair<const char *, const char *> yqs[] = {{"17", "001"}, {"18", "002"}, {"19", ""}, {"20", "004"},
+                                                         {"24", "005"}, {"25", "011"}, {"26", "012"}};
     for (const auto &[di, code] : yqs) {
         Form1->Edit_DI->setText(QLatin1String(di));
         EXPECT_EQ(GetVrtTypeFromDI(), QLatin1String(code)) << di;

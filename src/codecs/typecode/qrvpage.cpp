@@ -200,19 +200,10 @@ void showVariantAndMountingDistance()
 {
     const Variant &v = variantOf(variantBitsOfBoxes());
     Form1->Label_angSensor->setText(QLatin1String(v.label));
-    Montageabstand_Offset = v.smallest;
-    Montageabstand_Ende = v.largest;
-    const long d = std::lrint(mountingDistanceMm(v, codecs::Abbild(kMountingRegister - 1)));
     MountingDistance *m = sheet()->mounting;
     // The register of a distance the variant's own formula stands for.
     m->alternativeFormula = [] { return variantOf(variantBitsOfBoxes()).alternative; };
-    m->scrollBar->setMaximum(v.largest - v.smallest);
-    m->distance->setText(QString::number(d));
-    m->scrollBar->setValue(int(m->scrollBar->maximum() + v.smallest - d));
-    m->picture->move(m->picture->x(), panels::mountingPictureTop(m->scrollBar->value()));
-    // The change handler shows the distance within the range and stores its byte.
-    const QScopedValueRollback<bool> changing(MainDlg->MontageabstandChange, true);
-    m->change();
+    m->show(v.smallest, v.largest, codecs::Abbild(kMountingRegister - 1), v.alternative);
 }
 
 void showOutputFunctions()
@@ -297,7 +288,7 @@ const Variant &variantOf(quint8 f4)
 
 double mountingDistanceMm(const Variant &v, int b)
 {
-    return v.alternative ? ((b + 40) * 0.8138 - 10.67) / 3.1025 : (b + 22.307) / 3.066;
+    return MountingDistance::distanceMm(b, v.alternative);
 }
 
 std::optional<OutputItems> outputItems(const QString &f2)

@@ -380,7 +380,7 @@ void writeMap(const Codec &codec)
         const int count = int(out.size());
         for (int i = 1; i < count; ++i) {
             const int a = out.at(i).left(3).toInt();
-            if (a >= kCopyFirst && a <= kLast)
+            if (a >= kCopyFirst && a <= codec.copyLast)
                 out << fmt3(a + kCopyOffset) + QLatin1Char(':') + out.at(i).mid(4, 3);
         }
     }

@@ -98,6 +98,8 @@ struct Codec {
     bool d1NormalAllZero = false;
     // The analog NT word at 34/35; null: the number in Edit_NT.
     int (*analogNt)() = nullptr;
+    // Last address the default bank copies (gak and gav: 62).
+    int copyLast = 79;
 };
 
 // Blind zone of the group: (8 SI + 6 word + c) x 0.0000004 x 69 / 0.4 x 1000 mm, the

@@ -15,6 +15,18 @@ GakPage::GakPage(QWidget *parent) : QWidget(parent)
     SpinEdit_AnzahlSendeimpulse = expert::named<SpinEdit>("SpinEdit_AnzahlSendeimpulse", this);
     SpinEdit_AnzahlSendeimpulse->setLimits(0, 255);
     page->addRow(tr("Anzahl Sendeimpulse"), SpinEdit_AnzahlSendeimpulse);
+    SpinEdit_Schaltschwelle = expert::named<SpinEdit>("SpinEdit_Schaltschwelle", this);
+    SpinEdit_Schaltschwelle->setLimits(0, 255);
+    page->addRow(tr("Schaltschwelle ADC DB"), SpinEdit_Schaltschwelle);
+    SpinEdit_obereSchaltschwelle = expert::named<SpinEdit>("SpinEdit_obereSchaltschwelle", this);
+    SpinEdit_obereSchaltschwelle->setLimits(0, 255);
+    page->addRow(tr("obere Schaltschwelle für Spleiß"), SpinEdit_obereSchaltschwelle);
+    // The writer takes these registers from the image: they show it, typing there
+    // would be lost.
+    for (SpinEdit *s : {SpinEdit_AnzahlSendeimpulse, SpinEdit_Schaltschwelle, SpinEdit_obereSchaltschwelle}) {
+        s->setReadOnly(true);
+        s->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    }
     connect(SpinEdit_startwert_sendeimpulse, &QSpinBox::valueChanged, this,
             &GakPage::SpinEdit_startwert_sendeimpulseChange);
 }

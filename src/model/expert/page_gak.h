@@ -11,6 +11,8 @@ public:
 
     SpinEdit *SpinEdit_startwert_sendeimpulse; // 1..14, below the transmit-pulse count
     SpinEdit *SpinEdit_AnzahlSendeimpulse;     // register 61, the transmit-pulse count
+    SpinEdit *SpinEdit_Schaltschwelle;         // register 54, ADC threshold for double sheet
+    SpinEdit *SpinEdit_obereSchaltschwelle;    // register 55, upper threshold for splice
 
     void SpinEdit_startwert_sendeimpulseChange();
 };

@@ -167,6 +167,7 @@ void LabelPanels::buildGak(QWidget *area, TempCompPanel *tempcomp)
     add(area, tempcomp->GroupBox_Spleiss);
     tempcomp->GroupBox_Spleiss->show();
     ComboBox_gak_SwiftLearn = inGroup<QComboBox>("ComboBox_gak_SwiftLearn", QCoreApplication::translate("TMainDlg", "SwiftLearn Methode"), area);
+    ComboBox_gak_SwiftLearn->parentWidget()->setObjectName(QStringLiteral("GroupBox_SwiftLearnMethode"));
     ComboBox_gak_SwiftLearn->addItems({QCoreApplication::translate("TMainDlg", "Standard Teach-in Methoden"), QCoreApplication::translate("TMainDlg", "SwiftLearn Etikettensensor"),
                                        QCoreApplication::translate("TMainDlg", "SwiftLearn Spleißsensor")});
     mounting = new MountingDistance({"Panel_Montageabstand_gak", "ScrollBar_Montageabstand_gak",
@@ -179,6 +180,12 @@ void LabelPanels::buildGak(QWidget *area, TempCompPanel *tempcomp)
             [this] { panels::asUserChange([this] { RadioGroup_gav_Funktion_D2Click(); }); });
     panels::onUserChoice(ComboBox_Ansprechzeit, [this] { ComboBox_AnsprechzeitChange(); });
     panels::onUserChoice(ComboBox_gak_SwiftLearn, [this] { ComboBox_gak_SwiftLearnChange(); });
+    // The writer takes both from the image: the threshold in percent (register 34), the
+    // switching-flag time (register 35).
+    connect(SpinEdit_gak_Schaltschwelle, &QSpinBox::valueChanged, this,
+            [](int v) { panels::asUserChange([v] { Parameter_Abbild[33] = quint8(v); }); });
+    connect(SpinEdit_gav_AusVerz, &QSpinBox::valueChanged, this,
+            [](int v) { panels::asUserChange([v] { Parameter_Abbild[34] = quint8(v); }); });
 }
 
 namespace {
@@ -226,6 +233,8 @@ void LabelPanels::buildGakPage(QWidget *page)
     Button_Eti_dyn = g.dyn;
     GroupBox__TeachInSpleiss = g.splice;
     Button_Spleiss = g.spliceButton;
+    Panel16 = expert::named<QLabel>("Panel16", page);
+    Panel16->setGeometry(9, 120, 780, 20);
 }
 
 void LabelPanels::buildGavm(QWidget *area)

@@ -48,6 +48,7 @@ public:
     QPushButton *Button_Eti_dyn;
     QGroupBox *GroupBox__TeachInSpleiss;
     QPushButton *Button_Spleiss;
+    QLabel *Panel16; // the response time, set by the gak set-up
 
     // Panel_ADDON_gavm; bits are bits of the gavm flag register 0.
     QComboBox *ComboBox_gavm_Funktion_D2;

@@ -11,7 +11,9 @@
 #include "ui/controls.h"
 
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QScrollBar>
+#include <cmath>
 
 namespace {
 constexpr int kBarHeight = 100;
@@ -60,4 +62,24 @@ void MountingDistance::change()
     distance->setText(QString::number(d));
     const bool alternative = alternativeFormula ? alternativeFormula() : editors::formChecked(m_modelBox);
     Parameter_Abbild[kRegister44Element] = panels::mountingRegister(d, alternative);
+}
+
+double MountingDistance::distanceMm(int b, bool alternative)
+{
+    return alternative ? ((b + 40) * 0.8138 - 10.67) / 3.1025 : (b + 22.307) / 3.066;
+}
+
+void MountingDistance::show(int smallest, int largest, int b, bool alternative)
+{
+    Montageabstand_Offset = smallest;
+    Montageabstand_Ende = largest;
+    const long d = std::lrint(distanceMm(b, alternative));
+    scrollBar->setMaximum(largest - smallest);
+    distance->setText(QString::number(d));
+    scrollBar->setValue(int(largest - d));
+    picture->move(picture->x(), panels::mountingPictureTop(scrollBar->value()));
+    if (!MainDlg)
+        return;
+    const QScopedValueRollback<bool> changing(MainDlg->MontageabstandChange, true);
+    change();
 }

@@ -31,6 +31,14 @@ public:
     // Chooses the alternative formula in place of the model box when set.
     std::function<bool()> alternativeFormula;
 
+    // The distance (mm) a register-44 byte stands for: the 500 kHz / qrv+2 formula when
+    // `alternative`, else the standard one.
+    static double distanceMm(int b, bool alternative);
+    // The set-ups' step: the range smallest..largest mm, the distance of byte `b` on the
+    // bar (limited to the range), then the change handler once, as on entering the bar,
+    // so that register 44 holds the distance shown.
+    void show(int smallest, int largest, int b, bool alternative);
+
 private:
     const char *m_modelBox;
 };

@@ -129,23 +129,29 @@ void WebEdgePanels::buildNyl(QWidget *area, QWidget *page)
     RadioGroup_nyl_Oeffner_Schliesser = radio("RadioGroup_nyl_Oeffner_Schliesser", QCoreApplication::translate("TMainDlg", "Schaltausgang / Analogausgang"),
                                               {QCoreApplication::translate("TMainDlg", "Öffner / invertiert"), QCoreApplication::translate("TMainDlg", "Schließer / nicht invertiert")}, page);
     RadioGroup_nyl_Oeffner_Schliesser->setGeometry(230, 4, 300, 80);
-    Image_nyl_kennlinie = label("Image_nyl_kennlinie", page, QRect(580, 20, 120, 120));
-    Label_L = label("Label_L", page, QRect(540, 112, 40, 16));
-    Label_R = label("Label_R", page, QRect(705, 24, 50, 16));
-    auto bar = [page](const char *name, const char *caption, int lo, int hi, int top, QLineEdit *&edit,
+    // The characteristic of an analog output and the limits of a switching one: the
+    // set-up shows one of the two panels.
+    Panel_nyl_IU = expert::named<QWidget>("Panel_nyl_IU", page);
+    Panel_nyl_IU->setGeometry(540, 0, 220, 145);
+    Image_nyl_kennlinie = label("Image_nyl_kennlinie", Panel_nyl_IU, QRect(40, 20, 120, 120));
+    Label_L = label("Label_L", Panel_nyl_IU, QRect(0, 112, 40, 16));
+    Label_R = label("Label_R", Panel_nyl_IU, QRect(165, 24, 50, 16));
+    Panel_nyl_D = expert::named<QWidget>("Panel_nyl_D", page);
+    Panel_nyl_D->setGeometry(230, 96, 280, 56);
+    auto bar = [this](const char *name, const char *caption, int lo, int hi, int top, QLineEdit *&edit,
                       const char *editName) {
-        auto *l = new QLabel(QLatin1String(caption), page);
-        l->setGeometry(230, top, 24, 20);
-        auto *b = expert::named<QScrollBar>(name, page);
+        auto *l = new QLabel(QLatin1String(caption), Panel_nyl_D);
+        l->setGeometry(0, top, 24, 20);
+        auto *b = expert::named<QScrollBar>(name, Panel_nyl_D);
         b->setOrientation(Qt::Horizontal);
         b->setRange(lo, hi);
-        b->setGeometry(256, top, 180, 18);
-        edit = expert::named<QLineEdit>(editName, page);
-        edit->setGeometry(442, top, 60, 20);
+        b->setGeometry(26, top, 180, 18);
+        edit = expert::named<QLineEdit>(editName, Panel_nyl_D);
+        edit->setGeometry(212, top, 60, 20);
         return b;
     };
-    ScrollBar_D1 = bar("ScrollBar_D1", "D1", 0, 30, 100, Edit_D1, "Edit_D1");
-    ScrollBar_nyl_D2 = bar("ScrollBar_nyl_D2", "D2", -30, 0, 130, Edit_D2, "Edit_D2");
+    ScrollBar_D1 = bar("ScrollBar_D1", "D1", 0, 30, 4, Edit_D1, "Edit_D1");
+    ScrollBar_nyl_D2 = bar("ScrollBar_nyl_D2", "D2", -30, 0, 34, Edit_D2, "Edit_D2");
 
     connect(RadioGroup_Analogausgang, &RadioGroup::clicked, this,
             [this] { panels::asUserChange([this] { RadioGroup_AnalogausgangClick(true); }); });

@@ -16,6 +16,7 @@ class QScrollBar;
 class RadioGroup;
 class SpinEdit;
 class TempCompPanel;
+class QWidget;
 
 class WebEdgePanels : public QObject {
     Q_OBJECT
@@ -28,6 +29,8 @@ public:
     QCheckBox *CheckBox_nyl_Linearisierung;
     RadioGroup *RadioGroup_nyl_Oeffner_Schliesser;
     RadioGroup *RadioGroup_Analogausgang;
+    QWidget *Panel_nyl_IU; // the characteristic picture with its scale labels
+    QWidget *Panel_nyl_D;  // D1 and D2 with their scroll bars and edits
     QLabel *Image_nyl_kennlinie;
     QLabel *Label_L;
     QLabel *Label_R;
