@@ -20,7 +20,7 @@
 namespace {
 
 // How a fixture's block is read and written.
-enum class Kind { QelV3, Qel14, VrtPlus, Qelta, Vrt, Gavx, Dump, Kibo, Nyl113, Vqe, Qrv, Tag };
+enum class Kind { QelV3, Qel14, VrtPlus, Qelta, Vrt, Gavx, Dump, Kibo, Nyl113, Vqe, Qrv, Tag, VrtCode };
 
 struct Fixture {
     const char *name;
@@ -68,6 +68,10 @@ const Fixture kFixtures[] = {
     {"qrv",           Kind::Qrv,     "qrv"},
     {"fyr",           Kind::Tag,     "fyr"},
     {"pef",           Kind::Tag,     "pef"},
+    // The type code is the fixture's `type`.
+    {"nyl",           Kind::VrtCode, "nyl", 5},
+    {"gak",           Kind::VrtCode, "gak", 11},
+    {"gav",           Kind::VrtCode, "gav", 12},
 };
 // clang-format on
 
@@ -272,6 +276,17 @@ const OneTimeChange kOneTimeChanges[] = {
     {"^fyr$", 87, 87, 86, 87, 255, kWord65535, "the deactivated output 255 is shown and written as 0 (all outputs active)"},
     {"^fyr$", 97, 97, 96, 97, 0, kWord65535, "the multiplex address is 0 to 11 (its spin edit)"},
     {"^fyr$", 98, 98, 97, 98, 0, kWord65535, "the highest multiplex address is 1 to 10"},
+    // nyl, gak and gav
+    {"^(nyl|gak|gav)$", 27, 29, -1, -1, 0, 0, "outside the production mode the serial number is not written (\"-\")"},
+    {"^nyl$", 52, 59, -1, -1, 0, 0, "the calibration is never written"},
+    {"^nyl$", 62, 71, -1, -1, 0, 0, "the nyl writer has no lines from 62 on"},
+    {"^(gak|gav)$", 63, 63, -1, -1, 0, 0, "the type byte is never written"},
+    {"^(gak|gav)$", 71, 71, -1, -1, 0, 0, "the firmware version is never written"},
+    {"^nyl$", 49, 50, 48, 51, 0, kWord65535, "D1 (0 to 3.0 mm) and D2 (-3.0 to 0 mm) go back on the 0.1 mm steps of their scroll bars"},
+    {"^(gak|gav)$", 34, 34, 33, 35, 0, kWord65535, "the threshold goes back in whole percent within 50 to 95 % (its spin edit)"},
+    {"^(gak|gav)$", 44, 44, 43, 45, 0, kWord65535, "the mounting distance is held within 20 to 40 mm (30 mm at 500 kHz) and its byte stored again from the whole millimetres shown"},
+    {"^(gak|gav)$", 44, 44, 50, 52, 0, kWord65535, "F8 bit 2 (500 kHz) chooses the other formula and range, by which the mounting-distance byte is stored again"},
+    {"^(gak|gav)$", 62, 62, 60, 63, 0, kWord65535, "the start value of the pulses is 1 to 14 and below the pulse count (its spin edit)"},
 };
 
 // A write refused for a set read unedited: nothing is sent, the sensor keeps its set.
@@ -360,6 +375,14 @@ protected:
             Handle_Parameter();
             break;
         case Kind::Tag: decodeAs(f.block, block, false); break; // the tag is the kind
+        case Kind::VrtCode:
+            Sensor_Familie = QStringLiteral("vrt");
+            Typcode_vrt = QString::asprintf("%.3d", f.type);
+            Sensor_Typ = QStringLiteral("000");
+            Sensor_Bezeichnung = QLatin1String(f.block);
+            params()->setList(block);
+            Handle_Parameter();
+            break;
         }
     }
 
