@@ -420,6 +420,14 @@ With &quot;End-value limit&quot; the same steps calibrate the end values of the 
         <source>Anzahl Sendeimpulse</source>
         <translation>Number of transmit pulses</translation>
     </message>
+    <message>
+        <source>Schaltschwelle ADC DB</source>
+        <translation>ADC DB switching threshold</translation>
+    </message>
+    <message>
+        <source>obere Schaltschwelle für Spleiß</source>
+        <translation>upper switching threshold for splice</translation>
+    </message>
 </context>
 <context>
     <name>GavxPage</name>
@@ -2789,6 +2797,82 @@ nor a V5 sensor has been read?</translation>
         <source>Teach-in</source>
         <translation>Teach-in</translation>
     </message>
+    <message>
+        <source>0=Kennlinienlinearisierung aus | 1=Kennlinienlinearisierung ein</source>
+        <translation>0=characteristic linearisation off | 1=characteristic linearisation on</translation>
+    </message>
+    <message>
+        <source>0=Schaltausgänge aus | 1=Schaltausgänge ein</source>
+        <translation>0=switching outputs off | 1=switching outputs on</translation>
+    </message>
+    <message>
+        <source>0=Analogausgang aus | 1=Analogausgang ein</source>
+        <translation>0=analog output off | 1=analog output on</translation>
+    </message>
+    <message>
+        <source>0=low-Pegel = Enable | 1=high-Pegel = Enable</source>
+        <translation>0=low level = enable | 1=high level = enable</translation>
+    </message>
+    <message>
+        <source>0=0..10V / 0..20mA | 1=2..10V / 4..20mA</source>
+        <translation>0=0..10V / 0..20mA | 1=2..10V / 4..20mA</translation>
+    </message>
+    <message>
+        <source>0=Kennlinie nicht komprimiert | 1=Kennlinie komprimiert</source>
+        <translation>0=characteristic not compressed | 1=characteristic compressed</translation>
+    </message>
+    <message>
+        <source>0=Kennlinie nicht invers | 1=Kennlinie invers</source>
+        <translation>0=characteristic not inverted | 1=characteristic inverted</translation>
+    </message>
+    <message>
+        <source>0=Spannungsausgang | 1=Stromausgang</source>
+        <translation>0=voltage output | 1=current output</translation>
+    </message>
+    <message>
+        <source>0=Messwertausgabe aus | 1=Messwertausgabe ein</source>
+        <translation>0=measured value output off | 1=measured value output on</translation>
+    </message>
+    <message>
+        <source>1=LED Anzeige aus</source>
+        <translation>1=LED display off</translation>
+    </message>
+    <message>
+        <source>00=2400 bd  | 01=9600 bd Messwertausgabe</source>
+        <translation>00=2400 bd  | 01=9600 bd measured value output</translation>
+    </message>
+    <message>
+        <source>10=19200 bd | 11=38400 bd Messwertausgabe</source>
+        <translation>10=19200 bd | 11=38400 bd measured value output</translation>
+    </message>
+    <message>
+        <source>00=2400 bd  | 01=9600 bd </source>
+        <translation>00=2400 bd  | 01=9600 bd </translation>
+    </message>
+    <message>
+        <source>Parametrisierung</source>
+        <translation>parameterisation</translation>
+    </message>
+    <message>
+        <source>10=19200 bd | 11=38400 bd </source>
+        <translation>10=19200 bd | 11=38400 bd </translation>
+    </message>
+    <message>
+        <source>00=Messwertausgabe: Messwert | 10=Messwertausgabe: linearisierter Messwert</source>
+        <translation>00=output: measured value | 10=output: linearised measured value</translation>
+    </message>
+    <message>
+        <source>01=MWausgabe: gem. lin. MW | 11=MWausgabe: komp. gem. lin. MW</source>
+        <translation>01=output: averaged lin. value | 11=output: comp. averaged lin. value</translation>
+    </message>
+    <message>
+        <source>1=Temperaturkompensation ein</source>
+        <translation>1=temperature compensation on</translation>
+    </message>
+    <message>
+        <source>1=Temperaturkompensation bei Teach-in</source>
+        <translation>1=temperature compensation at teach-in</translation>
+    </message>
 </context>
 <context>
     <name>TFormBootloader</name>
@@ -4719,6 +4803,38 @@ Open the page in a browser:
     <message>
         <source>ADDON 2 für die neue qrv mit IOL</source>
         <translation>ADDON 2 for the new qrv with IOL</translation>
+    </message>
+    <message>
+        <source>Error: neither gak nor gav</source>
+        <translation>Error: neither gak nor gav</translation>
+    </message>
+    <message>
+        <source>Funktion %1</source>
+        <translation>Function %1</translation>
+    </message>
+    <message>
+        <source>%1 geschaltet bei</source>
+        <translation>%1 switched on</translation>
+    </message>
+    <message>
+        <source>automatisch: Die Ansprechzeit stellt sich materialabhängig automatisch ein.</source>
+        <translation>automatic: the response time adjusts itself to the material.</translation>
+    </message>
+    <message>
+        <source>senkrechte Montage: Die Ansprechzeit wird fest eingestellt auf 2 ms</source>
+        <translation>vertical mounting: the response time is fixed at 2 ms</translation>
+    </message>
+    <message>
+        <source>Die Ansprechzeit des Sensors beträgt %1 µs</source>
+        <translation>The sensor&apos;s response time is %1 µs</translation>
+    </message>
+    <message>
+        <source>Schaltausgang </source>
+        <translation>Switching output </translation>
+    </message>
+    <message>
+        <source>Taster aktiv</source>
+        <translation>Key active</translation>
     </message>
 </context>
 <context>

@@ -420,6 +420,14 @@ Avec « Limitation de fin d&apos;échelle », les mêmes étapes étalonnent les
         <source>Anzahl Sendeimpulse</source>
         <translation>Nombre d&apos;impulsions d&apos;émission</translation>
     </message>
+    <message>
+        <source>Schaltschwelle ADC DB</source>
+        <translation>Seuil de commutation ADC DB</translation>
+    </message>
+    <message>
+        <source>obere Schaltschwelle für Spleiß</source>
+        <translation>seuil de commutation supérieur pour épissure</translation>
+    </message>
 </context>
 <context>
     <name>GavxPage</name>
@@ -2789,6 +2797,82 @@ ni un capteur V5 n&apos;a été lu ?</translation>
         <source>Teach-in</source>
         <translation>Apprentissage</translation>
     </message>
+    <message>
+        <source>0=Kennlinienlinearisierung aus | 1=Kennlinienlinearisierung ein</source>
+        <translation>0=linéarisation de la caractéristique désactivée | 1=linéarisation de la caractéristique activée</translation>
+    </message>
+    <message>
+        <source>0=Schaltausgänge aus | 1=Schaltausgänge ein</source>
+        <translation>0=sorties de commutation désactivées | 1=sorties de commutation activées</translation>
+    </message>
+    <message>
+        <source>0=Analogausgang aus | 1=Analogausgang ein</source>
+        <translation>0=sortie analogique désactivée | 1=sortie analogique activée</translation>
+    </message>
+    <message>
+        <source>0=low-Pegel = Enable | 1=high-Pegel = Enable</source>
+        <translation>0=niveau bas = validation | 1=niveau haut = validation</translation>
+    </message>
+    <message>
+        <source>0=0..10V / 0..20mA | 1=2..10V / 4..20mA</source>
+        <translation>0=0..10V / 0..20mA | 1=2..10V / 4..20mA</translation>
+    </message>
+    <message>
+        <source>0=Kennlinie nicht komprimiert | 1=Kennlinie komprimiert</source>
+        <translation>0=caractéristique non compressée | 1=caractéristique compressée</translation>
+    </message>
+    <message>
+        <source>0=Kennlinie nicht invers | 1=Kennlinie invers</source>
+        <translation>0=caractéristique non inversée | 1=caractéristique inversée</translation>
+    </message>
+    <message>
+        <source>0=Spannungsausgang | 1=Stromausgang</source>
+        <translation>0=sortie tension | 1=sortie courant</translation>
+    </message>
+    <message>
+        <source>0=Messwertausgabe aus | 1=Messwertausgabe ein</source>
+        <translation>0=sortie des mesures désactivée | 1=sortie des mesures activée</translation>
+    </message>
+    <message>
+        <source>1=LED Anzeige aus</source>
+        <translation>1=affichage LED éteint</translation>
+    </message>
+    <message>
+        <source>00=2400 bd  | 01=9600 bd Messwertausgabe</source>
+        <translation>00=2400 bd  | 01=9600 bd sortie des mesures</translation>
+    </message>
+    <message>
+        <source>10=19200 bd | 11=38400 bd Messwertausgabe</source>
+        <translation>10=19200 bd | 11=38400 bd sortie des mesures</translation>
+    </message>
+    <message>
+        <source>00=2400 bd  | 01=9600 bd </source>
+        <translation>00=2400 bd  | 01=9600 bd </translation>
+    </message>
+    <message>
+        <source>Parametrisierung</source>
+        <translation>paramétrage</translation>
+    </message>
+    <message>
+        <source>10=19200 bd | 11=38400 bd </source>
+        <translation>10=19200 bd | 11=38400 bd </translation>
+    </message>
+    <message>
+        <source>00=Messwertausgabe: Messwert | 10=Messwertausgabe: linearisierter Messwert</source>
+        <translation>00=sortie : valeur mesurée | 10=sortie : valeur mesurée linéarisée</translation>
+    </message>
+    <message>
+        <source>01=MWausgabe: gem. lin. MW | 11=MWausgabe: komp. gem. lin. MW</source>
+        <translation>01=sortie : val. lin. moyennée | 11=sortie : val. lin. moyennée comp.</translation>
+    </message>
+    <message>
+        <source>1=Temperaturkompensation ein</source>
+        <translation>1=compensation de température activée</translation>
+    </message>
+    <message>
+        <source>1=Temperaturkompensation bei Teach-in</source>
+        <translation>1=compensation de température à l&apos;apprentissage</translation>
+    </message>
 </context>
 <context>
     <name>TFormBootloader</name>
@@ -4330,7 +4414,7 @@ Ouvrez la page dans un navigateur :
     </message>
     <message>
         <source>Standard Teach-in Methoden</source>
-        <translation>Méthodes d&apos;apprentissage standard</translation>
+        <translation>Apprentissage standard</translation>
     </message>
     <message>
         <source>SwiftLearn Etikettensensor</source>
@@ -4510,11 +4594,11 @@ Ouvrez la page dans un navigateur :
     </message>
     <message>
         <source> fällt bei höherer Abdeckung</source>
-        <translation> diminue avec un recouvrement plus élevé</translation>
+        <translation> diminue si recouvrement accru</translation>
     </message>
     <message>
         <source> steigt bei höherer Abdeckung</source>
-        <translation> augmente avec un recouvrement plus élevé</translation>
+        <translation> augmente si recouvrement accru</translation>
     </message>
     <message>
         <source>set C1</source>
@@ -4719,6 +4803,38 @@ Ouvrez la page dans un navigateur :
     <message>
         <source>ADDON 2 für die neue qrv mit IOL</source>
         <translation>ADDON 2 pour le nouveau qrv avec IOL</translation>
+    </message>
+    <message>
+        <source>Error: neither gak nor gav</source>
+        <translation>Erreur : ni gak ni gav</translation>
+    </message>
+    <message>
+        <source>Funktion %1</source>
+        <translation>Fonction %1</translation>
+    </message>
+    <message>
+        <source>%1 geschaltet bei</source>
+        <translation>%1 commutée sur</translation>
+    </message>
+    <message>
+        <source>automatisch: Die Ansprechzeit stellt sich materialabhängig automatisch ein.</source>
+        <translation>automatique : le temps de réponse s&apos;adapte automatiquement au matériau.</translation>
+    </message>
+    <message>
+        <source>senkrechte Montage: Die Ansprechzeit wird fest eingestellt auf 2 ms</source>
+        <translation>montage vertical : le temps de réponse est fixé à 2 ms</translation>
+    </message>
+    <message>
+        <source>Die Ansprechzeit des Sensors beträgt %1 µs</source>
+        <translation>Le temps de réponse du capteur est de %1 µs</translation>
+    </message>
+    <message>
+        <source>Schaltausgang </source>
+        <translation>Sortie de commutation </translation>
+    </message>
+    <message>
+        <source>Taster aktiv</source>
+        <translation>Touche active</translation>
     </message>
 </context>
 <context>

@@ -95,6 +95,20 @@ protected:
                 }};
     }
 
+    // A set of the vrt group read from a sensor of type code `code`.
+    fit::Layout decodedCode(const char *name, const char *code, QStringList lines)
+    {
+        return {QLatin1String(name), [this, code, lines] {
+                    Parameter_Path = folder() + QLatin1Char('/');
+                    ASSERT_TRUE(Open_Dlg->GetQuilb_lst());
+                    Sensor_Familie = QStringLiteral("vrt");
+                    Typcode_vrt = QLatin1String(code);
+                    Sensor_Typ = QStringLiteral("000");
+                    params()->setList(lines);
+                    Handle_Parameter();
+                }};
+    }
+
     // The landed family layouts, each once.
     std::vector<fit::Layout> landedLayouts()
     {
@@ -140,6 +154,10 @@ protected:
             decoded("fyr", "fyr", block("fyr")),
             // Its device ID is not in the tests' list, which a decoded set would report.
             panels("pef page", "TabSheet_pef", {"TabSheet_pef"}),
+            decodedCode("nyl switching", "005", block("nyl")),
+            decodedCode("nyl analog", "005", withChanges(block("nyl"), {{37, 0x23}})),
+            decodedCode("gak", "011", withChanges(block("gak"), {{63, 169}})),
+            decodedCode("gav", "012", block("gav")),
         };
     }
 

@@ -128,9 +128,9 @@ void showVariant(const VariantRow &v)
     // The mounting-distance panel belongs to the gak; the gav has no picture of its own here.
     p->mounting->setVisible(v.gak);
     pages->setTabText(pages->indexOf(pages->TabSheet_gak), QLatin1String(v.name));
-    p->RadioGroup_gav_Funktion_D2->setTitle(trMain("Funktion %1").arg(QLatin1String(v.d2)));
-    p->RadioGroup_gav_D2_geschaltet_bei->setTitle(trMain("%1 geschaltet bei").arg(QLatin1String(v.d2Switched)));
-    p->RadioGroup_gav_D1_geschaltet_bei->setTitle(trMain("%1 geschaltet bei").arg(QLatin1String(v.d1Switched)));
+    p->RadioGroup_gav_Funktion_D2->setTitle(trMain(QT_TRANSLATE_NOOP("TMainDlg", "Funktion %1")).arg(QLatin1String(v.d2)));
+    p->RadioGroup_gav_D2_geschaltet_bei->setTitle(trMain(QT_TRANSLATE_NOOP("TMainDlg", "%1 geschaltet bei")).arg(QLatin1String(v.d2Switched)));
+    p->RadioGroup_gav_D1_geschaltet_bei->setTitle(trMain(QT_TRANSLATE_NOOP("TMainDlg", "%1 geschaltet bei")).arg(QLatin1String(v.d1Switched)));
     p->RadioGroup_gav_Funktion_C2->setVisible(v.gak);
     p->CheckBox_gav_autnachfuehrung->setVisible(!v.gak);
     p->CheckBox_gavTastergesperrt->setVisible(!v.gak);
@@ -142,11 +142,10 @@ void showResponseTime(quint8 f1)
 {
     LabelPanels *p = panel();
     p->ComboBox_Ansprechzeit->setCurrentIndex(gak::responseItem(codecs::Abbild(60), bitOf(f1, 0)));
-    p->ComboBox_Ansprechzeit->setToolTip(trMain("automatisch: Die Ansprechzeit stellt sich materialabhängig automatisch ein.")
+    p->ComboBox_Ansprechzeit->setToolTip(trMain(QT_TRANSLATE_NOOP("TMainDlg", "automatisch: Die Ansprechzeit stellt sich materialabhängig automatisch ein."))
                                          + QLatin1Char('\r')
-                                         + trMain("senkrechte Montage: Die Ansprechzeit wird fest eingestellt auf 2 ms"));
-    p->Panel16->setText(trMain("Die Ansprechzeit des Sensors beträgt %1 µs")
-                            .arg(Form_Etiketten ? Form_Etiketten->Get_Ansprechzeit() : 0));
+                                         + trMain(QT_TRANSLATE_NOOP("TMainDlg", "senkrechte Montage: Die Ansprechzeit wird fest eingestellt auf 2 ms")));
+    p->showResponseTime(Form_Etiketten ? Form_Etiketten->Get_Ansprechzeit() : 0);
 }
 
 void showMountingDistance()

@@ -183,12 +183,12 @@ void showOutputKind()
     w->Panel_nyl_D->setVisible(!analog);
     RadioGroup *g = w->RadioGroup_nyl_Oeffner_Schliesser;
     if (analog) {
-        const QString kind = trMain(w->RadioGroup_Analogausgang->itemIndex() == 1 ? "Spannung" : "Strom");
-        g->setTitle(trMain("Analogausgang"));
-        g->setItems({kind + trMain(" fällt bei höherer Abdeckung"), kind + trMain(" steigt bei höherer Abdeckung")});
+        const QString kind = trMain(w->RadioGroup_Analogausgang->itemIndex() == 1 ? QT_TRANSLATE_NOOP("TMainDlg", "Spannung") : QT_TRANSLATE_NOOP("TMainDlg", "Strom"));
+        g->setTitle(trMain(QT_TRANSLATE_NOOP("TMainDlg", "Analogausgang")));
+        g->setItems({kind + trMain(QT_TRANSLATE_NOOP("TMainDlg", " fällt bei höherer Abdeckung")), kind + trMain(QT_TRANSLATE_NOOP("TMainDlg", " steigt bei höherer Abdeckung"))});
     } else {
-        g->setTitle(trMain("Schaltausgang "));
-        g->setItems({trMain("Öffner"), trMain("Schließer")});
+        g->setTitle(trMain(QT_TRANSLATE_NOOP("TMainDlg", "Schaltausgang ")));
+        g->setItems({trMain(QT_TRANSLATE_NOOP("TMainDlg", "Öffner")), trMain(QT_TRANSLATE_NOOP("TMainDlg", "Schließer"))});
     }
 }
 
@@ -322,7 +322,7 @@ void DoSettings4nyl()
     QCheckBox *tap = m->tempcomp->CheckBox_TapSense;
     tap->setVisible(Sensor_Typ != kLockedKind);
     expert::setMainVisible("CheckBox_noise_supression", false);
-    tap->setText(trMain("Taster aktiv"));
+    tap->setText(trMain(QT_TRANSLATE_NOOP("TMainDlg", "Taster aktiv")));
     tap->setChecked(!bitOf(Flags_F3, 5));
 
     if (!w->Panel_nyl_D->isHidden())

@@ -507,9 +507,17 @@ void LabelPanels::gavxMaterialTexts()
                              .arg(2));
 }
 
+void LabelPanels::showResponseTime(int us)
+{
+    m_gakResponseUs = us;
+    Panel16->setText(QCoreApplication::translate("TMainDlg", "Die Ansprechzeit des Sensors beträgt %1 µs").arg(us));
+}
+
 void LabelPanels::retranslate()
 {
     gavxMaterialTexts();
+    if (m_gakResponseUs >= 0)
+        showResponseTime(m_gakResponseUs);
     // The item with the tab is no text of the catalogue: the re-reading leaves it.
     const QStringList modes = gavxModeTexts();
     for (QComboBox *mode : {ComboBox__SSC1_Mode, ComboBox__SSC2_Mode})

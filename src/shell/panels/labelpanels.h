@@ -119,6 +119,8 @@ public:
     void showGavxMaterial(int flags);
     // Label_Eti_Spl and the gavx teach page's texts again in the language now shown.
     void retranslate();
+    // Panel16: the gak/gav response time of `us` microseconds, kept for a language switch.
+    void showResponseTime(int us);
 
 private:
     void buildGak(QWidget *area, TempCompPanel *tempcomp);
@@ -135,4 +137,5 @@ private:
     OutputPages *m_pages;
     int m_gavxMode = -1;  // the working mode the sentence shows
     int m_gavxFlags = -1; // the flags the response time is of
+    int m_gakResponseUs = -1; // what Panel16 shows
 };
