@@ -8,6 +8,7 @@
 #include "measure/plotsweep.h"
 #include "measure/recorderchart.h"
 #include "measure/state.h"
+#include "model/expert/form1.h"
 #include "model/state.h"
 #include "shell/forms.h"
 #include "shell/mainwindow.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
 #include <limits>
@@ -532,7 +534,7 @@ TEST_F(Recorder, ThresholdMarkersReadTheirSourcesByName)
     } cases[] = {
         {"qrv", "qrv", "120", false, {70}},          // 120 x 351 / 600 from the top
         {"qrv, no number", "qrv", "abc", false, {0}},
-        {"gak without its spin edit", "gak", "", false, {}},
+        {"gak, the expert form's spin edit at 120", "gak", "", false, {70}},
         {"gavx", "gavx", "", true, {176, 263}},      // 0..120, sensor below
     };
     for (const auto &c : cases) {
@@ -543,6 +545,8 @@ TEST_F(Recorder, ThresholdMarkersReadTheirSourcesByName)
                 e->setObjectName(QLatin1String(n));
             }
         }
+        if (auto *s = Form1->findChild<QSpinBox *>(QStringLiteral("SpinEdit_Schaltschwelle")))
+            s->setValue(120);
         Sensor_Typ = QLatin1String(c.typ);
         MainDlg->Schaltschwelle = QLatin1String(c.schaltschwelle);
         ui::setTag(SchreibDlg->Sensor, 1);

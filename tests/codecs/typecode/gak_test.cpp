@@ -14,6 +14,7 @@
 #include "shell/panels/labelpanels.h"
 #include "shell/panels/mounting.h"
 #include "shell/panels/tempcomppanel.h"
+#include "shell/sperren.h"
 #include "ui/controls.h"
 
 #include <QCheckBox>
@@ -243,11 +244,20 @@ TEST_F(GakTest, FirmwareAndTypeByteAreNeverWritten)
 TEST_F(GakTest, UnknownTypeCodeShowsItsMessageAndKeepsTheLocks)
 {
     decodeGak("gak", block("gak"));
+    // A lock the set-up must still apply: the detect range locked.
+    QCheckBox *lock = Sperren->findChild<QCheckBox *>(QStringLiteral("_Tastweite"));
+    ASSERT_TRUE(lock);
+    lock->setChecked(false);
+    QWidget *range = MainDlg->findChild<QWidget *>(QStringLiteral("Edit_DR"));
+    ASSERT_TRUE(range);
+    range->setEnabled(true);
     Typcode_vrt = QStringLiteral("013");
     dialogs.clearShown();
     dialogs.answer(ui::Answer::Ok);
     DoSettings4gak();
     EXPECT_TRUE(dialogs.messages().join(QLatin1Char('|')).contains(QStringLiteral("Error: neither gak nor gav")));
+    EXPECT_FALSE(range->isEnabled());
+    lock->setChecked(true);
     Typcode_vrt = QStringLiteral("011");
 }
 
