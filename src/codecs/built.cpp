@@ -41,6 +41,7 @@ std::span<const BuiltCodec> builtCodecs()
         {Codec::qrv, qrv::routines},
         {Codec::fyr, fyr::routines},
         {Codec::pef, pef::routines},
+        {Codec::zefa, zefa::routines},
     };
     return kBuilt;
 }
