@@ -280,8 +280,13 @@ void DoSettings4zefa()
     // 24. Deactivated output
     deactivatedOutput();
     // 25. to 27. The end-value limit is flag bit 3 of 065; without it no measuring point.
+    // Unticking the box parks XA, which is the end value's register, as the user's
+    // click does; a set loaded after one with the limit keeps its own XA.
     const QCheckBox *limit = editors::formBox("CheckBox_zefaFlags065_3");
+    const double xa = Wert_XA;
     m->analog->CheckBox_MP->setChecked(limit && limit->isChecked());
+    if (!m->analog->CheckBox_MP->isChecked())
+        Wert_XA = xa;
     if (!m->analog->CheckBox_MP->isChecked()) {
         Wert_MP = 9999;
         expert::setMainText("Edit_MP", codecs::distanceText(Wert_MP, Nachkommastellen));

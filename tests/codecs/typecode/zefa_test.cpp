@@ -218,6 +218,21 @@ TEST_F(ZefaTest, ReaderAndSetUpShowTheBlock)
     }
 }
 
+// The box of the end-value limit parks XA when the user unticks it; a set without the
+// limit loaded after one with it keeps its own XA.
+TEST_F(ZefaTest, SetWithoutEndValueLimitKeepsItsPointAfterOneWithIt)
+{
+    decode("zefa", block("zefa"));
+    ASSERT_TRUE(MainDlg->analog->CheckBox_MP->isChecked());
+    const QStringList read = block("zefa", {{65, 0}});
+    decode("zefa", read);
+    EXPECT_FALSE(MainDlg->analog->CheckBox_MP->isChecked());
+    const std::optional<QStringList> w = write();
+    ASSERT_TRUE(w);
+    for (int a : {45, 46, 65, 94})
+        EXPECT_EQ(valueAt(*w, a), valueAt(read, a)) << a;
+}
+
 TEST_F(ZefaTest, StandardHysteresisByRangeClass)
 {
     const std::pair<int, double> cases[] = {{1, 3}, {2, 5}, {3, 20}, {4, 2}};
