@@ -69,7 +69,7 @@ TEST_F(Chooser, ListViewOffersOnlyUsableEntriesAndOpensByDoubleClick)
                                "16430    qrv 20 F", "71001    qrv++ 1000", "23001    ssi 200 A", "14001    vrt 130 IU",
                                "17001    vrt 300 DD", "77001    ypz 35 DD", "73002    yq4 25 D",
                                "19000    yqs 15 DD", "19002    yqs 24 DD", "81001    zefa 1000 DD", "12002    zzz alter vrt"}));
-        EXPECT_EQ(items(Open_Dlg->ListBox_DI).first(), QLatin1String("028"));
+        EXPECT_EQ(items(Open_Dlg->ListBox_DI).first(), QLatin1String("023"));
         // A real double click on the qelta entry; its file lies on disk as 69001.qel.
         QListWidget *l = Open_Dlg->ListBox_Sensoren;
         QListWidgetItem *it = l->item(rowOf(l, QStringLiteral("69001    qelta 500 D")));

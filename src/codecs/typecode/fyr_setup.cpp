@@ -75,7 +75,8 @@ void startSetUp(bool zefaGroup)
     TMainDlg *m = MainDlg;
     for (const char *n : kHidden)
         expert::setMainVisible(n, false);
-    // Unticking a zefa's measuring point would park its point XA: step 25 sets it.
+    // Unticking a zefa's measuring point would park its point XA; its end-value flag
+    // sets the box later.
     codecs::showSinglePointEditors(zefaGroup);
     m->addon->switches->CheckBox_noise_supression->setVisible(
         (is(Sensor_Typ, "hub+") || is(Sensor_Bezeichnung, "hub+"))
