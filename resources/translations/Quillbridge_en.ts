@@ -4836,6 +4836,22 @@ Open the page in a browser:
         <source>Taster aktiv</source>
         <translation>Key active</translation>
     </message>
+    <message>
+        <source>Die im Sensor eingestellte Einschaltverzögerung wird von %s nicht unterstützt.
+Die Einschaltverzögerung wird nicht aktiviert.</source>
+        <translation>The switch-on delay set in the sensor is not supported by %s.
+The switch-on delay will not be activated.</translation>
+    </message>
+    <message>
+        <source>Die im Sensor eingestellte Filtermethode wird von %s nicht unterstützt.
+Die Filtereinstellung wird auf Werkseinstellung zurückgesetzt.</source>
+        <translation>The filter method set in the sensor is not supported by %s.
+The filter setting will be reset to the factory setting.</translation>
+    </message>
+    <message>
+        <source>Bei deaktiviertem ext. Teach ist Synchronisation/Multiplexbetrieb aktiv.</source>
+        <translation>With ext. teach deactivated, synchronisation/multiplex mode is active.</translation>
+    </message>
 </context>
 <context>
     <name>TMessaskDlg</name>
@@ -6139,6 +6155,10 @@ Open the page in a browser:
     <message>
         <source>TKF9</source>
         <translation>TKF9</translation>
+    </message>
+    <message>
+        <source>Gerätewerte</source>
+        <translation>Device values</translation>
     </message>
 </context>
 <context>

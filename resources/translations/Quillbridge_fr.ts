@@ -4836,6 +4836,22 @@ Ouvrez la page dans un navigateur :
         <source>Taster aktiv</source>
         <translation>Touche active</translation>
     </message>
+    <message>
+        <source>Die im Sensor eingestellte Einschaltverzögerung wird von %s nicht unterstützt.
+Die Einschaltverzögerung wird nicht aktiviert.</source>
+        <translation>La temporisation à l&apos;enclenchement réglée dans le capteur n&apos;est pas prise en charge par %s.
+La temporisation à l&apos;enclenchement ne sera pas activée.</translation>
+    </message>
+    <message>
+        <source>Die im Sensor eingestellte Filtermethode wird von %s nicht unterstützt.
+Die Filtereinstellung wird auf Werkseinstellung zurückgesetzt.</source>
+        <translation>La méthode de filtrage réglée dans le capteur n&apos;est pas prise en charge par %s.
+Le réglage du filtre est remis au réglage d&apos;usine.</translation>
+    </message>
+    <message>
+        <source>Bei deaktiviertem ext. Teach ist Synchronisation/Multiplexbetrieb aktiv.</source>
+        <translation>Lorsque l&apos;apprentissage ext. est désactivé, la synchronisation/le mode multiplex est actif.</translation>
+    </message>
 </context>
 <context>
     <name>TMessaskDlg</name>
@@ -6139,6 +6155,10 @@ Ouvrez la page dans un navigateur :
     <message>
         <source>TKF9</source>
         <translation>TKF9</translation>
+    </message>
+    <message>
+        <source>Gerätewerte</source>
+        <translation>Valeurs de l&apos;appareil</translation>
     </message>
 </context>
 <context>

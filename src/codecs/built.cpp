@@ -45,6 +45,7 @@ std::span<const BuiltCodec> builtCodecs()
         {Codec::pef, pef::routines},
         {Codec::nyl, nyl::routines},
         {Codec::gak, gak::routines},
+        {Codec::zefa, zefa::routines},
     };
     return kBuilt;
 }

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 #include <cmath>
 
 namespace codecs::echo {
@@ -198,6 +199,7 @@ QString encode(const MapRow &r, int k, const DistanceScale &scale)
         return checkedByte(outputModeByte(om, Form1->TabSheet_qel_14->Edit_AI->text()), QStringLiteral("OM"), om);
     }
     case Out::Image: return fmt3(Abbild(r.address + k - 1));
+    case Out::Word: return wordByte(long(quint16(r.value())), k);
     }
     return {};
 }
@@ -226,11 +228,11 @@ void showNumbers(std::span<const FormNumber> rows)
 }
 
 void showMapEdits(std::span<const MainDistanceEdit> main, std::span<const FormDistance> distances,
-                  std::span<const FormNumber> numbers)
+                  std::span<const FormNumber> numbers, int hysteresis)
 {
     for (const MainDistanceEdit &d : main)
         expert::setMainText(d.edit, distanceText(*d.value, Nachkommastellen));
-    for (const MainDistanceEdit &d : hysteresisEdits())
+    for (const MainDistanceEdit &d : hysteresisEdits().first(std::min<size_t>(hysteresis, hysteresisEdits().size())))
         expert::setMainText(d.edit, distanceText(*d.value, Nachkommastellen));
     showDistances(distances);
     showNumbers(numbers);

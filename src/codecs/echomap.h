@@ -49,6 +49,7 @@ enum class Out {
     ModeLow,     // Edit_AI x 4 + character 4 of Edit_OM x 2 + character 5
     Mode,        // outputModeByte(Edit_OM, Edit_AI)
     Image,       // as read
+    Word,        // the variable's 16 bits (a spin edit's value, 0..65535)
 };
 
 struct MapRow {
@@ -94,9 +95,9 @@ struct FormNumber {
 void showDistances(std::span<const FormDistance> rows);
 void showNumbers(std::span<const FormNumber> rows);
 // What the fillers of these families show alike: the main window's distances and
-// the eight hysteresis edits, the expert form's distances and numbers, Wert_OM and
-// the range class.
+// the first `hysteresis` hysteresis edits (HA on), the expert form's distances and
+// numbers, Wert_OM and the range class.
 void showMapEdits(std::span<const MainDistanceEdit> main, std::span<const FormDistance> distances,
-                  std::span<const FormNumber> numbers);
+                  std::span<const FormNumber> numbers, int hysteresis = 8);
 
 } // namespace codecs::echo

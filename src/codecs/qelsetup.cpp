@@ -91,6 +91,9 @@ struct RangeClass {
 const RangeClass kRangeClasses[] = {
     {0, 3.0}, {1, 5.0}, {2, 20.0}, {3, 50.0}, {4, 100.0}, {5, 20.0}, {6, 2.0},
 };
+const RangeClass kZefaRangeClasses[] = {
+    {1, 3.0}, {2, 5.0}, {3, 20.0}, {4, 2.0},
+};
 
 const MainDistanceEdit kHysteresisEdits[] = {
     {"Edit_HA", &Hysterese_HA}, {"Edit_HB", &Hysterese_HB}, {"Edit_HC", &Hysterese_HC}, {"Edit_HD", &Hysterese_HD},
@@ -116,7 +119,7 @@ void setRadio(QRadioButton *b, bool on)
 std::span<const char *const> farPointControls() { return std::span<const char *const>(kFarPoints).first(10); }
 std::span<const char *const> allFarPointControls() { return kFarPoints; }
 
-void showSinglePointEditors()
+void showSinglePointEditors(bool keepMeasuringPoint)
 {
     TMainDlg *m = MainDlg;
     for (QWidget *w : std::initializer_list<QWidget *>{m->beam->Shape_FS, m->beam->Edit_FS, m->beam->Label_FS,
@@ -126,7 +129,8 @@ void showSinglePointEditors()
     m->addon->switches->CheckBox_DN->setVisible(false);
     m->outputs->output(2).Fenster->setChecked(false);
     m->outputs->output(1).Fenster->setChecked(false);
-    m->analog->CheckBox_MP->setChecked(false);
+    if (!keepMeasuringPoint)
+        m->analog->CheckBox_MP->setChecked(false);
     for (const char *n : allFarPointControls())
         expert::setMainVisible(n, false);
 }
@@ -225,21 +229,24 @@ void syncFlagEditor(const char *editor)
     }
 }
 
-void hysteresisFromPoints()
+void hysteresisFromPoints(int count)
 {
     Hysterese_HA = Wert_YA - Wert_XA;
     Hysterese_HB = Wert_XB - Wert_YB;
     Hysterese_HC = Wert_YC - Wert_XC;
     Hysterese_HD = Wert_XD - Wert_YD;
+    if (count <= 4)
+        return;
     Hysterese_HE = Wert_YE - Wert_XE;
     Hysterese_HF = Wert_XF - Wert_YF;
     Hysterese_HG = Wert_YG - Wert_XG;
     Hysterese_HH = Wert_XH - Wert_YH;
 }
 
-std::optional<double> standardHysteresis(int rangeClass)
+std::optional<double> standardHysteresis(int rangeClass, RangeClasses set)
 {
-    for (const RangeClass &r : kRangeClasses)
+    for (const RangeClass &r : set == RangeClasses::Zefa ? std::span<const RangeClass>(kZefaRangeClasses)
+                                                         : std::span<const RangeClass>(kRangeClasses))
         if (r.item == rangeClass)
             return r.hysteresis;
     return std::nullopt;

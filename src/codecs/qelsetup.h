@@ -42,8 +42,9 @@ std::span<const char *const> farPointControls();
 std::span<const char *const> allFarPointControls();
 // The distance editors of a family with one point per output: the foreground
 // suppression and the touch key shown, noise suppression and PairCopy hidden, no
-// window on D1 and D2, no measuring point, every far point hidden.
-void showSinglePointEditors();
+// window on D1 and D2, no measuring point (unless `keepMeasuringPoint`: the zefa
+// sensors keep it in a flag of their set), every far point hidden.
+void showSinglePointEditors(bool keepMeasuringPoint = false);
 // The NO/NC text given its second character, the unit menu from Edit_PC, and a
 // foreground suppression within the blind zone shown at the blind zone.
 void settleModeUnitAndForeground();
@@ -59,11 +60,14 @@ void showCalibration();
 // the main window: what the families without them show.
 void noUnitPairOrPoint();
 
-// The eight hysteresis values from the switch points, as the qel readers decode them.
-void hysteresisFromPoints();
+// The hysteresis values from the switch points, as the qel readers decode them: HA
+// to HH, or the first `count` of them.
+void hysteresisFromPoints(int count = 8);
 
-// The default hysteresis of a range class; none for a class without one.
-std::optional<double> standardHysteresis(int rangeClass);
+// The default hysteresis of a range class; none for a class without one. The zefa
+// and hub+ sensors number their classes otherwise.
+enum class RangeClasses { Qel, Zefa };
+std::optional<double> standardHysteresis(int rangeClass, RangeClasses set = RangeClasses::Qel);
 // Item of ComboBox_SNO for the deactivated-output byte (one bit per output, D1 to
 // D4); 0 ("alle Schaltausgänge aktiv") for any other value.
 int deactivatedOutputItem(quint8 sno);

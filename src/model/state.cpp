@@ -29,6 +29,7 @@ quint8 Flags_FA;
 int Nachkommastellen;
 QString Wert_OM;
 double Hysterese_Standard;
+double Hysterese_D2_fix;
 QString FAN1_Text;
 QString DI_Anzeige;
 bool Bedienkonzept_gelesen;
@@ -79,6 +80,7 @@ void reset()
     Nachkommastellen = 0;
     Wert_OM.clear();
     Hysterese_Standard = 0;
+    Hysterese_D2_fix = 0;
     FAN1_Text.clear();
     DI_Anzeige.clear();
     Bedienkonzept_gelesen = false;

@@ -49,6 +49,8 @@ extern int Nachkommastellen;         // decimals of every displayed distance, 0.
 extern QString Wert_OM;
 // The hysteresis a new window starts with (by range class).
 extern double Hysterese_Standard;
+// The fixed hysteresis of output D2 in millimetres (zefa and hub+ registers 094/095).
+extern double Hysterese_D2_fix;
 
 // Identity texts kept beside the expert form's edits.
 extern QString FAN1_Text;  // article number, 7 characters at most

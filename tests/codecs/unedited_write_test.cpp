@@ -72,6 +72,8 @@ const Fixture kFixtures[] = {
     {"nyl",           Kind::VrtCode, "nyl", 5},
     {"gak",           Kind::VrtCode, "gak", 11},
     {"gav",           Kind::VrtCode, "gav", 12},
+    {"zefa",          Kind::Tag,     "zefa"},
+    {"hub+",          Kind::Tag,     "hub+"},
 };
 // clang-format on
 
@@ -287,6 +289,20 @@ const OneTimeChange kOneTimeChanges[] = {
     {"^(gak|gav)$", 44, 44, 43, 45, 0, kWord65535, "the mounting distance is held within 20 to 40 mm (30 mm at 500 kHz) and its byte stored again from the whole millimetres shown"},
     {"^(gak|gav)$", 44, 44, 50, 52, 0, kWord65535, "F8 bit 2 (500 kHz) chooses the other formula and range, by which the mounting-distance byte is stored again"},
     {"^(gak|gav)$", 62, 62, 60, 63, 0, kWord65535, "the start value of the pulses is 1 to 14 and below the pulse count (its spin edit)"},
+    // zefa and hub+
+    {"^(zefa|hub\\+)$", 25, 25, 24, 25, 0, kWord65535, "the output mode keeps bits 0 to 4 (the NO/NC characters and the slope)"},
+    {"^zefa$", 27, 28, 26, 27, 3, kWord65535, "a filter method a zefa cannot take (3 and up) goes back to the works setting, F01 P00, with a warning"},
+    {"^(zefa|hub\\+)$", 28, 28, 26, 27, 0, kWord0, "filter type 0 has no filter parameter: the filter-type handler sets it 0"},
+    {"^(zefa|hub\\+)$", 28, 28, 28, 28, kWord65535, kWord65535, "a filter parameter the list lacks read with 029 at 255 goes back as the item the flag handlers' filter run leaves"},
+    {"^(zefa|hub\\+)$", 84, 85, 83, 85, 0, kWord65535, "KT is shown and written on whole millimetres"},
+    {"^zefa$", 86, 86, 85, 86, 1, kWord65535, "an on-delay a zefa cannot take (any but 0) is switched off, with a warning"},
+    {"^hub\\+$", 86, 86, 85, 86, 21, 254, "a switch-on delay beyond t20 (21 to 254) is written 0"},
+    {"^(zefa|hub\\+)$", 87, 87, 86, 87, 255, kWord65535, "the deactivated output 255 is shown and written as 0 (all outputs active)"},
+    {"^(zefa|hub\\+)$", 90, 90, 89, 90, 1, kWord65535, "bit 0 of 090 (highest gain against noise) is cleared on every load"},
+    {"^(zefa|hub\\+)$", 94, 95, 44, 48, 0, kWord65535, "the fixed hysteresis of D2 follows its points (YA - XA, 0 below)"},
+    {"^(zefa|hub\\+)$", 94, 95, 93, 95, 0, kWord65535, "the fixed hysteresis of D2 follows its points (YA - XA)"},
+    {"^(zefa|hub\\+)$", 97, 97, 96, 97, 0, kWord65535, "the multiplex address is 0 to 11 (its spin edit)"},
+    {"^(zefa|hub\\+)$", 98, 98, 97, 98, 0, kWord65535, "the highest multiplex address is 1 to 10"},
 };
 
 // A write refused for a set read unedited: nothing is sent, the sensor keeps its set.
@@ -301,6 +317,7 @@ const KnownRefusal kKnownRefusals[] = {
     {"^vrt short", 63, 63, "a type byte the output table lacks keeps the parked points of the set before, which no register holds"},
     {"^hovf$", 38, 39, "a far point beyond 3.6 m makes the hysteresis the window takes from the points a count beyond 16 bits"},
     {"^vrt yq4", 42, 43, "a blind zone beyond 3.6 m pushes the switch points beyond what their registers hold"},
+    {"^(zefa|hub\\+)$", 84, 85, "KT of 65535 counts shows as 4503 mm on whole millimetres, a count beyond its register"},
 };
 // clang-format on
 

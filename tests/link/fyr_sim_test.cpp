@@ -1,5 +1,6 @@
-// The fyr and pef sensors through the simulated sensor and the real codecs: detected,
-// read register by register, one value changed, written, saved and opened again.
+// The fyr, pef, zefa and hub+ sensors through the simulated sensor and the real codecs:
+// detected, read register by register (hub+ as a dump), one value changed, written,
+// saved and opened again.
 #include "simlink.h"
 #include "../editors/markerdrag.h"
 
@@ -9,6 +10,7 @@
 #include "link/state.h"
 #include "model/dispatch.h"
 #include "model/expert/page_parameter.h"
+#include "model/expert/page_zefa_plus.h"
 #include "model/paramfiles.h"
 #include "model/state.h"
 #include "model/textfile.h"
@@ -129,6 +131,90 @@ TEST_F(PefSim, ReadOneEditWriteSaveAndReopen)
     EXPECT_TRUE(writes.contains("003:02345\r")) << writes.size();
 
     ASSERT_NO_FATAL_FAILURE(saveAndReopen(QStringLiteral("pef.QE1"), "pef", 10, 1));
+}
+
+class ZefaSim : public RegisterSim {
+protected:
+    QString family() const override { return m_kind; }
+    QString m_kind = QStringLiteral("zefa");
+};
+
+TEST_F(ZefaSim, DetectReadDragWriteSaveAndReopen)
+{
+    ASSERT_TRUE(sensor->loadBlockFile(sim::fixtureBlockPath(QStringLiteral("zefa"))));
+    Form1->AbColBitBtn_Online->setChecked(false);
+    ASSERT_NO_FATAL_FAILURE(pressReadUntil([] { return !busy(); }));
+    ASSERT_EQ(Sensor_Typ, QStringLiteral("zefa"));
+    EXPECT_EQ(Form1->Edit_VS->text(), QStringLiteral("8.1.3.0"));
+    EXPECT_EQ(Form1->Label_gelSensor->text(), QStringLiteral("zefa"));
+    EXPECT_EQ(Form1->TabSheet_parameter->MemoParams->lines()->list().mid(0, 129),
+              [this] {
+                  QStringList block{QStringLiteral("zefa")};
+                  for (int a = 0; a < 128; ++a)
+                      block << QString::asprintf("%.3d:%.3d", a, sensor->image().value(a));
+                  return block;
+              }());
+
+    const QList<int> before = image(128);
+    OutputPages *pages = MainDlg->PageControl_Main;
+    pages->setCurrentWidget(pages->TabSheet_D1);
+    drag(MainDlg->findChild<MarkerShape *>(QStringLiteral("Shape_XC")), 500);
+    ASSERT_LT(std::abs(Wert_XC - 500), 15.0) << Wert_XC;
+    ASSERT_NO_FATAL_FAILURE(write(before, 128));
+    // XC (and YC, where the hysteresis point followed it), nothing else.
+    const QList<int> changed = changedSince(before, image(128));
+    EXPECT_TRUE(changed.contains(53)) << changed.size();
+    for (int a : changed)
+        EXPECT_TRUE(a >= 53 && a <= 56) << a;
+    EXPECT_EQ(sensor->image().value(53) + 256 * sensor->image().value(54), std::lrint(Wert_XC * 14.555));
+
+    ASSERT_NO_FATAL_FAILURE(saveAndReopen(QStringLiteral("zefa.QE1"), "zefa", 128));
+}
+
+class HubSim : public ZefaSim {
+protected:
+    void SetUp() override
+    {
+        m_kind = QStringLiteral("hub+");
+        ZefaSim::SetUp();
+    }
+};
+
+TEST_F(HubSim, DumpReadWriteDeclinedReadSaveAndReopen)
+{
+    ASSERT_TRUE(sensor->loadBlockFile(sim::fixtureBlockPath(QStringLiteral("hub+"))));
+    ASSERT_NO_FATAL_FAILURE(pressReadUntil([] { return !busy(); }));
+    ASSERT_EQ(Sensor_Typ, QStringLiteral("hub+"));
+    EXPECT_EQ(Form1->Edit_VS->text(), QStringLiteral("8.2.1.4"));
+
+    // One device value changed and the dump written: only its register changes.
+    QList<int> expected = image(128);
+    Form1->TabSheet_zefa_plus->Edit_zefa_69->setText(QStringLiteral("77"));
+    expected[69] = 77;
+    ASSERT_NO_FATAL_FAILURE(write(image(128), 128));
+    EXPECT_EQ(image(128), expected);
+
+    // Another hub+ announces itself and its read is declined: only its identity is
+    // taken, and a write gives it the set with its own identity and device values.
+    const double xa = Wert_XA;
+    const QString di = Form1->Edit_DI->text();
+    for (int a = 1; a <= 17; ++a)
+        sensor->image().set(a, (a * 11 + 3) & 0xFF);
+    sensor->image().set(116, 42);
+    const QList<int> other = image(128);
+    ASSERT_NO_FATAL_FAILURE(declineNewSensor());
+    EXPECT_EQ(Form1->Edit_FAN1->text(), QString(QChar(47)) + QChar(58) + QChar(69) + QChar(80) + QChar(91) + QChar(102));
+    EXPECT_EQ(Form1->TabSheet_zefa_plus->Edit_zefa_116->text(), QStringLiteral("42"));
+    EXPECT_EQ(Wert_XA, xa);
+    EXPECT_EQ(Form1->Edit_DI->text(), di);
+    Form1->TabSheet_zefa_plus->Edit_zefa_69->setText(QStringLiteral("78"));
+    expected[69] = 78;
+    ASSERT_NO_FATAL_FAILURE(write(other, 128));
+    const QList<int> after = image(128);
+    for (int a = 0; a < 128; ++a)
+        EXPECT_EQ(after.at(a), a <= 17 || a == 116 ? other.at(a) : expected.at(a)) << "address " << a;
+
+    ASSERT_NO_FATAL_FAILURE(saveAndReopen(QStringLiteral("hub.QE1"), "hub+", 128));
 }
 
 } // namespace

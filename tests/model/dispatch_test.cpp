@@ -174,6 +174,7 @@ TEST_F(Dispatch, PymBecomesQelWithTheFlag)
 TEST_F(Dispatch, FamilyWithoutCodecDecodesNothingAndSaysSo)
 {
     resetCodecs();
+    registerCodec(Codec::zefa, {}); // every family has its codec now: one taken away
     Sensor_Familie = "qel";
     Sensor_Typ = "zefa";
     run({"zefa", "000:001", "Notiz"});

@@ -64,11 +64,11 @@ TEST_F(Chooser, ListViewOffersOnlyUsableEntriesAndOpensByDoubleClick)
         EXPECT_FALSE(Open_Dlg->Panel_QE1->isVisible());
         EXPECT_TRUE(Open_Dlg->RadioGroupSort->isVisible());
         EXPECT_EQ(items(Open_Dlg->ListBox_Sensoren),
-                  (QStringList{"13001    fyr 300 DDDD", "16801    gak 20", "16901    gav 20", "73001    gavx DD", "84999    Grenze oben", "34001    kibo 600 D2", "14002    nyl 30 IU", "75001    nyl113 Gabel IU", "41001    pef 60",
+                  (QStringList{"13001    fyr 300 DDDD", "16801    gak 20", "16901    gav 20", "73001    gavx DD", "84999    Grenze oben", "81002    hub+ 1000 D", "34001    kibo 600 D2", "14002    nyl 30 IU", "75001    nyl113 Gabel IU", "41001    pef 60",
                                "64001    pic 600 DD", "12001    qel V3 350 D", "69001    qelta 500 D",
                                "16430    qrv 20 F", "71001    qrv++ 1000", "23001    ssi 200 A", "14001    vrt 130 IU",
                                "17001    vrt 300 DD", "77001    ypz 35 DD", "73002    yq4 25 D",
-                               "19000    yqs 15 DD", "19002    yqs 24 DD", "12002    zzz alter vrt"}));
+                               "19000    yqs 15 DD", "19002    yqs 24 DD", "81001    zefa 1000 DD", "12002    zzz alter vrt"}));
         EXPECT_EQ(items(Open_Dlg->ListBox_DI).first(), QLatin1String("023"));
         // A real double click on the qelta entry; its file lies on disk as 69001.qel.
         QListWidget *l = Open_Dlg->ListBox_Sensoren;

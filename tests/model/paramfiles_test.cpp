@@ -372,7 +372,7 @@ TEST_F(ParamFiles, SensorListFillsTheExpertCombosAndGivesTypeCodes)
 {
     ASSERT_TRUE(Open_Dlg->GetQuilb_lst());
     // One item per non-empty line, in file order, "0" entries included.
-    ASSERT_EQ(Form1->ComboBox_DI->count(), 27);
+    ASSERT_EQ(Form1->ComboBox_DI->count(), 29);
     EXPECT_EQ(Form1->ComboBox_DI->itemText(2), QLatin1String("vrt 130 IU"));
     EXPECT_EQ(Form1->ComboBox_Art->itemText(2), QLatin1String("14001"));
     EXPECT_EQ(Form1->ComboBox_DI->itemText(9), QLatin1String("ausgelistet"));

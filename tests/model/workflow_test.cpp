@@ -128,6 +128,7 @@ TEST_F(Workflow, BusyInterlockRunsOnlyTheBookkeeping)
 TEST_F(Workflow, EarlyExitsLeaveNoWriteJob)
 {
     const ui::TimeScaleGuard fast(0.05);
+    registerCodec(Codec::zefa, {}); // every family has its codec now: one taken away
     const struct {
         const char *familie, *typ, *bezeichnung, *typcode;
         ui::Answer confirm;

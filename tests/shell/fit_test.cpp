@@ -152,6 +152,8 @@ protected:
             decodedQrv("qrv free run", block("qrv")),
             decodedQrv("qrv 4 teach-in", block("qrv"), "048:012"),
             decoded("fyr", "fyr", block("fyr")),
+            decoded("zefa", "zefa", block("zefa")),
+            decoded("hub+", "hub+", block("hub+")),
             // Its device ID is not in the tests' list, which a decoded set would report.
             panels("pef page", "TabSheet_pef", {"TabSheet_pef"}),
             decodedCode("nyl switching", "005", block("nyl")),

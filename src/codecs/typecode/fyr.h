@@ -25,6 +25,25 @@ void DoSettings4fyr();
 // MemoParams then stays as it was.
 void EditToMemoParams_fyr();
 
+// The zefa and hub+ sensors: the fyr map with its differences, addresses 000 to 127
+// (zefa register by register, hub+ as a dump), 14.555 counts per millimetre.
+double RawToMm_zefa(quint8 lo, quint8 hi);
+QString MmToLo_zefa(double mm);
+QString MmToHi_zefa(double mm);
+
+void MemoToVars_zefa();
+// From a sensor's block only: version, serial number, calibration, temperature values
+// and the device values of the expert form's zefa page; a file's block changes
+// nothing but the family and the address count.
+void Get_NR_VS_DI_VH_zefa();
+void VarsToEdits_zefa();
+// Warns of an on-delay or a filter method a zefa cannot take and sets them as the
+// next write will carry them; the load goes on.
+void DoSettings4zefa();
+// Every address 000 to 127 from its image byte, replaced where the map names another
+// source. Refuses as the fyr writer does.
+void EditToMemoParams_zefa();
+
 namespace fyr {
 
 // The address map of 010 to 099 (000 to 009 are character fields).
@@ -32,3 +51,12 @@ std::span<const codecs::echo::MapRow> map();
 FamilyRoutines routines();
 
 } // namespace fyr
+
+namespace zefa {
+
+std::span<const codecs::echo::MapRow> map();
+// The device-value edits of the expert form's zefa page from the image.
+void showDeviceValues();
+FamilyRoutines routines();
+
+} // namespace zefa
