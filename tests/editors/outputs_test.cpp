@@ -313,8 +313,9 @@ TEST_F(Outputs, EditsOfCloseWindowPointsStandApartInOrder)
                 const QLineEdit *e = edit(2, row[k]);
                 EXPECT_GE(e->x(), 0);
                 EXPECT_LE(e->x() + e->width(), p->width());
-                if (k > 0)
+                if (k > 0) {
                     EXPECT_LT(edit(2, row[k - 1])->geometry().right(), e->x()) << pointName(2, row[k]).toStdString();
+                }
             }
         }
         if (!c.crowded) {

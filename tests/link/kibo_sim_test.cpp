@@ -239,15 +239,17 @@ TEST_F(KiboSim, SwitchPointEndToEnd)
         ASSERT_LT(std::abs(Wert_XA - c.at1), 10.0) << Wert_XA;
         ASSERT_TRUE(eventually([&] { return !changedSince(before, image()).isEmpty() && !busy(); }, 30000))
             << "nothing was written";
-        if (c.reply >= 0)
+        if (c.reply >= 0) {
             EXPECT_EQ(writes(), 1);
+        }
         QList<int> changed = changedSince(before, image());
         EXPECT_TRUE(changed.contains(c.base + 6) || changed.contains(c.base + 7));
         for (int a : changed)
             EXPECT_TRUE(point.contains(a)) << "address " << a << ": " << before.at(a) << " -> " << image().at(a);
-        if (c.reply < 0)
+        if (c.reply < 0) {
             for (int r : writtenRegisters())
                 EXPECT_TRUE(point.contains(r)) << "register " << r;
+        }
 
         // With the write button.
         Form1->AbColBitBtn_Online->setChecked(false);
@@ -263,9 +265,10 @@ TEST_F(KiboSim, SwitchPointEndToEnd)
         ASSERT_TRUE(eventually([&] { return !changedSince(before, image()).isEmpty() && !busy(); }, 30000));
         for (int a : changedSince(before, image()))
             EXPECT_TRUE(point.contains(a)) << "address " << a;
-        if (c.reply < 0)
+        if (c.reply < 0) {
             for (int r : writtenRegisters())
                 EXPECT_TRUE(point.contains(r)) << "register " << r;
+        }
 
         // Read back: the window shows the sensor's point.
         Wert_XA = 0;

@@ -80,8 +80,9 @@ protected:
         EXPECT_EQ(saved.value(0), QStringLiteral("vrt"));
         for (int i = 1; i < saved.size() && saved.at(i).size() > 4 && saved.at(i).at(3) == QLatin1Char(':'); ++i) {
             const int a = saved.at(i).left(3).toInt();
-            if (a >= 30)
+            if (a >= 30) {
                 EXPECT_EQ(saved.at(i).mid(4).toInt(), sensor->image().value(a)) << "address " << a;
+            }
         }
         ASSERT_TRUE(openCommandLineFile(file));
         EXPECT_EQ(Typcode_vrt, QLatin1String(k.code));

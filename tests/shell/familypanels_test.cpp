@@ -117,8 +117,9 @@ TEST_F(FamilyPanels, ControlsKeepTheirBits)
             else
                 qobject_cast<QCheckBox *>(control)->setChecked(on);
             for (const char *bit : c.bits)
-                if (bit)
+                if (bit) {
                     EXPECT_EQ(box(bit), on != c.inverse) << bit;
+                }
         }
     }
 }

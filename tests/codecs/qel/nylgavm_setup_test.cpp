@@ -39,7 +39,6 @@ using NylGavmSetup = NylGavmTest;
 WebEdgePanels *nyl() { return MainDlg->webedge; }
 LabelPanels *gav() { return MainDlg->labels; }
 bool shown(const QWidget *w) { return !w->isHidden(); }
-bool box(const char *name) { return editors::formChecked(name); }
 
 int flags0(std::initializer_list<int> bits)
 {

@@ -95,8 +95,9 @@ TEST_F(KiboEdit, WriterFieldsByCase)
         EXPECT_EQ(w->first(), QLatin1String(c.kind));
         for (const auto &[address, text] : c.expected)
             EXPECT_EQ(at(*w, address), QLatin1String(text)) << address;
-        if (QLatin1String(c.name) == QLatin1String("on-delay halved"))
+        if (QLatin1String(c.name) == QLatin1String("on-delay halved")) {
             EXPECT_EQ(Haltezeit_kleiner, 3u) << "the write's halving stays";
+        }
     }
 }
 

@@ -183,8 +183,10 @@ TEST_F(KiboTest, ReaderTakesEachKindsLayout)
         } else {
             EXPECT_NEAR(Wert_XC, (3216 - Wert_LT) * (c.type == 1 || c.type == 13 ? kOld : kNew), 1e-9);
         }
-        if (c.type == 5) // its hystereses of output 2 from the points before the block
+        // Its hystereses of output 2 from the points before the block.
+        if (c.type == 5) {
             EXPECT_EQ(Hysterese_HC, 0.0);
+        }
     }
     EXPECT_EQ(hovf_Wort10, 2222);
     EXPECT_EQ(hovf_Wort12, 3333);
