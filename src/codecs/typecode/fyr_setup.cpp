@@ -286,9 +286,8 @@ void DoSettings4zefa()
     const QCheckBox *limit = editors::formBox("CheckBox_zefaFlags065_3");
     const double xa = Wert_XA;
     m->analog->CheckBox_MP->setChecked(limit && limit->isChecked());
-    if (!m->analog->CheckBox_MP->isChecked())
-        Wert_XA = xa;
     if (!m->analog->CheckBox_MP->isChecked()) {
+        Wert_XA = xa;
         Wert_MP = 9999;
         expert::setMainText("Edit_MP", codecs::distanceText(Wert_MP, Nachkommastellen));
     }
