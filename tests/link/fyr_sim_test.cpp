@@ -24,25 +24,12 @@ namespace {
 
 class RegisterSim : public ParameterSimTest {
 protected:
-    static bool busy()
-    {
-        const TForm_Kommunikation *k = Form_Kommunikation;
-        return k->detectionPending() || k->Timer_Get->isActive() || k->Timer_send_HR->isActive()
-               || MainDlg->Timer_GetParams->isActive() || FormGetPut->isVisible() || TransferJob::running();
-    }
-
     QList<int> image(int count) const { return sensor->image().values(0, count); }
 
     // The write button, confirmed, until the sensor's image changed and the job ended.
     void write(const QList<int> &before, int count)
     {
-        ASSERT_NO_FATAL_FAILURE(openInterlock());
-        sensor->clearReceived();
-        dialogs.clearShown();
-        dialogs.answer(ui::Answer::Yes);
-        MainDlg->BitBtn_PutPara->click();
-        ASSERT_TRUE(eventually([&] { return !changedSince(before, image(count)).isEmpty() && !busy(); }, 30000))
-            << "nothing was written: " << dialogs.messages().join(QLatin1Char('|')).toStdString();
+        pressWriteUntilChanged(before, [this, count] { return image(count); });
     }
 
     // Saved as `name` and opened again: the file holds the sensor's first `count`

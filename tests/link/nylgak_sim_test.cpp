@@ -29,20 +29,12 @@ protected:
         ParameterSimTest::SetUp();
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     }
-    static bool busy() { return transferBusy() || TransferJob::running(); }
-
     QList<int> image() const { return sensor->image().values(0, 80); }
 
     // The write button pressed; the registers that changed since `before`.
     QList<int> writeChanges(const QList<int> &before)
     {
-        openInterlock();
-        sensor->clearReceived();
-        dialogs.clearShown();
-        dialogs.answer(ui::Answer::Yes);
-        MainDlg->BitBtn_PutPara->click();
-        EXPECT_TRUE(eventually([&] { return !changedSince(before, image()).isEmpty() && !busy(); }, 30000))
-            << "nothing was written: " << dialogs.messages().join(QLatin1Char('|')).toStdString();
+        pressWriteUntilChanged(before, [this] { return image(); });
         return changedSince(before, image());
     }
 

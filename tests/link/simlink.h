@@ -5,6 +5,7 @@
 #include "link/form_comm.h"
 #include "link/form_kommunikation.h"
 #include "link/formgetput.h"
+#include "link/job.h"
 #include "link/pending.h"
 #include "link/state.h"
 #include "measure/measurementpanel.h"
@@ -256,6 +257,22 @@ protected:
     }
 
     void pressRead() { pressReadUntil([] { return !transferBusy(); }); }
+
+    // A transfer, or the job around it, still running.
+    static bool busy() { return transferBusy() || TransferJob::running(); }
+
+    // The write button pressed and confirmed, until `image()` differs from `before` and
+    // the job has ended.
+    void pressWriteUntilChanged(const QList<int> &before, const std::function<QList<int>()> &image)
+    {
+        ASSERT_NO_FATAL_FAILURE(openInterlock());
+        sensor->clearReceived();
+        dialogs.clearShown();
+        dialogs.answer(ui::Answer::Yes);
+        MainDlg->BitBtn_PutPara->click();
+        ASSERT_TRUE(eventually([&] { return !changedSince(before, image()).isEmpty() && !busy(); }, 30000))
+            << "nothing was written: " << dialogs.messages().join(QLatin1Char('|')).toStdString();
+    }
 
     // The set in work saved as `name` in tmp: under `tag`, its first `count` addresses
     // each the sensor's.

@@ -26,13 +26,6 @@ namespace {
 
 class VrtSim : public ParameterSimTest {
 protected:
-    static bool busy()
-    {
-        const TForm_Kommunikation *k = Form_Kommunikation;
-        return k->detectionPending() || k->Timer_Get->isActive() || k->Timer_send_HR->isActive()
-               || MainDlg->Timer_GetParams->isActive() || FormGetPut->isVisible() || TransferJob::running();
-    }
-
     QList<int> image() const { return sensor->image().values(0, 80); }
 
     // The fixture's sensor detected and read through the read button.
@@ -61,13 +54,7 @@ protected:
     // `changed`, and the type byte at `typeAddress` is the sensor's own.
     void writeExpecting(const QList<int> &before, const QList<int> &changed, int typeAddress)
     {
-        ASSERT_NO_FATAL_FAILURE(openInterlock());
-        sensor->clearReceived();
-        dialogs.clearShown();
-        dialogs.answer(ui::Answer::Yes);
-        MainDlg->BitBtn_PutPara->click();
-        ASSERT_TRUE(eventually([&] { return !changedSince(before, image()).isEmpty() && !busy(); }, 30000))
-            << "nothing was written: " << dialogs.messages().join(QLatin1Char('|')).toStdString();
+        ASSERT_NO_FATAL_FAILURE(pressWriteUntilChanged(before, [this] { return image(); }));
         EXPECT_EQ(changedSince(before, image()), changed);
         EXPECT_EQ(sensor->image().value(typeAddress), before.at(typeAddress));
     }

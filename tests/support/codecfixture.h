@@ -14,7 +14,10 @@
 #include "ui/memo.h"
 
 #include <QScopedValueRollback>
+#include <functional>
 #include <map>
+#include <optional>
+#include <span>
 
 class CodecTest : public ParamDirTest {
 protected:
@@ -77,5 +80,42 @@ protected:
         params()->setList(block);
         const QScopedValueRollback<bool> file(aus_Datei, fromFile);
         Handle_Parameter();
+    }
+
+    // One edit before a write. With `refusal` the writer refuses with one message that
+    // names that field and leaves MemoParams as it was; else each `expected` value stands
+    // at its address (an empty text: no line).
+    struct EditedWrite {
+        const char *name;
+        std::function<void()> edit;
+        std::map<int, QString> expected;
+        const char *refusal;
+    };
+    // Each case from a freshly decoded block (`decode`) through the writer (`write`: the
+    // written lines, nothing when it refused).
+    void expectEditedWrites(std::span<const EditedWrite> cases, const std::function<void()> &decode,
+                            const std::function<std::optional<QStringList>()> &write)
+    {
+        for (const EditedWrite &c : cases) {
+            SCOPED_TRACE(c.name);
+            decode();
+            const QStringList before = params()->list();
+            c.edit();
+            dialogs.clearShown();
+            if (c.refusal)
+                dialogs.answer(ui::Answer::Ok);
+            const std::optional<QStringList> w = write();
+            if (c.refusal) {
+                EXPECT_FALSE(w);
+                EXPECT_EQ(params()->list(), before);
+                ASSERT_EQ(dialogs.messages().size(), 1);
+                EXPECT_TRUE(dialogs.messages().first().contains(QLatin1String(c.refusal)))
+                    << dialogs.messages().first().toStdString();
+                continue;
+            }
+            ASSERT_TRUE(w);
+            for (const auto &[a, v] : c.expected)
+                EXPECT_EQ(valueAt(*w, a), v) << a;
+        }
     }
 };

@@ -202,14 +202,8 @@ TEST_F(FyrTest, NoWriteDuringALoadWithOnlineProgramming)
 
 TEST_F(FyrTest, WriterConvertsRoundsAndRefuses)
 {
-    struct Case {
-        const char *name;
-        std::function<void()> edit;
-        std::map<int, QString> expected; // empty text: no line
-        const char *refusal;             // the field a refusal names, or null
-    };
     QLineEdit *rr = Form1->TabSheet_divs->Edit_RR;
-    const Case cases[] = {
+    const EditedWrite cases[] = {
         {"negative distance", [] { Wert_LO = -5; }, {{41, "000"}, {42, "000"}}, nullptr},
         {"rate rounded", [rr] { rr->setText(QStringLiteral("59,98")); }, {{37, "060"}}, nullptr},
         {"rate beyond a byte", [rr] { rr->setText(QStringLiteral("300")); }, {}, "RR"},
@@ -219,26 +213,7 @@ TEST_F(FyrTest, WriterConvertsRoundsAndRefuses)
         {"RM beyond a byte", [] { Form1->TabSheet_qel_family->Edit_RMfyr->setText(QStringLiteral("300")); }, {}, "RMfyr"},
         {"output mode", [] { Form1->Edit_OM->setText(QStringLiteral("11011")); }, {{25, "027"}}, nullptr},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        decode(block());
-        const QStringList before = params()->list();
-        c.edit();
-        dialogs.clearShown();
-        if (c.refusal)
-            dialogs.answer(ui::Answer::Ok);
-        const std::optional<QStringList> w = write();
-        if (c.refusal) {
-            EXPECT_FALSE(w);
-            EXPECT_EQ(params()->list(), before);
-            ASSERT_EQ(dialogs.messages().size(), 1);
-            EXPECT_TRUE(dialogs.messages().first().contains(QLatin1String(c.refusal))) << dialogs.messages().first().toStdString();
-            continue;
-        }
-        ASSERT_TRUE(w);
-        for (const auto &[a, v] : c.expected)
-            EXPECT_EQ(valueAt(*w, a), v) << a;
-    }
+    expectEditedWrites(cases, [] { decode(block()); }, write);
 }
 
 TEST_F(FyrTest, DefaultWriteAddsTheBankCopies)

@@ -375,14 +375,8 @@ TEST_F(ZefaTest, HubKeepsItsOwnIdentityUnderAnotherVersionsFile)
 
 TEST_F(ZefaTest, WriterConvertsKeepsAndRefuses)
 {
-    struct Case {
-        const char *name;
-        std::function<void()> edit;
-        std::map<int, QString> expected;
-        const char *refusal; // the field a refusal names, or null
-    };
     auto *page = Form1->TabSheet_zefa_plus;
-    const Case cases[] = {
+    const EditedWrite cases[] = {
         {"device word", [page] { page->Edit_zefa_73_74->setText(QStringLiteral("65535")); }, {{73, "255"}, {74, "255"}}, nullptr},
         {"device word negative", [page] { page->Edit_zefa_78_79->setText(QStringLiteral("-2")); }, {{78, "254"}, {79, "255"}}, nullptr},
         {"device word too big", [page] { page->Edit_zefa_70_71->setText(QStringLiteral("65536")); }, {}, "zefa_70_71"},
@@ -397,27 +391,7 @@ TEST_F(ZefaTest, WriterConvertsKeepsAndRefuses)
         {"temperature value", [] { Form1->TabSheet_qel_family->Edit_TT->setText(QStringLiteral("300")); }, {{61, "044"}, {62, "001"}}, nullptr},
         {"fixed D2 hysteresis", [] { Wert_YA = Wert_XA + 10; }, {{94, "146"}, {95, "000"}}, nullptr},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        decode("zefa", block("zefa"));
-        const QStringList before = params()->list();
-        c.edit();
-        dialogs.clearShown();
-        if (c.refusal)
-            dialogs.answer(ui::Answer::Ok);
-        const std::optional<QStringList> w = write();
-        if (c.refusal) {
-            EXPECT_FALSE(w);
-            EXPECT_EQ(params()->list(), before);
-            ASSERT_EQ(dialogs.messages().size(), 1);
-            EXPECT_TRUE(dialogs.messages().first().contains(QLatin1String(c.refusal)))
-                << dialogs.messages().first().toStdString();
-            continue;
-        }
-        ASSERT_TRUE(w);
-        for (const auto &[a, v] : c.expected)
-            EXPECT_EQ(valueAt(*w, a), v) << a;
-    }
+    expectEditedWrites(cases, [this] { decode("zefa", block("zefa")); }, write);
 }
 
 TEST_F(ZefaTest, NoWriteDuringALoadWithOnlineProgramming)
